@@ -1,0 +1,20 @@
+#pragma once
+// The DOS console: output to handle 1 through the video BIOS teletype, and the
+// buffered line input of function 0x0A. Texts are CP866. Ctrl-C and Ctrl-Break
+// never end the program.
+#include <cstdint>
+#include <cstddef>
+
+namespace dos {
+
+// Writes bytes to the console (teletype); in headless mode also copied to standard
+// output as UTF-8.
+void writeConsole(const char* text, size_t count);
+// printf-style output to the console; returns the bytes written.
+int printConsole(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Function 0x0A: reads a line with echo; Backspace deletes, characters past maxChars
+// are refused with the bell, Enter ends (echoed as CR). buffer gets the text with a NUL
+// and must hold maxChars + 1 bytes. Returns the number of characters.
+int readConsoleLine(char* buffer, int maxChars);
+
+}  // namespace dos

@@ -1,0 +1,26 @@
+#pragma once
+// What the machine asks of a front end (the SDL window or headless): a plain table of
+// functions chosen at start-up.
+#include <cstdint>
+
+namespace machine {
+
+struct Frontend {
+    // Takes in pending host events without waiting (keys go to bios::storeKey).
+    void (*pollEvents)();
+    // Sleeps until the host clock reaches deadlineMs (0x7FFF... for none) or an event comes.
+    void (*waitEvents)(int64_t deadlineMs);
+    // Shows the screen if it changed since it was last shown (at most once per frame).
+    void (*present)();
+    // Waits for the next display frame and shows the screen.
+    void (*waitFrame)();
+    // One beep of the speaker.
+    void (*bell)();
+    // Closes the front end (end of the run).
+    void (*shutdown)();
+};
+
+// Called by a front end when the user closes the window.
+void requestClose();
+
+}  // namespace machine

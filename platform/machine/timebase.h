@@ -1,0 +1,18 @@
+#pragma once
+// The one clock of the machine: the host's in the window, the virtual clock with a
+// script. Every timed behaviour reaches time through these functions.
+#include <cstdint>
+
+namespace timebase {
+
+// Milliseconds since 1970-01-01 00:00 of local time.
+int64_t nowMs();
+// A look at the clock or keyboard that found nothing new: costs 1 ms of virtual time
+// with a script; in the window it lets the host run (never a busy spin).
+void idleLook();
+// Sleeps until nowMs() reaches deadlineMs or a host key arrives, whichever is first.
+void waitUntil(int64_t deadlineMs);
+// One paced animation step: waits for the next display frame (1/60 s), presenting the screen.
+void waitFrame();
+
+}  // namespace timebase

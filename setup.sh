@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs when they are missing, builds,
+# and then runs what was asked:
+#   ./setup.sh run    build and start quizrun on the demo classroom
+#   ./setup.sh test   build and run the tests
+#   ./setup.sh build  build only
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
+                console-data hershey-fonts-data googletest libgtest-dev libbenchmark-dev)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick netpbm x11-xkb-utils)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "setup: installing ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build build -j"$(nproc)"
+}
+
+case "${1:-build}" in
+    run)
+        install_missing "${BUILD_PACKAGES[@]}"
+        build
+        echo "setup: the programs are not built yet; this command will start quizrun on the demo classroom"
+        ;;
+    test)
+        install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+        build -DQUIZ_WERROR=ON
+        ctest --test-dir build --output-on-failure -j"$(nproc)"
+        ;;
+    build)
+        install_missing "${BUILD_PACKAGES[@]}"
+        build
+        ;;
+    *)
+        echo "usage: ./setup.sh run|test|build" >&2
+        exit 2
+        ;;
+esac
