@@ -1,7 +1,7 @@
 #pragma once
 // The machine as a whole: reads the settings (QUIZ_* variables) and the key script,
 // starts the window or the headless front end, and ends a run. A program's main is
-//     int code = machine::start(argc, argv, "quizrun");
+//     int code = machine::start(argc, argv, RUNNER_ABOUT);
 //     if (code != 0) return code;
 //     ... machine::exit(runnerMain(argc, argv));
 #include <cstdint>
@@ -10,10 +10,19 @@ namespace machine {
 
 enum class Video : uint8_t { WINDOW, HEADLESS };
 
-// Starts the machine for the program named programName (the window title and the
-// messages name it). Returns 0, or 2 after saying on standard error why the settings
-// or the script were refused.
-int start(int argc, char** argv, const char* programName);
+// What --help and --version say of a program.
+struct ProgramAbout {
+    const char* name;      // "quizrun": window title, messages
+    const char* summary;   // one line: what the program is
+    const char* usage;     // how to run it (lines, UTF-8)
+};
+
+// Starts the machine for the program (its name titles the window and the messages).
+// A first argument --help or --version prints what the program is, how to run it and
+// where its manual is, and returns -1: the caller then ends with exit code 0.
+// Returns 0 to go on, or 2 after saying on standard error why the settings or the
+// script were refused.
+int start(int argc, char** argv, const ProgramAbout& about);
 // Ends the run: writes "exit N" to the event log, closes the front end, exits the process.
 [[noreturn]] void exit(int code);
 
