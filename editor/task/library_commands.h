@@ -1,0 +1,30 @@
+#pragma once
+// The File menu: Load browses a library and takes one task into memory, Save appends
+// the task in memory to a library, Delete removes the task last loaded from its
+// library, Mode switches the display mode and New empties the task. A library is
+// opened for one command and closed again.
+#include <cstdint>
+
+namespace libcmd {
+
+constexpr int LIBRARY_NAME_SIZE = 64;
+
+extern char loadLibraryName[LIBRARY_NAME_SIZE];     // offered by Load
+extern char saveLibraryName[LIBRARY_NAME_SIZE];     // offered by Save and the guard's Save
+extern char loadedLibraryName[LIBRARY_NAME_SIZE];   // where the task last loaded came from
+extern int16_t loadedTaskIndex;                     // its number there; -1 none
+
+// Runs the File menu until it is left; returns Esc, Left or Right, with the menu closed.
+uint16_t runFileMenu();
+void loadFromLibrary();
+// 0 when the task has been stored, -1 when not (prompt left with Esc, library refused
+// or not creatable).
+int saveTask();
+void deleteFromLibrary();
+void changeDisplayMode();
+void newTask();
+// Asks for a library name in nameBuffer (LIBRARY_NAME_SIZE bytes) until the file opens;
+// returns its handle, or -1 when the user gives up with Esc at the file-missing message.
+int openLibraryForReading(char* nameBuffer, const char* prompt, uint8_t access);
+
+}  // namespace libcmd

@@ -1,0 +1,13 @@
+#pragma once
+// The handlers of the Graphics, Text and Frames submenus that the menu bar calls. Each
+// draws its submenu, runs its commands until the submenu is left and returns the key
+// that left it: Esc, Left or Right, with the submenu closed and its background restored.
+#include <cstdint>
+
+namespace tools {
+
+uint16_t runPictMenu();
+uint16_t runTextMenu();
+uint16_t runAnswMenu();
+
+}  // namespace tools
