@@ -1,0 +1,200 @@
+#include "platform/window/key_events.h"
+
+#include "platform/bios/keyboard.h"
+#include "platform/text/cp866.h"
+#include "platform/window/sdl_keys.h"
+
+namespace window {
+namespace {
+
+// BIOS shift flag bits beside those of keyboard.h.
+constexpr uint8_t FLAG_NUM_LOCK = 0x20;
+constexpr uint8_t FLAG_CAPS_LOCK = 0x40;
+
+// A shift change that comes within CHORD_MS of a stored key was pressed with it (a
+// chord sent at once, as by a tool that types); it is held until the program has
+// taken the key and GRACE_MS have passed, so that the program sees the shift state
+// the key was typed with.
+constexpr uint32_t CHORD_MS = 20;
+constexpr uint64_t GRACE_MS = 50;
+constexpr int QUEUE_SIZE = 512;
+
+struct KeyEvents {
+    SDL_Event queue[QUEUE_SIZE] = {};
+    int head = 0;
+    int count = 0;
+    Layout layout = Layout::LATIN;
+    uint8_t flags = 0;
+    bool rightCtrlAlone = false;  // Right Ctrl is down and no other key came since
+    bool textFollows = false;     // the next text belongs to the last key pressed
+    uint8_t awaitingScan = 0;     // a press that waits for the desktop's character
+    Modifiers awaitingModifiers;
+    bool storedRecently = false;
+    uint32_t storedAtMs = 0;  // SDL timestamp of the last key stored
+    uint64_t bufferEmptySinceMs = 0;
+};
+
+KeyEvents state;
+
+uint8_t flagsOf(uint16_t mod) {
+    uint8_t flags = 0;
+    if (mod & KMOD_RSHIFT) flags |= bios::SHIFT_RIGHT;
+    if (mod & KMOD_LSHIFT) flags |= bios::SHIFT_LEFT;
+    if (mod & KMOD_CTRL) flags |= bios::SHIFT_CTRL;
+    if (mod & KMOD_ALT) flags |= bios::SHIFT_ALT;
+    if (mod & KMOD_NUM) flags |= FLAG_NUM_LOCK;
+    if (mod & KMOD_CAPS) flags |= FLAG_CAPS_LOCK;
+    return flags;
+}
+
+Modifiers modifiersOf(uint8_t flags) {
+    return Modifiers{(flags & (bios::SHIFT_RIGHT | bios::SHIFT_LEFT)) != 0,
+                     (flags & bios::SHIFT_CTRL) != 0, (flags & bios::SHIFT_ALT) != 0,
+                     (flags & FLAG_CAPS_LOCK) != 0, (flags & FLAG_NUM_LOCK) != 0};
+}
+
+void store(uint16_t code, uint32_t timestamp) {
+    if (code == NO_KEY) return;
+    bios::storeKey(code);
+    state.storedRecently = true;
+    state.storedAtMs = timestamp;
+    state.bufferEmptySinceMs = 0;
+}
+
+bool bufferEmpty() {
+    return bios::readDataWord(bios::KB_HEAD) == bios::readDataWord(bios::KB_TAIL);
+}
+
+// Whether a shift change must wait until the program has read the key before it.
+bool holdsShiftChange(const SDL_KeyboardEvent& key, uint64_t nowMs) {
+    if (!state.storedRecently || key.timestamp - state.storedAtMs >= CHORD_MS) return false;
+    if (!bufferEmpty()) {
+        state.bufferEmptySinceMs = 0;
+        return true;
+    }
+    if (state.bufferEmptySinceMs == 0) state.bufferEmptySinceMs = nowMs;
+    if (nowMs - state.bufferEmptySinceMs < GRACE_MS) return true;
+    state.storedRecently = false;
+    return false;
+}
+
+// A press that waited for text and got none: it types its US character.
+void flushAwaitingKey() {
+    if (state.awaitingScan == 0) return;
+    store(fallbackCode(state.awaitingScan, state.awaitingModifiers), state.storedAtMs);
+    state.awaitingScan = 0;
+}
+
+bool isModifier(SDL_Scancode scancode) {
+    return (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) ||
+           scancode == SDL_SCANCODE_CAPSLOCK || scancode == SDL_SCANCODE_NUMLOCKCLEAR;
+}
+
+void takeKeyDown(const SDL_KeyboardEvent& key) {
+    SDL_Scancode scancode = key.keysym.scancode;
+    if (scancode == SDL_SCANCODE_RCTRL) {
+        state.rightCtrlAlone = !key.repeat;
+        return;
+    }
+    state.rightCtrlAlone = false;
+    if (isModifier(scancode)) return;
+    Modifiers modifiers = modifiersOf(state.flags);
+    Press press = pressKey(pcKeyOf(scancode), modifiers, state.layout);
+    state.textFollows = true;
+    if (press.awaitsText) {
+        state.awaitingScan = static_cast<uint8_t>(press.code >> 8);
+        state.awaitingModifiers = modifiers;
+        state.storedAtMs = key.timestamp;
+        return;
+    }
+    store(press.code, key.timestamp);
+}
+
+void takeKeyUp(const SDL_KeyboardEvent& key) {
+    state.textFollows = false;
+    if (key.keysym.scancode == SDL_SCANCODE_RCTRL && state.rightCtrlAlone)
+        state.layout = state.layout == Layout::LATIN ? Layout::CYRILLIC : Layout::LATIN;
+    state.rightCtrlAlone = false;
+}
+
+// The first code point of UTF-8 text and the length of its sequence.
+uint32_t decodeUtf8(const char* text, int* length) {
+    auto lead = static_cast<unsigned char>(text[0]);
+    *length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    uint32_t codePoint = *length == 1 ? lead : lead & (0x7F >> *length);
+    for (int i = 1; i < *length; ++i) {
+        auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            *length = i;
+            return 0xFFFD;
+        }
+        codePoint = codePoint << 6 | (next & 0x3F);
+    }
+    return codePoint;
+}
+
+void takeText(const SDL_TextInputEvent& input) {
+    bool belongsToPress = state.textFollows;
+    state.textFollows = false;
+    int length = 0;
+    for (const char* at = input.text; *at != '\0'; at += length) {
+        int character = cp866::fromUnicode(decodeUtf8(at, &length));
+        if (state.awaitingScan != 0) {
+            if (character > 0)
+                store(static_cast<uint16_t>(state.awaitingScan << 8 | character), input.timestamp);
+            state.awaitingScan = 0;
+        } else if (!belongsToPress && character > 0) {
+            store(characterCode(static_cast<uint8_t>(character)), input.timestamp);
+        }
+        belongsToPress = false;
+    }
+}
+
+// Takes one event; false when it must wait (a held shift change).
+bool takeEvent(const SDL_Event& event, uint64_t nowMs) {
+    if (event.type == SDL_TEXTINPUT) {
+        takeText(event.text);
+        return true;
+    }
+    flushAwaitingKey();
+    uint8_t flags = flagsOf(event.key.keysym.mod);
+    if (flags != state.flags) {
+        if (holdsShiftChange(event.key, nowMs)) return false;
+        state.flags = flags;
+        bios::setShiftFlags(flags);
+    }
+    if (event.type == SDL_KEYDOWN)
+        takeKeyDown(event.key);
+    else
+        takeKeyUp(event.key);
+    return true;
+}
+
+}  // namespace
+
+void queueKeyEvent(const SDL_Event& event) {
+    if (state.count == QUEUE_SIZE) {  // held too long: let the shift change through
+        state.storedRecently = false;
+        processKeyEvents(0);
+    }
+    state.queue[(state.head + state.count) % QUEUE_SIZE] = event;
+    ++state.count;
+}
+
+void processKeyEvents(uint64_t nowMs) {
+    while (state.count > 0 && takeEvent(state.queue[state.head], nowMs)) {
+        state.head = (state.head + 1) % QUEUE_SIZE;
+        --state.count;
+    }
+}
+
+uint64_t heldKeysDueMs() {
+    if (state.count == 0) return 0;
+    return state.bufferEmptySinceMs == 0 ? 0 : state.bufferEmptySinceMs + GRACE_MS;
+}
+
+Layout keyboardLayout() {
+    return state.layout;
+}
+
+}  // namespace window

@@ -1,0 +1,12 @@
+#pragma once
+// The PC key behind each SDL scan code (the physical key, whatever the desktop layout).
+#include <SDL.h>
+
+#include "platform/window/key_codes.h"
+
+namespace window {
+
+// scan 0 when the PC keyboard has no such key.
+PcKey pcKeyOf(SDL_Scancode scancode);
+
+}  // namespace window

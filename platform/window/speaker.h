@@ -1,0 +1,11 @@
+#pragma once
+// The PC speaker as the bell uses it: a short square-wave beep. Without a sound device
+// the bell is silent; the speaker never stops a program.
+
+namespace window {
+
+void openSpeaker();
+void closeSpeaker();
+void beep();
+
+}  // namespace window

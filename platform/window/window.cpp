@@ -1,0 +1,170 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "platform/machine/machine.h"
+#include "platform/machine/timebase.h"
+#include "platform/window/key_events.h"
+#include "platform/window/screen.h"
+#include "platform/window/speaker.h"
+
+namespace window {
+namespace {
+
+constexpr uint64_t FRAME_US = 1000000 / 60;
+constexpr int64_t LONGEST_SLEEP_MS = 1000;
+
+struct Window {
+    char programName[64] = {};
+    Layout titleLayout = Layout::LATIN;
+    uint64_t screenDueMs = 0;  // when a changed screen may next be shown
+    uint64_t nextFrameUs = 0;
+};
+
+Window state;
+
+uint64_t nowUs() {
+    return SDL_GetPerformanceCounter() * 1000000 / SDL_GetPerformanceFrequency();
+}
+
+void showTitle() {
+    state.titleLayout = keyboardLayout();
+    char title[96];
+    std::snprintf(title, sizeof title, "%s [%s]", state.programName,
+                  state.titleLayout == Layout::LATIN ? "Lat" : "Рус");
+    setScreenTitle(title);
+}
+
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+    SDL_Scancode scancode = key.keysym.scancode;
+    bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+    return scancode == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+void handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            machine::requestClose();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                invalidateScreen();
+            break;
+        case SDL_KEYDOWN:
+            if (isFullscreenKey(event.key)) {
+                if (!event.key.repeat) toggleFullscreen();
+                break;
+            }
+            queueKeyEvent(event);
+            break;
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            queueKeyEvent(event);
+            break;
+        default:
+            break;
+    }
+}
+
+// Takes in the pending host events; true when there were any.
+bool takeEvents() {
+    SDL_Event event;
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+        any = true;
+    }
+    processKeyEvents(SDL_GetTicks64());
+    if (keyboardLayout() != state.titleLayout) showTitle();
+    return any;
+}
+
+void present() {
+    state.screenDueMs = showScreen(SDL_GetTicks64());
+}
+
+void pollEvents() {
+    takeEvents();
+    present();
+}
+
+// Sleeps at most timeoutMs, less when the screen or a held key falls due first.
+void sleepForEvents(int64_t timeoutMs) {
+    uint64_t nowMs = SDL_GetTicks64();
+    for (uint64_t dueMs : {state.screenDueMs, heldKeysDueMs()})
+        if (dueMs != 0) timeoutMs = std::min(timeoutMs, static_cast<int64_t>(dueMs - nowMs));
+    if (timeoutMs > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
+}
+
+void waitEvents(int64_t deadlineMs) {
+    bool any = takeEvents();
+    present();
+    int64_t remainingMs = deadlineMs - timebase::nowMs();
+    if (any || remainingMs <= 0) return;
+    sleepForEvents(std::min(remainingMs, LONGEST_SLEEP_MS));
+    pollEvents();
+}
+
+// Paced steps follow a 60 Hz frame clock; one that falls behind by a frame starts again.
+void waitFrame() {
+    uint64_t nowUsValue = nowUs();
+    if (state.nextFrameUs == 0 || nowUsValue > state.nextFrameUs + FRAME_US)
+        state.nextFrameUs = nowUsValue;
+    state.nextFrameUs += FRAME_US;
+    while (nowUsValue < state.nextFrameUs) {
+        SDL_WaitEventTimeout(nullptr,
+                             static_cast<int>((state.nextFrameUs - nowUsValue + 999) / 1000));
+        takeEvents();
+        nowUsValue = nowUs();
+    }
+    showChangedScreen(SDL_GetTicks64());
+    state.screenDueMs = 0;
+}
+
+void shutdown() {
+    closeSpeaker();
+    closeScreen();
+    SDL_Quit();
+}
+
+// SDL falls back to an invisible screen when there is no display; that counts as none
+// unless that driver was asked for by name.
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || driver == nullptr) return driver != nullptr;
+    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+bool refuse(const char* programName, const char* reason) {
+    std::fprintf(stderr,
+                 "%s: cannot open a window (%s); to run without a display, set "
+                 "QUIZ_VIDEO=headless and give a key script in QUIZ_SCRIPT.\n",
+                 programName, reason);
+    SDL_Quit();
+    return false;
+}
+
+}  // namespace
+
+bool start(const char* programName, bool fullscreen, machine::Frontend* frontend) {
+    std::snprintf(state.programName, sizeof state.programName, "%s", programName);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return refuse(programName, SDL_GetError());
+    if (!hasDisplay()) return refuse(programName, "no display");
+    if (!openScreen(programName, fullscreen)) return refuse(programName, SDL_GetError());
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
+    SDL_EventState(SDL_MOUSEBUTTONUP, SDL_IGNORE);
+    SDL_EventState(SDL_MOUSEWHEEL, SDL_IGNORE);
+    showTitle();
+    openSpeaker();
+    *frontend = machine::Frontend{pollEvents, waitEvents, present, waitFrame, beep, shutdown};
+    return true;
+}
+
+}  // namespace window
