@@ -177,11 +177,13 @@ void queueKeyEvent(const SDL_Event& event) {
         state.storedRecently = false;
         processKeyEvents(0);
     }
+    if (state.count == QUEUE_SIZE) return;  // interrupts stayed off: the key is lost, as on a PC
     state.queue[(state.head + state.count) % QUEUE_SIZE] = event;
     ++state.count;
 }
 
 void processKeyEvents(uint64_t nowMs) {
+    if (!bios::interruptsEnabled()) return;  // the keyboard interrupt waits for STI
     while (state.count > 0 && takeEvent(state.queue[state.head], nowMs)) {
         state.head = (state.head + 1) % QUEUE_SIZE;
         --state.count;
