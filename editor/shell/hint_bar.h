@@ -1,0 +1,16 @@
+#pragma once
+// The hint bar: a full-width box on the bottom edge of the screen that shows the hint
+// of a running menu's current item, shrunk to fit or left empty. It lives for one
+// runMenu call, which closes it before returning.
+#include <cstdint>
+
+#include "editor/shell/menu.h"
+
+namespace menu {
+
+// Makes bar a one-item row on the bottom edge in the colours of menu.
+void prepareHintBar(const Menu& menu, Menu& bar, MenuItem& barItem);
+// Shows the hint of item index of menu in the bar.
+void showHint(const Menu& menu, Menu& bar, int16_t index);
+
+}  // namespace menu

@@ -1,0 +1,12 @@
+#pragma once
+// What closing the editor's window does: a task without unsaved changes ends the
+// program at once; one with changes is first appended to a recovery library in the
+// current folder, as Save would, and standard error says so.
+namespace shell {
+
+constexpr const char* RECOVERY_LIBRARY = "quizsmth-recovered.qzl";
+
+// The machine's close handler; ends the program with exit code 255.
+[[noreturn]] void closeWindow();
+
+}  // namespace shell
