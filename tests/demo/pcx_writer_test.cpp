@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/support/scenario.h"
+#include "tools/demo/output.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ Ppm decodeElsewhere(const std::vector<uint8_t>& pcx, const std::string& name) {
     std::string folder = scenario::makeFolder(name);
     std::string pcxPath = folder + "/picture.pcx";
     std::string ppmPath = folder + "/picture.ppm";
-    EXPECT_EQ(pcxwriter::writeFile(pcxPath.c_str(), pcx), 0);
+    EXPECT_EQ(output::writeFile(pcxPath.c_str(), pcx.data(), pcx.size()), 0);
     std::string command =
         std::string(PCXTOPPM) + " " + pcxPath + " >" + ppmPath + " 2>" + folder + "/errors";
     Ppm ppm;

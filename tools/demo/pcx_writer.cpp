@@ -1,6 +1,6 @@
 #include "tools/demo/pcx_writer.h"
 
-#include <cstdio>
+#include <cstddef>
 
 namespace pcxwriter {
 
@@ -110,13 +110,6 @@ std::vector<uint8_t> encodeOnePlane(const uint8_t* image, const gfx::Palette& pa
         encodeLine(out, planeLine(any.data(), shape));
     }
     return out;
-}
-
-int writeFile(const char* path, const std::vector<uint8_t>& bytes) {
-    FILE* file = std::fopen(path, "wb");
-    if (!file) return -1;
-    size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
-    return std::fclose(file) == 0 && written == bytes.size() ? 0 : -1;
 }
 
 }  // namespace pcxwriter

@@ -22,7 +22,4 @@ std::vector<uint8_t> encodeFourPlanes(const uint8_t* image, const gfx::Palette& 
 // four planes shows) both get the palette's colour 15.
 std::vector<uint8_t> encodeOnePlane(const uint8_t* image, const gfx::Palette& palette);
 
-// Writes the bytes to a host file; 0 or -1.
-int writeFile(const char* path, const std::vector<uint8_t>& bytes);
-
 }  // namespace pcxwriter
