@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
                 console-data hershey-fonts-data googletest libgtest-dev libbenchmark-dev)
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick netpbm x11-xkb-utils)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick netpbm x11-xkb-utils dpkg-dev desktop-file-utils)
 
 install_missing() {
     local missing=()
@@ -33,7 +33,16 @@ case "${1:-build}" in
     run)
         install_missing "${BUILD_PACKAGES[@]}"
         build
-        echo "setup: the programs are not built yet; this command will start quizrun on the demo classroom"
+        # The try-out runs in a copy, so the demo that gets installed stays as built;
+        # results and roster entries already there are kept.
+        mkdir -p build/classroom
+        cp -Ru build/demo/. build/classroom/
+        if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QUIZ_VIDEO:-}" ]; then
+            echo "setup: no display to open a window on; see README.md for the headless mode" >&2
+            exit 1
+        fi
+        cd build/classroom
+        exec ../runner/quizrun
         ;;
     test)
         install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
