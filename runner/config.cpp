@@ -1,0 +1,148 @@
+#include "runner/config.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/text/cp866_literal.h"
+#include "runner/text_reading.h"
+
+namespace runner {
+
+RunnerConfig config;
+
+namespace {
+
+struct ConfigFile {
+    int file = -1;
+    const char* name = "";
+};
+
+ConfigFile configFile;
+
+constexpr const char* DEFAULT_CONFIG_NAME = "QUIZCONF";
+constexpr const char* DEFAULT_OUTPUT = "quizer.res";
+
+char lowerLatin(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool startsWithKey(const char* line, const char* key) {
+    for (; *key; ++key, ++line)
+        if (lowerLatin(*line) != lowerLatin(*key)) return false;
+    return true;
+}
+
+void copyValue(const char* value, char* destination) {
+    while (*value == ' ' || *value == '\t') ++value;
+    std::strncpy(destination, value, CONFIG_TEXT_MAX);
+    destination[CONFIG_TEXT_MAX] = '\0';
+}
+
+// Puts digit in place of the last blank of text (the one between the quotes).
+void putDigit(char* text, char digit) {
+    *std::strrchr(text, ' ') = digit;
+}
+
+void readMarkThresholds() {
+    char key[] = "Mark ";
+    char explanation[80];
+    char tooLarge[80];
+    std::strcpy(explanation, "\n(определяющем уровень отметки \" \""_cp866);
+    std::strcpy(tooLarge, "Даже решив все задачи нельзя получить отметку \" \""_cp866);
+    constexpr int PERCENT_TWENTIETHS[3] = {12, 15, 18};
+    for (int mark = 0; mark < 3; ++mark) {
+        char digit = static_cast<char>('3' + mark);
+        putDigit(key, digit);
+        putDigit(explanation, digit);
+        putDigit(tooLarge, digit);
+        // A threshold of 0 would give the best mark for no correct answer.
+        int fallback = std::max(1, PERCENT_TWENTIETHS[mark] * config.manyTask / 20);
+        config.markThreshold[mark] = readConfigNumber(key, explanation, tooLarge, config.manyTask,
+                                                      static_cast<int16_t>(fallback));
+    }
+}
+
+void readTimes() {
+    const char* overflow = "Переполнение счетчика времени (9 часов) !"_cp866;
+    config.totalTime = readConfigNumber("TotalTime", "\n(время на решение всех задач"_cp866,
+                                        overflow, TIME_MAX, TIME_MAX);
+    config.taskTime =
+        readConfigNumber("TaskTime", "\n(время решения каждой задачи"_cp866,
+                         "На одну задачу отведено времени больше чем на все задание!"_cp866,
+                         config.totalTime, config.totalTime);
+    config.showTime = readConfigNumber("ShowTime", "\n(начало отсчета оставшегося времени"_cp866,
+                                       overflow, TIME_MAX, TIME_MAX);
+}
+
+void readOutputNames() {
+    if (findConfigValue("Persons", config.persons) != 0)
+        warnMissingKey(configFile.name, "Persons", "\n(файл-список опрашиваемых"_cp866);
+    if (findConfigValue("Output", config.output) != 0) {
+        warnMissingKey(configFile.name, "Output",
+                       "\n(имя файла или устройства для вывода результатов"_cp866);
+        std::strcpy(config.output, DEFAULT_OUTPUT);
+        dos::printConsole("По умолчанию: вывод в файл %s\n"_cp866, config.output);
+    }
+}
+
+}  // namespace
+
+void useConfigFile(int file, const char* name) {
+    configFile.file = file;
+    configFile.name = name;
+}
+
+int findConfigValue(const char* key, char* destination) {
+    dos::seek(configFile.file, 0, dos::SEEK_FROM_START);
+    char line[CONFIG_LINE_MAX + 1];
+    int more = 0;
+    while (more == 0) {
+        more = readTextLine(configFile.file, line, CONFIG_LINE_MAX);
+        if (startsWithKey(line, key)) {
+            copyValue(line + std::strlen(key), destination);
+            return 0;
+        }
+    }
+    destination[0] = '\0';
+    return -1;
+}
+
+void warnMissingKey(const char* fileName, const char* key, const char* explanation) {
+    dos::printConsole(
+        "\t#\t#\t#\t#\t#\tВнимание!\nB файле конфигурации %s отсутствует параметр \"%s\" %s)\n"_cp866,
+        fileName, key, explanation);
+}
+
+int16_t readConfigNumber(const char* key, const char* explanation, const char* tooLarge,
+                         int16_t maximum, int16_t fallback) {
+    char value[CONFIG_TEXT_MAX + 1];
+    if (findConfigValue(key, value) != 0) {
+        warnMissingKey(DEFAULT_CONFIG_NAME, key, explanation);
+    } else {
+        long number = readDecimal(value);
+        if (number >= 1 && number <= maximum) return static_cast<int16_t>(number);
+        dos::printConsole("Недействительное число %ld в параметре \"%s\" %s)\n"_cp866, number, key,
+                          explanation);
+        if (number > maximum) dos::printConsole("%s\n", tooLarge);
+    }
+    dos::printConsole("Принимаем значение параметра \"%s\" равным %d\n"_cp866, key, fallback);
+    return fallback;
+}
+
+void readConfigSettings(int16_t usableTasks) {
+    config.manyTask = readConfigNumber("ManyTask", "\n(количество задач за сеанс"_cp866,
+                                       "Число задач в библиотеке меньше требуемого !"_cp866,
+                                       usableTasks, usableTasks);
+    readMarkThresholds();
+    readTimes();
+    readOutputNames();
+    int16_t showYes = readConfigNumber(
+        "Show-Yes", "\n(показ сообщения о правильности"_cp866,
+        "Параметр Show-Yes может принимать лишь 2 значения:\n\t1 - выключить сообщение\n\t2 - включить"_cp866,
+        2, 2);
+    config.showYes = static_cast<int16_t>(showYes - 1);
+}
+
+}  // namespace runner

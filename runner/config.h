@@ -1,0 +1,46 @@
+#pragma once
+// The runner's parameters from the configuration file QUIZCONF: the record the other
+// parts read, and the key lookup with its warnings, bounds and defaults. Opening the
+// file and the library is start-up's job (startup.h).
+#include <cstdint>
+
+namespace runner {
+
+constexpr int CONFIG_TEXT_MAX = 64;  // a longer value is cut
+constexpr int CONFIG_LINE_MAX = 80;  // a longer line is read as several
+constexpr int16_t TIME_MAX = 32400;  // 9 hours in seconds
+
+struct RunnerConfig {
+    char libName[CONFIG_TEXT_MAX + 1] = {};
+    int16_t manyTask = 0;
+    int16_t markThreshold[3] = {};  // least correct answers for the marks 3, 4, 5
+    int16_t totalTime = 0;
+    int16_t taskTime = 0;
+    int16_t showTime = 0;
+    char persons[CONFIG_TEXT_MAX + 1] = {};
+    char output[CONFIG_TEXT_MAX + 1] = {};
+    int16_t showYes = 0;  // 1: the verdict follows each answer
+};
+
+extern RunnerConfig config;
+
+// The open configuration file that findConfigValue searches, and the name in use.
+void useConfigFile(int file, const char* name);
+
+// Finds the first line that begins with key (Latin letters of any case) and copies
+// what follows its blanks and tabs to destination (CONFIG_TEXT_MAX + 1 bytes).
+// Returns 0, or -1 with destination empty.
+int findConfigValue(const char* key, char* destination);
+
+// The warning for a key the file lacks, naming fileName.
+void warnMissingKey(const char* fileName, const char* key, const char* explanation);
+
+// A number key in 1 to maximum; otherwise its messages and the default.
+int16_t readConfigNumber(const char* key, const char* explanation, const char* tooLarge,
+                         int16_t maximum, int16_t fallback);
+
+// Reads every key after Libname into config (the numeric keys, Persons, Output,
+// Show-Yes), with usableTasks bounding ManyTask.
+void readConfigSettings(int16_t usableTasks);
+
+}  // namespace runner

@@ -1,0 +1,36 @@
+#include "runner/printer_check.h"
+
+#include "platform/bios/keyboard.h"
+#include "platform/bios/printer.h"
+#include "platform/dos/console.h"
+#include "platform/text/cp866_literal.h"
+
+namespace runner {
+
+namespace {
+
+constexpr int PRINTER_PORT = 0;  // DOS prints every printer device on LPT1
+
+// Ready means on line and none of the failure bits: a selected printer has bit 4 set.
+bool printerReady(uint8_t status) {
+    constexpr uint8_t FAULTS =
+        bios::PRINTER_TIMEOUT | bios::PRINTER_IO_ERROR | bios::PRINTER_PAPER_OUT;
+    return (status & bios::PRINTER_SELECTED) != 0 && (status & FAULTS) == 0;
+}
+
+}  // namespace
+
+bool awaitPrinter() {
+    dos::printConsole("%s\n", "Внимание! Результаты будут направлены на принтер."_cp866);
+    for (;;) {
+        if (printerReady(bios::initPrinter(PRINTER_PORT))) return true;
+        dos::printConsole(
+            "%s\n",
+            "**** Принтер не готов !\n<ESC>  - отказаться от печати.\n<Ввод> - начать печатать.\nДругая клавиша - проверить готовность."_cp866);
+        uint16_t key = bios::readKey();
+        if (key == bios::KEY_ESC) return false;
+        if (key == bios::KEY_ENTER) return true;
+    }
+}
+
+}  // namespace runner

@@ -1,0 +1,72 @@
+#include "runner/results_block.h"
+
+#include <cassert>
+#include <cstdio>
+
+#include "platform/text/cp866_literal.h"
+#include "runner/text_reading.h"
+
+namespace runner {
+
+namespace {
+
+struct BlockWriter {
+    char* out;
+    uint32_t capacity;
+    uint32_t size = 0;
+};
+
+void put(BlockWriter& writer, const char* format, auto... values) {
+    int count =
+        std::snprintf(writer.out + writer.size, writer.capacity - writer.size, format, values...);
+    assert(count >= 0 && writer.size + static_cast<uint32_t>(count) < writer.capacity &&
+           "the results buffer is too small for the block");
+    writer.size += static_cast<uint32_t>(count);
+}
+
+void putCell(BlockWriter& writer, const ChoiceEntry& entry) {
+    if (entry.outcome == OUTCOME_CORRECT)
+        put(writer, "║%3d│Ok│%3d"_cp866, entry.taskIndex, entry.seconds);
+    else if (entry.outcome == OUTCOME_TIMEOUT)
+        put(writer, "║%3d│#Bpeмя"_cp866, entry.taskIndex);
+    else
+        put(writer, "║%3d│%2d│%3d"_cp866, entry.taskIndex, entry.outcome, entry.seconds);
+}
+
+}  // namespace
+
+char markFor(int16_t correctCount, const int16_t thresholds[3]) {
+    for (int mark = 2; mark >= 0; --mark)
+        if (correctCount >= thresholds[mark]) return static_cast<char>('3' + mark);
+    return '2';
+}
+
+uint32_t formatResultsBlock(const ResultLine& line, const ChoiceEntry* entries, int count,
+                            char* out, uint32_t capacity) {
+    BlockWriter writer{out, capacity};
+    put(writer, "%s",
+        "╔═════╤════════════════════════════════════════╤════════════════════╤════════╗\r\n"_cp866);
+    put(writer, "║%5d│%-36.36s  %1c │%2d из %-2d за %3d ceк │%2d/%.2d/%.2d║\r\n"_cp866,
+        line.personalNumber, line.studentName, line.mark, line.correctCount, line.manyTask,
+        line.usedSeconds, line.date.day, line.date.month, line.date.year % 100);
+    put(writer, "%s",
+        "╠═══╤═╧╤═══╦═══╤══╤═══╦═══╤══╤═══╦═══╤══╤═══╦══╧╤══╤═══╦═══╤══╤═══╦═╧═╤══╤═══╣\r\n"_cp866);
+    put(writer, "%s",
+        "║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║\r\n"_cp866);
+    put(writer, "%s",
+        "╠═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╣\r\n"_cp866);
+    int rows = (count + CELLS_PER_ROW - 1) / CELLS_PER_ROW;
+    for (int cell = 0; cell < rows * CELLS_PER_ROW; ++cell) {
+        if (cell < count)
+            putCell(writer, entries[cell]);
+        else
+            put(writer, "%s", "║...│..│..."_cp866);
+        if (cell % CELLS_PER_ROW == CELLS_PER_ROW - 1) put(writer, "%s", "║\r\n"_cp866);
+    }
+    put(writer, "%s%c",
+        "╚═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╝\r\n"_cp866,
+        END_MARKER);
+    return writer.size;
+}
+
+}  // namespace runner

@@ -1,0 +1,142 @@
+#include "runner/roster.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/bios/keyboard.h"
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/text/cp866_literal.h"
+#include "runner/config.h"
+#include "runner/text_append.h"
+#include "runner/text_reading.h"
+
+namespace runner {
+
+Student student;
+
+namespace {
+
+constexpr const char* DEFAULT_ROSTER = "students.nam";
+constexpr uint8_t ARCHIVE = 0x20;
+
+void printLine(const char* text) {
+    dos::printConsole("%s\n", text);
+}
+
+// The name part of a roster line: after the leading blanks, dots, tabs and digits.
+const char* namePart(const char* line) {
+    while (*line == ' ' || *line == '.' || *line == '\t' || (*line >= '0' && *line <= '9')) ++line;
+    return line;
+}
+
+void takeName(const char* name) {
+    std::strncpy(student.studentName, name, NAME_MAX);
+    student.studentName[NAME_MAX] = '\0';
+    for (char* c = student.studentName; *c; ++c)
+        if (*c == '\t') *c = ' ';
+}
+
+// 1 when found and confirmed, 0 when the roster ended without it, -1 on Esc.
+int scanRoster(int file) {
+    char line[CONFIG_LINE_MAX + 1];
+    int more = 0;
+    dos::seek(file, 0, dos::SEEK_FROM_START);
+    while (more == 0) {
+        more = readTextLine(file, line, CONFIG_LINE_MAX);
+        printLine(line);
+        if (readDecimal(line) != student.personalNumber) continue;
+        dos::printConsole("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));
+        if (bios::readKey() == bios::KEY_ENTER) {
+            takeName(namePart(line));
+            return 1;
+        }
+        printLine("Если вы ошиблись номером - введите его заново.\n"_cp866);
+        int number = readPersonalNumber();
+        if (number < 0) return -1;
+        student.personalNumber = static_cast<int16_t>(number);
+        dos::seek(file, 0, dos::SEEK_FROM_START);
+        more = 0;
+    }
+    return 0;
+}
+
+// 0 with studentName typed, -1 on Esc or an empty name.
+int askName() {
+    printLine("Ваша Фамилия и  N группы?:"_cp866);
+    if (readKeyOrEscape() < 0) return -1;
+    char name[NAME_MAX + 1];
+    if (dos::readConsoleLine(name, NAME_MAX) == 0) return -1;
+    takeName(name);
+    return 0;
+}
+
+int openRosterForAppend() {
+    if (config.persons[0] == '\0') std::strcpy(config.persons, DEFAULT_ROSTER);
+    int file = dos::open(config.persons, dos::OPEN_READ_WRITE);
+    if (file < 0) file = dos::create(config.persons, ARCHIVE);
+    return file;
+}
+
+void offerRosterEntry() {
+    printLine("ЖЕЛАЮ ВАМ УДАЧИ !            .\n    НАЖМИТЕ <ESC>    "_cp866);
+    if (bios::readKey() == bios::KEY_ESC) return;
+    int file = openRosterForAppend();
+    if (file < 0) {
+        printLine("Не могу открыть файл-список "_cp866);
+        return;
+    }
+    char entry[NAME_MAX + 16];
+    int count = std::snprintf(entry, sizeof entry, "%5d.\t%s\r\n%c", student.personalNumber,
+                              student.studentName, END_MARKER);
+    appendText(file, entry, static_cast<uint32_t>(count));
+    dos::close(file);
+}
+
+}  // namespace
+
+int readKeyOrEscape() {
+    uint16_t key = bios::readKey();
+    if (key == bios::KEY_ESC) return -1;
+    bios::disableInterrupts();
+    bios::writeDataWord(bios::KB_HEAD, bios::KB_BUFFER_START);
+    bios::writeDataWord(bios::KB_BUFFER_START, key);
+    bios::writeDataWord(bios::KB_TAIL, bios::KB_BUFFER_START + 2);
+    bios::enableInterrupts();
+    return 0;
+}
+
+int readPersonalNumber() {
+    for (;;) {
+        if (readKeyOrEscape() < 0) return -1;
+        char entry[NUMBER_INPUT_MAX + 1];
+        dos::readConsoleLine(entry, NUMBER_INPUT_MAX);
+        entry[5] = '\0';  // only the first five characters count
+        int32_t number = readDecimal(entry);
+        if (number >= 1 && number <= PERSONAL_NUMBER_MAX) return number;
+        printLine("Номер набран неверно! Повторите ввод :"_cp866);
+    }
+}
+
+int identifyStudent() {
+    printLine("\nПожалуйста, введите Ваш личный номер :"_cp866);
+    int number = readPersonalNumber();
+    if (number < 0) return -1;
+    student.personalNumber = static_cast<int16_t>(number);
+    if (config.persons[0] != '\0') {
+        int file = dos::open(config.persons, dos::OPEN_READ);
+        if (file < 0) {
+            dos::printConsole("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866,
+                              config.persons);
+        } else {
+            int found = scanRoster(file);
+            dos::close(file);
+            if (found != 0) return found > 0 ? 0 : -1;
+        }
+    }
+    if (askName() < 0) return -1;
+    offerRosterEntry();
+    return 0;
+}
+
+}  // namespace runner

@@ -1,0 +1,97 @@
+// The results block byte for byte, and the mark from the thresholds.
+#include "runner/results_block.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text/cp866.h"
+
+namespace {
+
+using runner::ChoiceEntry;
+using runner::OUTCOME_CORRECT;
+using runner::OUTCOME_TIMEOUT;
+
+std::string format(const runner::ResultLine& line, const ChoiceEntry* entries, int count) {
+    char out[runner::resultsBlockCapacity(16)];
+    uint32_t size = runner::formatResultsBlock(line, entries, count, out, sizeof out);
+    return cp866::toUtf8(out, size);
+}
+
+const std::string SAMPLE_NAME = cp866::fromUtf8("Пётр Ёлкин, 9Б");
+
+runner::ResultLine sampleLine() {
+    runner::ResultLine line;
+    line.personalNumber = 12;
+    line.studentName = SAMPLE_NAME.c_str();
+    line.mark = '4';
+    line.correctCount = 5;
+    line.manyTask = 8;
+    line.usedSeconds = 123;
+    line.date = {2026, 9, 1, 2};
+    return line;
+}
+
+TEST(ResultsBlock, EightTasksMakeARowAndAFilledSecondRow) {
+    runner::ResultLine line = sampleLine();
+    const ChoiceEntry entries[8] = {{5, 12, OUTCOME_CORRECT},
+                                    {17, 30, 2},
+                                    {3, 60, OUTCOME_TIMEOUT},
+                                    {0, 999, 0},
+                                    {120, 7, 15},
+                                    {9, 1, OUTCOME_CORRECT},
+                                    {1, 0, OUTCOME_CORRECT},
+                                    {44, 5, 1}};
+    std::string expected =
+        "╔═════╤════════════════════════════════════════╤════════════════════╤════════╗\r\n"
+        "║   12│Пётр Ёлкин, 9Б                        4 │ 5 из 8  за 123 ceк │ 1/09/26║\r\n"
+        "╠═══╤═╧╤═══╦═══╤══╤═══╦═══╤══╤═══╦═══╤══╤═══╦══╧╤══╤═══╦═══╤══╤═══╦═╧═╤══╤═══╣\r\n"
+        "║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║\r\n"
+        "╠═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╣\r\n"
+        "║  5│Ok│ 12║ 17│ 2│ 30║  3│#Bpeмя║  0│ 0│999║120│15│  7║  9│Ok│  1║  1│Ok│  0║\r\n"
+        "║ 44│ 1│  5║...│..│...║...│..│...║...│..│...║...│..│...║...│..│...║...│..│...║\r\n"
+        "╚═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╝\r\n"
+        "\x1A";
+    EXPECT_EQ(format(line, entries, 8), expected);
+}
+
+TEST(ResultsBlock, SevenTasksNeedNoFiller) {
+    const ChoiceEntry entries[7] = {};
+    std::string block = format(sampleLine(), entries, 7);
+    EXPECT_EQ(block.find("..."), std::string::npos);
+    EXPECT_NE(block.find("║  0│ 0│  0║\r\n╚"), std::string::npos);
+}
+
+TEST(ResultsBlock, ResultLineCutsTheNameAndWritesTwoDigitYears) {
+    std::string name = cp866::fromUtf8("Длинноимённый Студент Из Группы Номер Сорок");
+    runner::ResultLine line = sampleLine();
+    line.studentName = name.c_str();
+    line.personalNumber = 32767;
+    line.date = {1999, 12, 31, 5};
+    std::string block = format(line, nullptr, 0);
+    EXPECT_NE(
+        block.find(
+            "║32767│Длинноимённый Студент Из Группы Номе  4 │ 5 из 8  за 123 ceк │31/12/99║\r\n"),
+        std::string::npos);
+    line.date = {2031, 1, 15, 3};
+    EXPECT_NE(format(line, nullptr, 0).find("│15/01/31║"), std::string::npos);
+}
+
+struct MarkCase {
+    int16_t thresholds[3];
+    int16_t correct;
+    char mark;
+};
+
+TEST(ResultsBlock, MarkIsTestedFromFiveDown) {
+    const MarkCase cases[] = {{{6, 7, 9}, 9, '5'}, {{6, 7, 9}, 8, '4'}, {{6, 7, 9}, 6, '3'},
+                              {{6, 7, 9}, 5, '2'}, {{8, 5, 6}, 6, '5'}, {{1, 1, 1}, 0, '2'},
+                              {{0, 0, 0}, 0, '5'}};
+    for (const MarkCase& c : cases)
+        EXPECT_EQ(runner::markFor(c.correct, c.thresholds), c.mark)
+            << c.thresholds[0] << " " << c.thresholds[1] << " " << c.thresholds[2] << " / "
+            << c.correct;
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The line reader and the decimal rule that the configuration, the roster and the
+// typed entries share.
+#include "runner/text_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/dos/files.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+struct DecimalCase {
+    const char* text;
+    int32_t value;
+};
+
+TEST(ReadDecimal, FollowsTheDecimalRule) {
+    const DecimalCase cases[] = {{"   12. Иванов", 12},
+                                 {"-5", -5},
+                                 {"+7x", 7},
+                                 {"= 5", 0},
+                                 {"", 0},
+                                 {"\t\r\n 42", 42},
+                                 {"x12", 0},
+                                 {"007", 7},
+                                 {"99999999999", INT32_MAX},
+                                 {"-99999999999", INT32_MIN},
+                                 {"32768", 32768}};
+    for (const DecimalCase& c : cases) EXPECT_EQ(runner::readDecimal(c.text), c.value) << c.text;
+}
+
+using Lines = std::vector<std::pair<std::string, int>>;
+
+struct LineCase {
+    const char* what;
+    std::string bytes;
+    Lines lines;  // text and result of each call, until the first -1
+};
+
+Lines readAll(const std::string& bytes, int maxChars) {
+    std::string path = scenario::makeFolder("lines") + "/text";
+    scenario::writeFile(path, bytes);
+    int file = dos::open(path.c_str(), dos::OPEN_READ);
+    EXPECT_GE(file, 0);
+    Lines lines;
+    std::vector<char> buffer(static_cast<size_t>(maxChars) + 1, '#');
+    int result = 0;
+    while (result == 0 && lines.size() < 10) {
+        result = runner::readTextLine(file, buffer.data(), maxChars);
+        lines.emplace_back(buffer.data(), result);
+    }
+    dos::close(file);
+    return lines;
+}
+
+TEST(ReadTextLine, SplitsLinesAsStored) {
+    const LineCase cases[] = {
+        {"CR LF lines", "ab\r\nвг\r\n", {{"ab", 0}, {"вг", 0}, {"", -1}}},
+        {"a last line without CR LF", "ab\r\ncd", {{"ab", 0}, {"cd", -1}}},
+        {"Ctrl-Z ends the file",
+         "ab\r\ncd\x1A"
+         "ef\r\n",
+         {{"ab", 0}, {"cd", -1}}},
+        {"a long line is cut", "abcdefg\r\nh\r\n", {{"abcd", 0}, {"efg", 0}, {"h", 0}, {"", -1}}},
+        {"bare LF is kept", "a\nb\nc", {{"a\nb\n", 0}, {"c", -1}}},
+        {"CR alone drops the next byte", "ab\rXcd", {{"ab", 0}, {"cd", -1}}},
+    };
+    for (const LineCase& c : cases) EXPECT_EQ(readAll(c.bytes, 4), c.lines) << c.what;
+}
+
+}  // namespace
