@@ -46,6 +46,8 @@ constexpr uint16_t KEY_GREY_STAR = 0x372A;
 uint16_t readKey();
 // Function 1: true when a key waits; *code (when given) gets it, the key stays.
 bool keyWaiting(uint16_t* code = nullptr);
+// True when the buffer holds a key; takes in no host events and counts as no look.
+bool keyBuffered();
 // Function 2: the shift flags byte.
 uint8_t shiftState();
 
@@ -58,6 +60,8 @@ void writeDataWord(uint16_t offset, uint16_t value);
 // CLI / STI: while interrupts are off, no host key is stored into the buffer.
 void disableInterrupts();
 void enableInterrupts();
+// False between disableInterrupts and enableInterrupts: the front ends then hold host keys back.
+bool interruptsEnabled();
 
 // The keyboard interrupt's side: puts a key at the tail. A full buffer drops it,
 // sounds the bell and returns false.

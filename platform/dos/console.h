@@ -15,6 +15,11 @@ int printConsole(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Function 0x0A: reads a line with echo; Backspace deletes, characters past maxChars
 // are refused with the bell, Enter ends (echoed as CR). buffer gets the text with a NUL
 // and must hold maxChars + 1 bytes. Returns the number of characters.
+// Esc clears what was typed; keys without a character are ignored, as are Ctrl-C and
+// Ctrl-Break.
 int readConsoleLine(char* buffer, int maxChars);
+// A read of the console handle: a line as function 0x0A reads it (up to 126 characters)
+// followed by CR LF, handed out over as many reads as count asks for.
+int32_t readConsoleBytes(char* buffer, uint32_t count);
 
 }  // namespace dos

@@ -20,6 +20,9 @@ struct Frontend {
     void (*shutdown)();
 };
 
+// The front end the machine runs with (a silent one until start chooses).
+const Frontend& activeFrontend();
+
 // Called by a front end when the user closes the window.
 void requestClose();
 

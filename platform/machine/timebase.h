@@ -5,6 +5,8 @@
 
 namespace timebase {
 
+constexpr int64_t NEVER = INT64_MAX;   // a deadline that never comes
+
 // Milliseconds since 1970-01-01 00:00 of local time.
 int64_t nowMs();
 // A look at the clock or keyboard that found nothing new: costs 1 ms of virtual time
@@ -12,6 +14,10 @@ int64_t nowMs();
 void idleLook();
 // Sleeps until nowMs() reaches deadlineMs or a host key arrives, whichever is first.
 void waitUntil(int64_t deadlineMs);
+// The keyboard service reports each look at the buffer: a look that finds no key
+// starts or prolongs a stretch of looking for one (a key script times its keys by
+// it); a look that finds one ends it.
+void keyLook(bool found);
 // One paced animation step: waits for the next display frame (1/60 s), presenting the screen.
 void waitFrame();
 

@@ -2,6 +2,7 @@
 // CP866, the programs' character set, and its conversion to and from Unicode.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cp866 {
 
@@ -12,7 +13,11 @@ uint32_t toUnicode(uint8_t byte);
 int fromUnicode(uint32_t codePoint);
 // Converts CP866 text to UTF-8, keeping CR, LF, TAB, BEL and BS as they are.
 std::string toUtf8(const char* text, size_t count);
+// Converts CP866 text to UTF-8 as the screen shows it: every byte its symbol, controls too.
+std::string glyphsToUtf8(const char* text, size_t count);
 // Converts UTF-8 text to CP866; characters CP866 lacks become '?'.
 std::string fromUtf8(const std::string& utf8);
+// Decodes UTF-8 into code points; false when the text is not well-formed UTF-8.
+bool decodeUtf8(const std::string& utf8, std::vector<uint32_t>* codePoints);
 
 }  // namespace cp866

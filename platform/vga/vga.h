@@ -53,7 +53,8 @@ uint8_t readMemory(uint32_t offset);
 void writeMemory(uint32_t offset, uint8_t value);
 
 // The raw bytes of one plane, for whole-screen work that bypasses the controller
-// (clearing, image save and restore, conversion to pixels).
+// (clearing, image save and restore, conversion to pixels). Each call counts as a change
+// of the screen, since the caller may write through the pointer.
 uint8_t* plane(int index);
 
 // The controller's registers as last written, for code that must save and restore them.
@@ -70,6 +71,8 @@ uint8_t paletteRegister(int index);
 // The 256-entry DAC, loaded with the standard 64 EGA colours at power-on; values 0-63 a component.
 void setDacEntry(int index, uint8_t red, uint8_t green, uint8_t blue);
 uint32_t dacRgb(int index);   // 0x00RRGGBB scaled to 8 bits
+// Loads the power-on palette registers and the 64 EGA colours into the DAC.
+void resetPalette();
 
 // What the monitor shows: text cells or the graphics planes of heightPx rows.
 void setDisplay(Display display, int heightPx);
@@ -77,7 +80,8 @@ Display display();
 int heightPx();   // 200, 350, 480 in graphics; 400 in text (8 x 16 cells)
 
 // Text-mode cells and the hardware cursor.
-TextCell* textCells();   // TEXT_ROWS * TEXT_COLUMNS, row by row
+TextCell* textCells();   // TEXT_ROWS * TEXT_COLUMNS, row by row; counts as a change
+// The text cursor is drawn as an underline of its cell; a row or column off the screen hides it.
 void setTextCursor(int row, int column);
 void textCursor(int* row, int* column);
 

@@ -1,0 +1,97 @@
+// The console: output through the teletype, and line input with echo and editing.
+#include "platform/dos/console.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/bios/keyboard.h"
+#include "platform/bios/video.h"
+
+namespace dos {
+
+namespace {
+
+constexpr int READ_LINE_CHARS = 126;
+constexpr uint8_t CTRL_C = 0x03;
+constexpr uint8_t ESC = 0x1B;
+
+struct Console {
+    char pending[READ_LINE_CHARS + 2] = {};   // a line read for the console handle, with CR LF
+    uint32_t pendingCount = 0;
+    uint32_t pendingAt = 0;
+};
+
+Console console;
+
+void erase(int count) {
+    for (int i = 0; i < count; ++i) writeConsole("\b \b", 3);
+}
+
+}  // namespace
+
+void writeConsole(const char* text, size_t count) {
+    for (size_t i = 0; i < count; ++i) bios::teletype(static_cast<uint8_t>(text[i]));
+}
+
+int printConsole(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length < 0) {
+        va_end(args);
+        return -1;
+    }
+    std::vector<char> text(static_cast<size_t>(length) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    writeConsole(text.data(), static_cast<size_t>(length));
+    return length;
+}
+
+int readConsoleLine(char* buffer, int maxChars) {
+    int count = 0;
+    for (;;) {
+        uint8_t character = static_cast<uint8_t>(bios::readKey());
+        if (character == '\r') break;
+        if (character == '\b') {
+            if (count > 0) erase(1);
+            count -= count > 0;
+        } else if (character == ESC) {
+            erase(count);
+            count = 0;
+        } else if (character == 0 || character == CTRL_C) {
+            continue;
+        } else if (count >= maxChars) {
+            bios::bell();
+        } else {
+            buffer[count++] = static_cast<char>(character);
+            bios::teletype(character);
+        }
+    }
+    bios::teletype('\r');
+    buffer[count] = '\0';
+    return count;
+}
+
+int32_t readConsoleBytes(char* buffer, uint32_t count) {
+    if (console.pendingAt == console.pendingCount) {
+        int length = readConsoleLine(console.pending, READ_LINE_CHARS);
+        bios::teletype('\n');
+        console.pending[length] = '\r';
+        console.pending[length + 1] = '\n';
+        console.pendingCount = static_cast<uint32_t>(length) + 2;
+        console.pendingAt = 0;
+    }
+    uint32_t left = console.pendingCount - console.pendingAt;
+    uint32_t taken = count < left ? count : left;
+    std::memcpy(buffer, console.pending + console.pendingAt, taken);
+    console.pendingAt += taken;
+    return static_cast<int32_t>(taken);
+}
+
+}  // namespace dos

@@ -1,0 +1,207 @@
+// The handle table: handles 0-4 start as the standard devices, a new handle takes the
+// lowest free number, and each file handle owns one host descriptor.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/bios/printer.h"
+#include "platform/dos/console.h"
+#include "platform/dos/paths.h"
+
+namespace dos {
+
+namespace {
+
+constexpr uint8_t ATTRIBUTE_READ_ONLY = 0x01;
+
+struct Handle {
+    bool open = false;
+    DeviceKind kind = DeviceKind::FILE;
+    int fd = -1;   // the host descriptor of a file
+};
+
+using HandleTable = std::array<Handle, MAX_HANDLES>;
+
+// Console in, out and error, the auxiliary port and the printer.
+constexpr HandleTable standardHandles() {
+    HandleTable table{};
+    constexpr DeviceKind STANDARD[] = {DeviceKind::CONSOLE, DeviceKind::CONSOLE,
+                                       DeviceKind::CONSOLE, DeviceKind::AUX, DeviceKind::PRINTER};
+    for (int h = 0; h < 5; ++h) table[h] = {true, STANDARD[h], -1};
+    return table;
+}
+
+struct Files {
+    HandleTable handles = standardHandles();
+    uint32_t writes = 0;
+    uint32_t failFrom = 0;   // 0: no write fails
+};
+
+Files files;
+
+Handle* handleAt(int handle) {
+    if (handle < 0 || handle >= MAX_HANDLES || !files.handles[handle].open) return nullptr;
+    return &files.handles[handle];
+}
+
+Handle* fileAt(int handle) {
+    Handle* entry = handleAt(handle);
+    return entry != nullptr && entry->kind == DeviceKind::FILE ? entry : nullptr;
+}
+
+int freeHandle() {
+    for (int h = 0; h < MAX_HANDLES; ++h) {
+        if (!files.handles[h].open) return h;
+    }
+    return -1;
+}
+
+int take(DeviceKind kind, int fd) {
+    int h = freeHandle();
+    if (h < 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    files.handles[h] = {true, kind, fd};
+    return h;
+}
+
+// Opens the host file with flags; a folder is refused as DOS refuses it.
+int openHost(const char* path, int flags, mode_t mode) {
+    char host[PATH_MAX];
+    if (!hostPath(path, host, sizeof host)) return -1;
+    int fd = ::open(host, flags | O_CLOEXEC, mode);
+    struct stat info;
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int32_t writeDevice(DeviceKind kind, const void* buffer, uint32_t count) {
+    const char* bytes = static_cast<const char*>(buffer);
+    if (kind == DeviceKind::CONSOLE) writeConsole(bytes, count);
+    if (kind == DeviceKind::PRINTER) {
+        for (uint32_t i = 0; i < count; ++i) bios::printByte(0, static_cast<uint8_t>(bytes[i]));
+    }
+    return static_cast<int32_t>(count);
+}
+
+int32_t writeFile(int fd, const void* buffer, uint32_t count) {
+    ++files.writes;
+    if (files.failFrom != 0 && files.writes >= files.failFrom) return 0;
+    ssize_t written = ::write(fd, buffer, count);
+    return written < 0 ? -1 : static_cast<int32_t>(written);
+}
+
+}  // namespace
+
+int open(const char* path, OpenMode mode) {
+    DeviceKind kind = deviceNamed(path);
+    if (kind != DeviceKind::FILE) return take(kind, -1);
+    static constexpr int FLAGS[] = {O_RDONLY, O_WRONLY, O_RDWR};
+    if (mode > OPEN_READ_WRITE) return -1;
+    int fd = openHost(path, FLAGS[mode], 0);
+    return fd < 0 ? -1 : take(DeviceKind::FILE, fd);
+}
+
+int create(const char* path, uint8_t attributes) {
+    DeviceKind kind = deviceNamed(path);
+    if (kind != DeviceKind::FILE) return take(kind, -1);
+    mode_t mode = (attributes & ATTRIBUTE_READ_ONLY) ? 0444 : 0666;
+    int fd = openHost(path, O_RDWR | O_CREAT | O_EXCL, mode);
+    return fd < 0 ? -1 : take(DeviceKind::FILE, fd);
+}
+
+int32_t read(int handle, void* buffer, uint32_t count) {
+    Handle* entry = handleAt(handle);
+    if (entry == nullptr) return -1;
+    switch (entry->kind) {
+        case DeviceKind::FILE: {
+            ssize_t got = ::read(entry->fd, buffer, count);
+            return got < 0 ? -1 : static_cast<int32_t>(got);
+        }
+        case DeviceKind::CONSOLE: return readConsoleBytes(static_cast<char*>(buffer), count);
+        default: return 0;
+    }
+}
+
+int32_t write(int handle, const void* buffer, uint32_t count) {
+    Handle* entry = handleAt(handle);
+    if (entry == nullptr) return -1;
+    if (entry->kind != DeviceKind::FILE) return writeDevice(entry->kind, buffer, count);
+    return writeFile(entry->fd, buffer, count);
+}
+
+int32_t seek(int handle, int32_t offset, SeekOrigin origin) {
+    Handle* entry = fileAt(handle);
+    if (entry == nullptr) return handleAt(handle) != nullptr ? 0 : -1;
+    static constexpr int WHENCE[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    if (origin > SEEK_FROM_END) return -1;
+    off_t position = lseek(entry->fd, offset, WHENCE[origin]);
+    return position < 0 || position > INT32_MAX ? -1 : static_cast<int32_t>(position);
+}
+
+int32_t length(int handle) {
+    Handle* entry = fileAt(handle);
+    struct stat info;
+    if (entry == nullptr || fstat(entry->fd, &info) != 0 || info.st_size > INT32_MAX) return -1;
+    return static_cast<int32_t>(info.st_size);
+}
+
+int truncate(int handle, uint32_t size) {
+    Handle* entry = fileAt(handle);
+    return entry != nullptr && ftruncate(entry->fd, size) == 0 ? 0 : -1;
+}
+
+bool isDevice(int handle) {
+    Handle* entry = handleAt(handle);
+    return entry != nullptr && entry->kind != DeviceKind::FILE;
+}
+
+DeviceKind deviceKind(int handle) {
+    Handle* entry = handleAt(handle);
+    return entry != nullptr ? entry->kind : DeviceKind::FILE;
+}
+
+int close(int handle) {
+    Handle* entry = handleAt(handle);
+    if (entry == nullptr) return -1;
+    if (entry->kind == DeviceKind::PRINTER) bios::endPrintJob(0);
+    int result = entry->fd >= 0 ? ::close(entry->fd) : 0;
+    *entry = Handle{};
+    return result == 0 ? 0 : -1;
+}
+
+int lock(int handle) {
+    Handle* entry = handleAt(handle);
+    if (entry == nullptr) return -1;
+    return entry->fd < 0 || flock(entry->fd, LOCK_EX) == 0 ? 0 : -1;
+}
+
+int unlock(int handle) {
+    Handle* entry = handleAt(handle);
+    if (entry == nullptr) return -1;
+    return entry->fd < 0 || flock(entry->fd, LOCK_UN) == 0 ? 0 : -1;
+}
+
+void failWritesFrom(uint32_t writeNumber) {
+    files.failFrom = writeNumber == 0 ? 0 : files.writes + writeNumber;
+}
+
+uint32_t writeCount() { return files.writes; }
+
+void resetFiles() {
+    for (int h = 0; h < MAX_HANDLES; ++h) {
+        if (files.handles[h].open) close(h);
+    }
+    files.handles = standardHandles();
+}
+
+}  // namespace dos

@@ -1,0 +1,18 @@
+// Every call of the headless front end does nothing: keys come from the script player,
+// time from the virtual clock, and the bell is only logged.
+#include "platform/headless/frontend.h"
+
+namespace headless {
+
+namespace {
+
+void nothing() {}
+void noWait(int64_t) {}
+
+}  // namespace
+
+void makeFrontend(machine::Frontend* frontend) {
+    *frontend = {nothing, noWait, nothing, nothing, nothing, nothing};
+}
+
+}  // namespace headless

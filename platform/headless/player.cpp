@@ -1,0 +1,134 @@
+// The script runs as a sequence of items, each starting when the one before is done.
+// Time is kept in microseconds so that display frames add up exactly.
+#include "platform/headless/player.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/bios/keyboard.h"
+#include "platform/headless/snapshot.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/timebase.h"
+
+namespace headless {
+
+namespace {
+
+constexpr int64_t NOT_YET = -1;
+constexpr int64_t FRAME_US = 1000000 / 60;
+
+struct Player {
+    std::vector<ScriptItem> items;
+    size_t next = 0;                   // the item now in progress
+    int64_t nowUs = 0;
+    int64_t itemStartUs = 0;           // when the item in progress started
+    int64_t lookingSinceUs = NOT_YET;  // start of the program's present look for a key
+    int64_t endedUs = NOT_YET;         // when the last item was done
+    int64_t idleLimitUs = 0;
+};
+
+Player player;
+
+// When the item in progress becomes due, or timebase::NEVER while it waits on the program.
+int64_t dueUs() {
+    if (player.next >= player.items.size()) return timebase::NEVER;
+    const ScriptItem& item = player.items[player.next];
+    switch (item.kind) {
+        case ItemKind::AHEAD: return player.itemStartUs;
+        case ItemKind::WAIT: return player.itemStartUs + item.waitUs;
+        default:
+            if (player.lookingSinceUs == NOT_YET) return timebase::NEVER;
+            return std::max(player.itemStartUs, player.lookingSinceUs + KEY_LOOK_US);
+    }
+}
+
+void perform(const ScriptItem& item) {
+    switch (item.kind) {
+        case ItemKind::KEY:
+            bios::setShiftFlags(item.key.shiftFlags);
+            bios::storeKey(item.key.code);
+            player.lookingSinceUs = NOT_YET;   // the next key needs a look of its own
+            break;
+        case ItemKind::AHEAD: bios::storeKey(item.key.code); break;
+        case ItemKind::SNAP: writeSnapshot(item.path.c_str()); break;
+        case ItemKind::SCREEN: writeScreenText(item.path.c_str()); break;
+        case ItemKind::WAIT: break;
+    }
+}
+
+// Does every item that is due now. Keys wait while the program has interrupts off.
+void advance() {
+    while (player.next < player.items.size() && dueUs() <= player.nowUs) {
+        const ScriptItem& item = player.items[player.next];
+        bool keyItem = item.kind == ItemKind::KEY || item.kind == ItemKind::AHEAD;
+        if (keyItem && !bios::interruptsEnabled()) return;
+        perform(item);
+        ++player.next;
+        player.itemStartUs = player.nowUs;
+    }
+    if (player.next == player.items.size() && player.endedUs == NOT_YET) {
+        player.endedUs = player.nowUs;
+    }
+}
+
+int64_t idleDeadlineUs() {
+    return player.endedUs == NOT_YET ? timebase::NEVER : player.endedUs + player.idleLimitUs;
+}
+
+void stopWhenIdle() {
+    if (player.nowUs < idleDeadlineUs()) return;
+    std::fprintf(stderr, "script ended while the program waits for a key\n");
+    machine::exit(EXIT_IDLE);
+}
+
+// Runs the clock to deadlineUs, stopping early when a key was stored on the way.
+void runUntil(int64_t deadlineUs) {
+    uint16_t tail = bios::readDataWord(bios::KB_TAIL);
+    for (;;) {
+        advance();
+        if (bios::readDataWord(bios::KB_TAIL) != tail || player.nowUs >= deadlineUs) return;
+        int64_t step = std::min({deadlineUs, dueUs(), idleDeadlineUs()});
+        if (step == timebase::NEVER) {
+            // A wait without end is a wait for a key: the next key item can now be timed.
+            playerKeyLook(false);
+            continue;
+        }
+        player.nowUs = std::max(step, player.nowUs + 1);
+        stopWhenIdle();
+    }
+}
+
+}  // namespace
+
+void startPlayer(std::vector<ScriptItem> items, int64_t startMs, int64_t idleLimitMs) {
+    player = Player{};
+    player.items = std::move(items);
+    player.nowUs = startMs * 1000;
+    player.itemStartUs = player.nowUs;
+    player.idleLimitUs = idleLimitMs * 1000;
+    advance();
+}
+
+int64_t playerNowMs() { return player.nowUs / 1000; }
+
+void playerIdleLook() {
+    player.nowUs += IDLE_LOOK_US;
+    advance();
+    stopWhenIdle();
+}
+
+void playerWaitUntil(int64_t deadlineMs) {
+    runUntil(deadlineMs == timebase::NEVER ? timebase::NEVER : deadlineMs * 1000);
+}
+
+void playerKeyLook(bool found) {
+    if (found) {
+        player.lookingSinceUs = NOT_YET;
+    } else if (player.lookingSinceUs == NOT_YET) {
+        player.lookingSinceUs = player.nowUs;
+    }
+}
+
+void playerWaitFrame() { runUntil(player.nowUs + FRAME_US); }
+
+}  // namespace headless

@@ -1,0 +1,27 @@
+#pragma once
+// The virtual clock of a scripted run and the playing of its script: keys are typed
+// once the program has looked for one for 20 ms, snapshots taken at that moment, waits
+// let the clock run, and a program still waiting long after the script ended is stopped.
+#include <cstdint>
+#include <vector>
+
+#include "platform/headless/script.h"
+
+namespace headless {
+
+constexpr int64_t KEY_LOOK_US = 20000;   // looking this long takes the next key
+constexpr int64_t IDLE_LOOK_US = 1000;   // what a look that finds nothing costs
+constexpr int EXIT_IDLE = 124;
+
+// Starts the clock at startMs (ms since 1970 of local time) with the script's items.
+void startPlayer(std::vector<ScriptItem> items, int64_t startMs, int64_t idleLimitMs);
+
+int64_t playerNowMs();
+void playerIdleLook();
+// Lets the clock run to deadlineMs, or until a scripted key arrives.
+void playerWaitUntil(int64_t deadlineMs);
+void playerKeyLook(bool found);
+// One display frame of 1/60 s.
+void playerWaitFrame();
+
+}  // namespace headless

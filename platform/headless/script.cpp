@@ -1,0 +1,128 @@
+// One command a line; '#' starts a comment, except in the text of type and ahead-type,
+// which runs to the end of the line.
+#include "platform/headless/script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/text/cp866.h"
+
+namespace headless {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string withoutComment(const std::string& text) {
+    size_t hash = text.find('#');
+    return trimmed(hash == std::string::npos ? text : text.substr(0, hash));
+}
+
+bool keyNames(const std::string& arguments, ItemKind kind, std::vector<ScriptItem>* items,
+              std::string* reason) {
+    std::istringstream words(arguments);
+    std::string name;
+    int count = 0;
+    while (words >> name) {
+        ScriptItem item;
+        item.kind = kind;
+        if (!namedKey(name, &item.key)) {
+            *reason = "unknown key name " + name;
+            return false;
+        }
+        items->push_back(item);
+        ++count;
+    }
+    if (count == 0) *reason = "no key named";
+    return count > 0;
+}
+
+bool typedText(const std::string& text, ItemKind kind, std::vector<ScriptItem>* items,
+               std::string* reason) {
+    std::vector<uint32_t> points;
+    if (!cp866::decodeUtf8(text, &points)) {
+        *reason = "the text is not UTF-8";
+        return false;
+    }
+    for (uint32_t cp : points) {
+        ScriptItem item;
+        item.kind = kind;
+        if (!typedKey(cp, &item.key)) {
+            *reason = "a character CP866 does not have";
+            return false;
+        }
+        items->push_back(item);
+    }
+    return true;
+}
+
+bool waitTime(const std::string& arguments, std::vector<ScriptItem>* items, std::string* reason) {
+    char* end = nullptr;
+    double seconds = std::strtod(arguments.c_str(), &end);
+    bool plain = !arguments.empty() && arguments.find_first_not_of("0123456789.") == std::string::npos;
+    if (!plain || *end != '\0' || !std::isfinite(seconds) || seconds > 1e9) {
+        *reason = "wait needs a number of seconds";
+        return false;
+    }
+    ScriptItem item;
+    item.kind = ItemKind::WAIT;
+    item.waitUs = std::llround(seconds * 1e6);
+    items->push_back(item);
+    return true;
+}
+
+bool fileItem(const std::string& arguments, ItemKind kind, std::vector<ScriptItem>* items,
+              std::string* reason) {
+    if (arguments.empty()) {
+        *reason = "a file name is needed";
+        return false;
+    }
+    ScriptItem item;
+    item.kind = kind;
+    item.path = arguments;
+    items->push_back(item);
+    return true;
+}
+
+bool parseLine(const std::string& line, std::vector<ScriptItem>* items, std::string* reason) {
+    std::string body = trimmed(line);
+    if (body.empty() || body[0] == '#') return true;
+    size_t blank = body.find_first_of(" \t");
+    std::string command = body.substr(0, blank);
+    std::string rest = blank == std::string::npos ? "" : line.substr(line.find(command) + command.size() + 1);
+    if (command == "type") return typedText(rest, ItemKind::KEY, items, reason);
+    if (command == "ahead-type") return typedText(rest, ItemKind::AHEAD, items, reason);
+    std::string arguments = withoutComment(rest);
+    if (command == "key") return keyNames(arguments, ItemKind::KEY, items, reason);
+    if (command == "ahead") return keyNames(arguments, ItemKind::AHEAD, items, reason);
+    if (command == "wait") return waitTime(arguments, items, reason);
+    if (command == "snap") return fileItem(arguments, ItemKind::SNAP, items, reason);
+    if (command == "screen") return fileItem(arguments, ItemKind::SCREEN, items, reason);
+    *reason = "unknown command " + command;
+    return false;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptItem>* items, std::string* error) {
+    items->clear();
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string reason;
+        if (!parseLine(line, items, &reason)) {
+            *error = "line " + std::to_string(number) + ": " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace headless

@@ -1,0 +1,32 @@
+#pragma once
+// The machine's settings, read once from the QUIZ_* variables and the key script.
+// Leaves out applying them (start.cpp).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless/script.h"
+#include "platform/machine/machine.h"
+
+namespace machine {
+
+struct Settings {
+    Video video = Video::HEADLESS;
+    bool fullscreen = false;
+    bool scripted = false;
+    std::vector<headless::ScriptItem> script;
+    int64_t clockMs = 0;              // start of the virtual clock, ms since 1970 of local time
+    bool seedSet = false;
+    uint32_t seed = 0;
+    uint32_t memoryBytes = 0xFFFF * 16;
+    int64_t idleLimitMs = 600000;
+    std::string logPath;
+    const char* printer = nullptr;     // QUIZ_PRINTER as set, or null
+    const char* printerStatus = nullptr;
+    uint32_t failWrite = 0;           // QUIZ_FAIL_WRITE: the first write that fails, 0 none
+};
+
+// Reads the settings; false with *error saying which one is refused and why.
+bool readSettings(Settings* settings, std::string* error);
+
+}  // namespace machine

@@ -1,0 +1,52 @@
+#pragma once
+// The adapter's one state record, shared by the files of the vga unit only.
+#include <array>
+#include <cstdint>
+
+#include "platform/vga/vga.h"
+
+namespace vga {
+
+using Registers16 = std::array<uint8_t, 16>;
+using Registers8 = std::array<uint8_t, 8>;
+using DacTable = std::array<std::array<uint8_t, 3>, 256>;   // 6-bit red, green, blue
+
+// Power-on values: colour don't care 0x0F, bit mask 0xFF; map mask 0x0F.
+constexpr Registers16 GRAPHICS_RESET = {0, 0, 0, 0, 0, 0, 0, 0x0F, 0xFF};
+constexpr Registers8 SEQUENCER_RESET = {0, 0, 0x0F};
+// The EGA palette: colours 0-7 as they are except brown (6) as 20, 8-15 as 56-63.
+constexpr Registers16 PALETTE_RESET = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+
+// The 64 EGA colours in DAC entries 0-63: value bits 0-2 are blue, green, red at
+// two thirds, bits 3-5 the same at one third.
+constexpr DacTable egaDac() {
+    DacTable dac{};
+    for (int i = 0; i < 64; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            int bit = 2 - c;   // red is bit 2, green 1, blue 0
+            dac[i][c] = static_cast<uint8_t>(((i >> bit) & 1) * 42 + ((i >> (bit + 3)) & 1) * 21);
+        }
+    }
+    return dac;
+}
+
+struct Adapter {
+    uint8_t planes[PLANES][PLANE_SIZE] = {};
+    uint8_t latches[PLANES] = {};
+    Registers16 graphics = GRAPHICS_RESET;
+    Registers8 sequencer = SEQUENCER_RESET;
+    uint8_t graphicsIndex = 0;
+    uint8_t sequencerIndex = 0;
+    Registers16 palette = PALETTE_RESET;
+    DacTable dac = egaDac();
+    Display display = Display::TEXT;
+    int heightPx = 400;
+    TextCell cells[TEXT_ROWS * TEXT_COLUMNS] = {};
+    int cursorRow = 0;
+    int cursorColumn = 0;
+    uint32_t changes = 0;
+};
+
+extern Adapter adapter;
+
+}  // namespace vga

@@ -1,0 +1,99 @@
+// platform_probe: a small program on the emulated PC for end-to-end tests of the
+// machine. It prints the code of every key it reads and acts on some of them:
+//   t e c g   text mode, 640 x 350, 640 x 200, 640 x 480 (graphics with colour bars)
+//   w         waits for the next tick and prints the ticks passed
+//   s         waits until the DOS clock's second changes and prints the time
+//   p         polls the keyboard (key test) until a key waits; prints the ticks passed
+//   l         reads a console line of at most 5 characters and prints it
+//   b         sounds the bell
+//   Esc       ends with exit code 7
+#include <cstdint>
+
+#include "platform/bios/keyboard.h"
+#include "platform/bios/ticks.h"
+#include "platform/bios/video.h"
+#include "platform/dos/console.h"
+#include "platform/dos/datetime.h"
+#include "platform/machine/machine.h"
+#include "platform/vga/vga.h"
+
+namespace {
+
+constexpr machine::ProgramAbout PROBE_ABOUT = {
+    "platform_probe", "A probe of the emulated PC for the platform's tests",
+    "platform_probe (keys as listed in its source)"};
+
+constexpr int EXIT_PROBE = 7;
+
+// Sixteen vertical bars of 40 pixels, one per colour, through write mode 2.
+void drawColourBars() {
+    vga::outPort(vga::GC_INDEX, vga::GC_MODE);
+    vga::outPort(vga::GC_DATA, 2);
+    for (int y = 0; y < vga::heightPx(); ++y) {
+        for (int column = 0; column < vga::BYTES_PER_ROW; ++column) {
+            uint32_t offset = static_cast<uint32_t>(y * vga::BYTES_PER_ROW + column);
+            vga::readMemory(offset);
+            vga::writeMemory(offset, static_cast<uint8_t>(column * 8 / 40));
+        }
+    }
+    vga::resetController();
+}
+
+void graphics(uint8_t mode) {
+    bios::setVideoMode(mode);
+    drawColourBars();
+}
+
+void waitSecond() {
+    uint8_t second = dos::getTime().second;
+    dos::Time time = dos::getTime();
+    while (time.second == second) time = dos::getTime();
+    dos::printConsole("time %02d:%02d:%02d\r\n", time.hour, time.minute, time.second);
+}
+
+void pollForKey() {
+    uint32_t start = bios::tickCount();
+    while (!bios::keyWaiting()) {
+    }
+    dos::printConsole("polled %u\r\n", static_cast<unsigned>(bios::tickCount() - start));
+}
+
+void readLine() {
+    char line[6];
+    dos::readConsoleLine(line, 5);
+    dos::printConsole("\nline [%s]\r\n", line);
+}
+
+void act(uint16_t key) {
+    switch (key & 0xFF) {
+        case 't': bios::setVideoMode(bios::MODE_TEXT); break;
+        case 'e': graphics(bios::MODE_EGA_350); break;
+        case 'c': graphics(bios::MODE_EGA_200); break;
+        case 'g': graphics(bios::MODE_VGA_480); break;
+        case 'w': {
+            uint32_t start = bios::tickCount();
+            dos::printConsole("ticks %u\r\n", static_cast<unsigned>(bios::waitNextTick() - start));
+            break;
+        }
+        case 's': waitSecond(); break;
+        case 'p': pollForKey(); break;
+        case 'l': readLine(); break;
+        case 'b': bios::bell(); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int code = machine::start(argc, argv, PROBE_ABOUT);
+    if (code != 0) return code < 0 ? 0 : code;
+    dos::Time time = dos::getTime();
+    dos::printConsole("probe %02d:%02d:%02d\r\n", time.hour, time.minute, time.second);
+    for (;;) {
+        uint16_t key = bios::readKey();
+        dos::printConsole("key %04X shift %u\r\n", key, bios::shiftState());
+        if (key == bios::KEY_ESC) machine::exit(EXIT_PROBE);
+        act(key);
+    }
+}

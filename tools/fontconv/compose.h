@@ -1,0 +1,10 @@
+#pragma once
+// Makes a console font true CP866: the alt fonts hold other signs at 0xF2-0xF7 and
+// 0xFC-0xFD, where CP866 has Є є Ї ї Ў ў № ¤; these are composed from their neighbours.
+#include "tools/fontconv/psf.h"
+
+namespace fontconv {
+
+void composeCp866(Font* font);
+
+}  // namespace fontconv
