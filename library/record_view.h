@@ -1,0 +1,50 @@
+#pragma once
+// A task record that sits whole in one memory block, walked in place: the header,
+// the picture entries with their image blocks, the frames and the text lines, each
+// checked to lie inside the record. Leaves out drawing; the runner draws the entries.
+#include <cstdint>
+
+#include "library/task.h"
+#include "platform/gfx/graphics.h"
+
+namespace library {
+
+constexpr uint32_t RECORD_HEADER_BYTES = 25;   // F, C, M, palette, P
+constexpr uint32_t PICTURE_HEADER_BYTES = 8;
+constexpr uint32_t FRAME_BYTES = 10;
+constexpr uint32_t LINE_HEADER_BYTES = 6;
+
+struct PictureEntry {
+    int16_t x = 0;
+    int16_t y = 0;
+    uint16_t reserved = 0;
+    uint16_t imageSize = 0;          // S
+    const uint8_t* image = nullptr;  // the ImageBlock inside the record
+};
+
+struct LineEntry {
+    uint16_t x = 0;   // column and slant flag
+    int16_t y = 0;
+    uint16_t colour = 0;
+    const char* text = nullptr;   // NUL-terminated inside the record
+};
+
+struct RecordView {
+    int16_t frameCount = 0;
+    int16_t correctFrame = 0;
+    int16_t mode = 0;
+    gfx::Palette palette = {};
+    int16_t pictureCount = 0;
+    PictureEntry pictures[MAX_PICTURES] = {};
+    AnswerFrame frames[MAX_FRAMES] = {};
+    int16_t lineCount = 0;
+    LineEntry lines[MAX_LINES] = {};
+};
+
+// Walks size bytes at record into view (pointers into the record). 0, or -1 when the
+// record breaks the layout: a count beyond its limit, a mode other than 0-2, an image
+// block not of its own size, a line longer than 78 characters or without its
+// terminator, or bytes missing or left over.
+int viewRecord(const uint8_t* record, uint32_t size, RecordView* view);
+
+}  // namespace library
