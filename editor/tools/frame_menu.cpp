@@ -1,0 +1,19 @@
+// The Frames submenu.
+#include "editor/shell/menus.h"
+#include "editor/task/task_state.h"
+#include "editor/tools/frame_tools.h"
+#include "editor/tools/submenu_loop.h"
+#include "editor/tools/submenus.h"
+#include "platform/text/cp866_literal.h"
+
+namespace tools {
+
+uint16_t runAnswMenu() {
+    static const char* const NO_FRAMES[] = {"Поля ответов не введены."_cp866, nullptr};
+    static const Command COMMANDS[] = {addFrame,  selectFrame, deleteFrame,
+                                       moveFrame, resizeFrame, markCorrectFrame};
+    return runSubmenu(
+        {&menu::answMenu, &model::task.frameCount, &model::selectedFrame, NO_FRAMES, COMMANDS});
+}
+
+}  // namespace tools

@@ -1,0 +1,81 @@
+// The nudge keys: moves by the step, step sizes, pen colour.
+#include "editor/tools/nudge.h"
+
+#include "editor/task/task_state.h"
+#include "editor/tools/outline.h"
+#include "platform/bios/keyboard.h"
+#include "platform/gfx/graphics.h"
+
+namespace tools {
+
+int16_t stepSize = STEP_SIZE_START;
+
+namespace {
+
+constexpr int16_t STEP_MAX = 64;
+constexpr int16_t STEP_DOUBLE_BELOW = 33;
+constexpr int16_t STEP_LARGE = 32;
+// Right Shift, left Shift, Ctrl, Alt.
+constexpr uint8_t SHIFT_ANY =
+    bios::SHIFT_RIGHT | bios::SHIFT_LEFT | bios::SHIFT_CTRL | bios::SHIFT_ALT;
+
+struct Move {
+    uint16_t key;
+    int dx;  // in steps
+    int dy;
+};
+
+constexpr Move MOVES[] = {
+    {bios::KEY_LEFT, -1, 0}, {bios::KEY_RIGHT, 1, 0},  {bios::KEY_UP, 0, -1},
+    {bios::KEY_DOWN, 0, 1},  {bios::KEY_HOME, -1, -1}, {bios::KEY_PGUP, 1, -1},
+    {bios::KEY_END, -1, 1},  {bios::KEY_PGDN, 1, 1},
+};
+
+void changeStep(uint16_t key) {
+    if (key == bios::KEY_GREY_PLUS && stepSize < STEP_DOUBLE_BELOW) stepSize *= 2;
+    if (key == bios::KEY_GREY_MINUS && stepSize > 1) stepSize /= 2;
+    if (key == bios::KEY_GREY_STAR) stepSize = stepSize > 1 ? 1 : STEP_LARGE;
+    if (key == bios::KEY_CTRL_PGUP) stepSize = 1;
+    if (key == bios::KEY_CTRL_PGDN) stepSize = STEP_LARGE;
+    static_assert(STEP_DOUBLE_BELOW * 2 >= STEP_MAX, "grey + stops at 64");
+}
+
+void changePenColour(uint8_t shift) {
+    const int highest = gfx::maxColor();
+    if (shift & SHIFT_ANY) {
+        model::penColour = static_cast<int16_t>((model::penColour + 1) & highest);
+    } else {
+        model::penColour = static_cast<int16_t>(model::penColour - 1);
+        if (model::penColour < 0) model::penColour = static_cast<int16_t>(highest);
+    }
+}
+
+void move(const Move& step, int16_t& a, int16_t& b) {
+    const int newA = a + step.dx * stepSize;
+    const int newB = b + step.dy * stepSize;
+    if (newA < 0 || newA > NUDGE_LIMIT_X || newB < 0 || newB > nudgeLimitY()) return;
+    a = static_cast<int16_t>(newA);
+    b = static_cast<int16_t>(newB);
+}
+
+}  // namespace
+
+int16_t nudgeLimitY() {
+    return model::graphMode == gfx::MODE_VGA_480 ? NUDGE_LIMIT_Y_VGA : NUDGE_LIMIT_Y;
+}
+
+void applyNudgeKey(uint16_t key, uint8_t shift, int16_t& a, int16_t& b) {
+    for (const Move& step : MOVES)
+        if (step.key == key) return move(step, a, b);
+    if (key == bios::KEY_SPACE) return changePenColour(shift);
+    changeStep(key);
+}
+
+uint16_t nudgePoint(int16_t& a, int16_t& b) {
+    animateFramesUntilKey();
+    const uint16_t key = bios::readKey();
+    applyNudgeKey(key, bios::shiftState(), a, b);
+    return key;
+}
+
+}  // namespace tools

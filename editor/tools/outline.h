@@ -1,0 +1,44 @@
+#pragma once
+// Marching outlines: dashed XOR rectangles whose dash pattern rotates and whose colour
+// steps on every clock tick, drawn around the task's frames or around one rectangle
+// while a tool waits for a key. Every animation leaves the screen as it found it.
+#include <cstdint>
+
+#include "library/task.h"
+
+namespace tools {
+
+// A rectangle from (x, y) to (x + width, y + height), both edges included: the first
+// four fields of a frame and of a picture.
+struct OutlineRect {
+    int16_t width = 0;
+    int16_t height = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+};
+
+constexpr uint16_t OUTLINE_PATTERN_START = 0x79CF;
+
+extern uint16_t outlinePattern;  // user dash pattern, rotated one bit per step
+extern int16_t outlineColour;    // 1 to the highest colour, never 0
+
+OutlineRect outlineOf(const library::AnswerFrame& frame);
+OutlineRect outlineOf(const library::Picture& picture);
+
+// Rotates the pattern left by one bit, steps the colour, and makes both current.
+void stepOutlineStyle();
+// The outline once, with the current line style, colour and write mode.
+void drawOutline(const OutlineRect& rect);
+// The outlines of all frames, n + 1 times (n 0 or 1) with a style step between passes.
+void drawFrameOutlines(int n);
+// Waits until the low byte of the tick count differs from last, or a key arrives;
+// returns the low byte then.
+uint8_t waitNextTick(uint8_t last);
+// Marches all frames until a key waits (left in the buffer); the frames are gone after.
+void animateFramesUntilKey();
+// Marches one rectangle until a key waits (left in the buffer).
+void animateOutlineUntilKey(const OutlineRect& rect);
+// animateOutlineUntilKey, then reads and returns the key.
+uint16_t pickByOutline(const OutlineRect& rect);
+
+}  // namespace tools

@@ -1,0 +1,149 @@
+// Importing a picture: the PCX file onto the screen, its palette into the task, and
+// the crop that cuts the picture out of the screen.
+#include <cstring>
+
+#include "editor/shell/menu.h"
+#include "editor/task/task_state.h"
+#include "editor/tools/nudge.h"
+#include "editor/tools/outline.h"
+#include "editor/tools/picture_tools.h"
+#include "platform/bios/keyboard.h"
+#include "platform/bios/video.h"
+#include "platform/gfx/graphics.h"
+#include "platform/memory/blocks.h"
+#include "platform/pcx/pcx.h"
+#include "platform/vga/vga.h"
+
+namespace tools {
+
+namespace {
+
+library::Task& task = model::task;
+
+// The task's palette from the palette buffer: in the 640 x 480 mode the buffer holds
+// DAC components, so each colour gets the EGA value nearest to its map entry, which
+// is what the runner shows; the DAC goes back to the EGA colours to show the same.
+gfx::Palette taskPalette(int displayType, const uint8_t* buffer) {
+    gfx::Palette palette{16, {}};
+    for (int i = 0; i < 16; ++i) {
+        uint8_t value = buffer[i];
+        if (displayType == pcx::DISPLAY_VGA_480)
+            value = pcx::egaColour(static_cast<uint8_t>(buffer[3 * i] << 2),
+                                   static_cast<uint8_t>(buffer[3 * i + 1] << 2),
+                                   static_cast<uint8_t>(buffer[3 * i + 2] << 2));
+        palette.colors[i] = static_cast<int8_t>(value);
+    }
+    if (displayType == pcx::DISPLAY_VGA_480) vga::resetPalette();
+    return palette;
+}
+
+int16_t decodeFile(const char* name, int displayType, uint8_t* header) {
+    uint8_t buffer[pcx::PALETTE_BUFFER_BYTES] = {};
+    int16_t result = pcx::selectPcxDisplay(displayType);
+    if (result == pcx::OK) result = pcx::readPcxPalette(displayType, name, buffer);
+    if (result == pcx::OK) result = pcx::applyPcxPalette(buffer);
+    if (result == pcx::OK) result = pcx::drawPcxFile(name, 0, 0, 0);
+    if (result == pcx::OK) result = pcx::readPcxHeader(name, header);
+    if (result != pcx::OK) return result;
+    const gfx::Palette palette = taskPalette(displayType, buffer);
+    gfx::setAllPalette(&palette);
+    return pcx::OK;
+}
+
+uint16_t imageSizeOf(const OutlineRect& r) {
+    return gfx::imageSize(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+// A block holding the screen rectangle, or NO_BLOCK when it is too large or no
+// memory is left.
+memory::BlockRef capture(const OutlineRect& r) {
+    const uint16_t size = imageSizeOf(r);
+    if (size == gfx::IMAGE_TOO_LARGE || size == 0) return memory::NO_BLOCK;
+    const memory::BlockRef block = memory::allocBlock(size);
+    if (block != memory::NO_BLOCK)
+        gfx::getImage(r.x, r.y, r.x + r.width, r.y + r.height, memory::blockAddress(block));
+    return block;
+}
+
+// What Enter in the crop came to.
+enum class Take : uint8_t { TAKEN, GO_ON, LOST };
+
+// Enter in the crop: the working rectangle becomes the picture's image. Too large: a
+// beep. Without memory for it, the picture's own rectangle is captured again, with a
+// beep; when even that finds no memory, the picture is left without an image.
+Take takeImage(library::Picture& picture, const OutlineRect& work) {
+    const uint16_t size = imageSizeOf(work);
+    if (size == gfx::IMAGE_TOO_LARGE || size == 0) {
+        bios::bell();
+        return Take::GO_ON;
+    }
+    memory::freeBlock(picture.image);
+    picture.image = capture(work);
+    if (picture.image != memory::NO_BLOCK) {
+        picture.width = work.width;
+        picture.height = work.height;
+        return Take::TAKEN;
+    }
+    picture.image = capture(outlineOf(picture));
+    bios::bell();
+    return picture.image == memory::NO_BLOCK ? Take::LOST : Take::GO_ON;
+}
+
+}  // namespace
+
+int16_t cropPicture(library::Picture& picture) {
+    const int16_t frameCount = task.frameCount;
+    task.frameCount = 0;
+    OutlineRect work = outlineOf(picture);
+    bool sizeMode = false;
+    int16_t result = CROP_CANCELLED;
+    for (;;) {
+        animateOutlineUntilKey(work);
+        const OutlineRect previous = work;
+        const uint16_t key =
+            sizeMode ? nudgePoint(work.width, work.height) : nudgePoint(work.x, work.y);
+        if (key == bios::KEY_ESC) break;
+        if (key == bios::KEY_TAB) {
+            sizeMode = !sizeMode;
+            continue;
+        }
+        const Take take = key == bios::KEY_ENTER ? takeImage(picture, work) : Take::GO_ON;
+        if (take != Take::GO_ON) {
+            result = take == Take::TAKEN ? 0 : CROP_NO_IMAGE;
+            break;
+        }
+        work.width = static_cast<int16_t>(work.width + previous.x - work.x);
+        work.height = static_cast<int16_t>(work.height + previous.y - work.y);
+        if (work.width <= 0 || work.height <= 0 || work.width > picture.width ||
+            work.height > picture.height)
+            work = previous;
+    }
+    task.frameCount = frameCount;
+    return result;
+}
+
+int16_t importPicture(const char* name) {
+    const int displayType = 2 * model::graphMode + 3;
+    uint8_t header[pcx::HEADER_BYTES] = {};
+    const int16_t result = decodeFile(name, displayType, header);
+    if (result != pcx::OK) return result;
+    model::selectedPicture = task.pictureCount++;
+    menu::menusNeedRedraw = 1;
+    const pcx::Header fields = pcx::parseHeader(header);
+    library::Picture& picture = task.pictures[model::selectedPicture];
+    picture.x = 0;
+    picture.y = 0;
+    picture.hidden = 0;
+    picture.width = static_cast<int16_t>(fields.xMax - fields.xMin);
+    picture.height = static_cast<int16_t>(fields.yMax - fields.yMin);
+    picture.image = memory::NO_BLOCK;
+    if (cropPicture(picture) != 0) {
+        memory::freeBlock(picture.image);
+        picture.image = memory::NO_BLOCK;
+        --task.pictureCount;
+        return IMPORT_CANCELLED;
+    }
+    return 0;
+}
+
+}  // namespace tools

@@ -1,0 +1,32 @@
+#pragma once
+// The commands of the Graphics submenu: import a picture from a PCX file and cut the
+// wanted part out of the screen, choose, delete, move and crop the task's pictures.
+// A picture is the captured screen rectangle, never a reference to its file.
+#include <cstdint>
+
+#include "library/task.h"
+
+namespace tools {
+
+constexpr int PICTURE_NAME_SIZE = 64;
+constexpr int16_t IMPORT_CANCELLED = 999;  // importPicture: the crop was left with Esc
+constexpr int16_t CROP_CANCELLED = -1;
+constexpr int16_t CROP_NO_IMAGE = -2;  // no memory even for the picture's old rectangle
+
+extern char pictureFileName[PICTURE_NAME_SIZE];  // the name typed last at the prompt
+
+void addPicture();
+void selectPicture();
+void deletePicture();
+void movePicture();
+void trimPicture();
+// Decodes the file onto the cleared screen, makes its palette the task's, appends a
+// picture and crops it. 0 when a picture was added, IMPORT_CANCELLED, or the code of
+// the PCX operation that refused the file.
+int16_t importPicture(const char* name);
+// Lets the user mark a rectangle of the picture on the screen (the corner with the
+// nudge keys, Tab for the size) and captures it as the picture's image, keeping its x
+// and y. 0, CROP_CANCELLED (record unchanged) or CROP_NO_IMAGE (record without image).
+int16_t cropPicture(library::Picture& picture);
+
+}  // namespace tools

@@ -1,0 +1,28 @@
+// Stepping through candidates.
+#include "editor/tools/stepping.h"
+
+#include "platform/bios/keyboard.h"
+
+namespace tools {
+
+int16_t stepCandidate(int16_t candidate, int16_t count, uint16_t key) {
+    if (key == bios::KEY_LEFT || key == bios::KEY_UP)
+        return static_cast<int16_t>(candidate == 0 ? count - 1 : candidate - 1);
+    return static_cast<int16_t>(candidate + 1 == count ? 0 : candidate + 1);
+}
+
+void chooseByOutline(int16_t& selection, int16_t count, OutlineRect (*outlineAt)(int16_t)) {
+    const int16_t remembered = selection;
+    if (selection < 0 || selection >= count) selection = 0;
+    for (;;) {
+        const uint16_t key = pickByOutline(outlineAt(selection));
+        if (key == bios::KEY_ENTER) return;
+        if (key == bios::KEY_ESC) {
+            selection = remembered;
+            return;
+        }
+        selection = stepCandidate(selection, count, key);
+    }
+}
+
+}  // namespace tools
