@@ -1,0 +1,98 @@
+#include "runner/choice.h"
+
+#include <cassert>
+
+#include "platform/bios/keyboard.h"
+#include "platform/dos/console.h"
+#include "platform/text/cp866_literal.h"
+#include "runner/config.h"
+#include "runner/task_library.h"
+#include "runner/task_view.h"
+
+namespace runner {
+
+namespace {
+
+struct Choice {
+    memory::BlockRef table = memory::NO_BLOCK;  // config.manyTask entries, for the whole run
+    uint32_t seed = 1;
+};
+
+Choice choice;
+
+bool takenBefore(int position, int16_t task) {
+    for (int p = 0; p < position; ++p)
+        if (choiceEntry(p).taskIndex == task) return true;
+    return false;
+}
+
+}  // namespace
+
+bool allocChoiceTable() {
+    choice.table = memory::allocRunnerBlock(uint32_t{sizeof(ChoiceEntry)} * config.manyTask);
+    return choice.table != memory::NO_BLOCK;
+}
+
+ChoiceEntry& choiceEntry(int position) {
+    assert(position >= 0 && position < config.manyTask && "choice position outside the table");
+    return reinterpret_cast<ChoiceEntry*>(memory::blockAddress(choice.table))[position];
+}
+
+void seedRandom(uint32_t seed) {
+    choice.seed = seed;
+}
+
+int drawRandom() {
+    choice.seed = choice.seed * 22695477u + 1u;
+    return static_cast<int>((choice.seed >> 16) & 0x7FFF);
+}
+
+void chooseTasks(int first) {
+    for (int p = first; p < config.manyTask; ++p) {
+        int16_t task = 0;
+        do {
+            task = taskLibrary.usable[drawRandom() % taskLibrary.usableCount];
+        } while (takenBefore(p, task));
+        choiceEntry(p).taskIndex = task;
+    }
+}
+
+LoadedTask loadTask(int position) {
+    ChoiceEntry& entry = choiceEntry(position);
+    LoadedTask loaded;
+    uint32_t offset = 0;
+    if (locateTask(entry.taskIndex, &offset, &loaded.size)) {
+        loaded.block = memory::allocRunnerBlock(loaded.size);
+        if (loaded.block == memory::NO_BLOCK) {
+            entry.seconds = static_cast<int16_t>(loaded.size);
+            loaded.result = LoadResult::NO_MEMORY;
+            return loaded;
+        }
+        uint8_t* record = memory::blockAddress(loaded.block);
+        if (readLibrary(static_cast<int32_t>(offset), record, loaded.size) ==
+                static_cast<int32_t>(loaded.size) &&
+            taskShowable(record, loaded.size)) {
+            loaded.result = LoadResult::LOADED;
+            return loaded;
+        }
+        memory::releaseBlock(loaded.block);
+        loaded.block = memory::NO_BLOCK;
+    }
+    dos::printConsole("Задача %d библиотеки %s изменилась и не может быть показана\n"_cp866,
+                      entry.taskIndex, config.libName);
+    return loaded;
+}
+
+int askAnotherVariant(int position) {
+    const ChoiceEntry& entry = choiceEntry(position);
+    // The size in bytes as the kilobytes the prompt names, rounded up.
+    int kilobytes = (static_cast<uint16_t>(entry.seconds) + 1023) / 1024;
+    dos::printConsole(
+        "Невозможно выделить %d кбайт памяти для загрузки варианта N %d !\nОсталось всего %ld байт.\n<ESC> - аварийный выход.\nЛюбая другая клавиша - выбрать другой вариант для загрузки.\n"_cp866,
+        kilobytes, entry.taskIndex, static_cast<long>(uint32_t{memory::freeParagraphs()} * 16));
+    if (bios::readKey() == bios::KEY_ESC) return -1;
+    chooseTasks(position);
+    return 0;
+}
+
+}  // namespace runner

@@ -1,0 +1,74 @@
+#include "runner/results.h"
+
+#include "platform/bios/keyboard.h"
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/text/cp866_literal.h"
+#include "runner/choice.h"
+#include "runner/config.h"
+#include "runner/printer_check.h"
+#include "runner/results_block.h"
+#include "runner/roster.h"
+#include "runner/test_screen.h"
+#include "runner/text_append.h"
+
+namespace runner {
+
+namespace {
+
+constexpr int MAX_CELLS = 8191;  // the most tasks a library holds
+constexpr uint8_t ARCHIVE = 0x20;
+
+struct ResultsOutput {
+    char block[resultsBlockCapacity(MAX_CELLS)] = {};
+};
+
+ResultsOutput results;
+
+int openOutput() {
+    int file = dos::open(config.output, dos::OPEN_READ_WRITE);
+    if (file < 0) file = dos::create(config.output, ARCHIVE);
+    if (file < 0)
+        dos::printConsole("Не могу открыть %s для вывода результатов\n"_cp866, config.output);
+    return file;
+}
+
+uint32_t formatBlock(int taskCount) {
+    ResultLine line;
+    line.personalNumber = student.personalNumber;
+    line.studentName = student.studentName;
+    line.mark = markFor(test.correctCount, config.markThreshold);
+    line.correctCount = test.correctCount;
+    line.manyTask = config.manyTask;
+    line.usedSeconds = test.usedSeconds;
+    line.date = dos::getDate();
+    return formatResultsBlock(line, &choiceEntry(0), taskCount, results.block,
+                              sizeof results.block);
+}
+
+// The block goes to the screen and to the output: a printer after its readiness test
+// (unless the operator drops the printing), a file whole in place of its end marker.
+void writeBlock(int file, uint32_t size) {
+    if (file >= 0 && dos::deviceKind(file) == dos::DeviceKind::PRINTER && !awaitPrinter())
+        file = -1;
+    dos::write(dos::HANDLE_STDOUT, results.block, size);
+    if (file < 0) return;
+    if (dos::isDevice(file))
+        dos::write(file, results.block, size);
+    else
+        appendText(file, results.block, size);
+}
+
+}  // namespace
+
+int writeResults(int taskCount) {
+    leaveGraphics();
+    int file = openOutput();
+    uint32_t size = formatBlock(taskCount);
+    writeBlock(file, size);
+    if (file >= 0) dos::close(file);  // devices too: a handle per student would run out
+    dos::printConsole("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
+    return bios::readKey() == bios::KEY_ESC ? -1 : 0;
+}
+
+}  // namespace runner

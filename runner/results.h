@@ -1,0 +1,10 @@
+#pragma once
+// The end of a student's turn: the mark, the results block on the screen and appended
+// to the results file or sent to the printer after its readiness test, the farewell.
+namespace runner {
+
+// Writes the block for the first taskCount positions of the choice table. Returns 0
+// when the key after the farewell was not Esc (the next student follows), -1 on Esc.
+int writeResults(int taskCount);
+
+}  // namespace runner

@@ -1,0 +1,110 @@
+#include "runner/startup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/bios/keyboard.h"
+#include "platform/bios/video.h"
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/dos/program.h"
+#include "platform/gfx/graphics.h"
+#include "platform/machine/machine.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/vga/vga.h"
+#include "runner/choice.h"
+#include "runner/config.h"
+#include "runner/student_loop.h"
+#include "runner/task_library.h"
+
+namespace runner {
+
+namespace {
+
+constexpr int EXIT_BAD_SETUP = 10;
+constexpr int EXIT_NO_GRAPHICS = 1;
+constexpr uint8_t YELLOW_ON_BLUE = 0x1E;
+
+void clearConsole() {
+    bios::scrollUp(0, YELLOW_ON_BLUE, 0, 0, vga::TEXT_ROWS - 1, vga::TEXT_COLUMNS - 1);
+    bios::setCursor(0, 0);
+}
+
+void printBanner() {
+    dos::printConsole(
+        "%s\n", "QUIZRUN - тестирование в классе. Квизион (c) его разработчики, 1992-2026"_cp866);
+}
+
+void printHelp() {
+    dos::printConsole(
+        "%s\n",
+        "\nКраткая справка:\n\n"
+        "Для запуска \"Квизион\" должен найти в текущей директории файл конфигурации:\n"
+        "QUIZCONF, содержащий значения переменных в виде строк ASCII, например:\n\n"
+        "\tLibName\t\tC:\\QUIZ\\QUIZ_LIB.QZL\n\n"
+        "что в данном случае определяет путь к используемой библиотеке задач, вопросы\n"
+        "из которой и будут предлагаться. Библиотеку можно создать при помощи редактора\n"
+        "QUIZSMTH.EXE"_cp866);
+}
+
+// The configuration here, else in the folder of the program file; -1 when in neither.
+int openConfigFile(const char* name) {
+    int file = dos::open(name, dos::OPEN_READ);
+    if (file >= 0) return file;
+    const char* program = dos::programPath();
+    const char* slash = std::strrchr(program, '/');
+    size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
+    char path[512];
+    if (folderLength + std::strlen(name) >= sizeof path) return -1;
+    std::memcpy(path, program, folderLength);
+    std::strcpy(path + folderLength, name);
+    return dos::open(path, dos::OPEN_READ);
+}
+
+int registerGraphics() {
+    int driver = gfx::registerDriver();
+    if (driver >= 0) return 0;
+    dos::printConsole("Graphics error: %s\n", gfx::errorMessage(driver));
+    dos::printConsole("Press any key to halt:");
+    bios::readKey();
+    return -1;
+}
+
+}  // namespace
+
+int openConfigAndLibrary(int argc, char** argv) {
+    const char* name = argc > 1 ? argv[1] : "QUIZCONF";
+    int file = openConfigFile(name);
+    if (file < 0) {
+        dos::printConsole("Нет файла конфигурации: %s\n"_cp866, name);
+        return -1;
+    }
+    useConfigFile(file, name);
+    if (findConfigValue("Libname", config.libName) != 0) {
+        warnMissingKey(name, "Libname", "\n(путь к файлу библиотеки задач"_cp866);
+        return -1;
+    }
+    if (openTaskLibrary(name, config.libName) != 0) return -1;
+    readConfigSettings(taskLibrary.usableCount);
+    dos::close(file);
+    return 0;
+}
+
+int runnerMain(int argc, char** argv) {
+    clearConsole();
+    printBanner();
+    if (openConfigAndLibrary(argc, argv) != 0) {
+        printHelp();
+        return EXIT_BAD_SETUP;
+    }
+    if (!allocChoiceTable()) {
+        dos::printConsole("Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866,
+                          config.manyTask);
+        return EXIT_BAD_SETUP;
+    }
+    if (registerGraphics() != 0) return EXIT_NO_GRAPHICS;
+    seedRandom(machine::randomSeed());
+    return runStudents();
+}
+
+}  // namespace runner

@@ -1,0 +1,15 @@
+#pragma once
+// The runner from program start to the loop over students: the console cleared, the
+// banner, the configuration and the library, the choice table, the graphics driver
+// and the random seed.
+namespace runner {
+
+// Returns the exit code: 0 or 1 from the loop over students, 10 when the
+// configuration or the library cannot be used, 1 when graphics cannot be registered.
+int runnerMain(int argc, char** argv);
+
+// Opens the configuration (argument or QUIZCONF, here or in the program's folder),
+// reads it and opens the library; 0, or -1 after the failure's message.
+int openConfigAndLibrary(int argc, char** argv);
+
+}  // namespace runner

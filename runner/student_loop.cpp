@@ -1,0 +1,73 @@
+#include "runner/student_loop.h"
+
+#include "platform/dos/console.h"
+#include "platform/machine/machine.h"
+#include "platform/memory/blocks.h"
+#include "platform/text/cp866_literal.h"
+#include "runner/choice.h"
+#include "runner/config.h"
+#include "runner/results.h"
+#include "runner/roster.h"
+#include "runner/test_screen.h"
+#include "runner/usage_log.h"
+
+namespace runner {
+
+namespace {
+
+struct StudentLoop {
+    int closeExitCode = 0;  // what Esc at the prompt now waiting would end with
+    int studentsServed = 0;
+};
+
+StudentLoop loop;
+
+// Puts the drawn tasks one by one: 0 when all were answered, 1 when the total time ran
+// out, -1 when the test was abandoned. position gets the number of tasks put.
+int putTasks(int* position) {
+    int result = 0;
+    *position = 0;
+    while (*position < config.manyTask && result == 0) {
+        if (test.usedSeconds >= config.totalTime) {
+            leaveGraphics();
+            dos::printConsole(
+                "За %d секунд, отпущенных на %d задач, Вы успели решить только %d\n"_cp866,
+                config.totalTime, config.manyTask, *position - 1);
+            return 1;
+        }
+        LoadedTask task = loadTask(*position);
+        if (task.result == LoadResult::LOADED) {
+            result = runTask(memory::blockAddress(task.block), task.size, *position);
+            memory::releaseBlock(task.block);
+            ++*position;
+        } else if (task.result == LoadResult::BROKEN || askAnotherVariant(*position) < 0) {
+            result = -1;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+int runStudents() {
+    for (;;) {
+        logStudentUsage(++loop.studentsServed);
+        loop.closeExitCode = 0;
+        if (identifyStudent() < 0) return 0;
+        chooseTasks(0);
+        test.correctCount = 0;
+        test.usedSeconds = 0;
+        loop.closeExitCode = 1;
+        int position = 0;
+        int result = putTasks(&position);
+        if (result < 0) return 1;
+        loop.closeExitCode = result != 0 ? 1 : 0;
+        if (writeResults(position) != 0) return loop.closeExitCode;
+    }
+}
+
+void endOnClose() {
+    machine::exit(loop.closeExitCode);
+}
+
+}  // namespace runner

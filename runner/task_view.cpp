@@ -1,0 +1,72 @@
+#include "runner/task_view.h"
+
+#include <cassert>
+
+#include "platform/bios/video.h"
+#include "platform/gfx/graphics.h"
+#include "platform/text/rom_text.h"
+#include "platform/vga/vga.h"
+
+namespace runner {
+
+namespace {
+
+constexpr int SCREEN_HEIGHTS[3] = {200, 350, 480};  // by display mode
+constexpr uint8_t GLYPH_HEIGHTS[3] = {8, 14, 16};
+
+struct TaskFont {
+    const uint8_t* table = nullptr;  // the video BIOS graphics character table
+    uint8_t tableRows = 0;
+    uint8_t glyphHeight = 8;
+};
+
+TaskFont font;
+
+bool frameOnScreen(const library::AnswerFrame& f, int mode) {
+    return f.width >= 0 && f.height >= 0 && f.x >= 0 && f.y >= 0 && f.x + f.width < vga::WIDTH_PX &&
+           f.y + f.height < SCREEN_HEIGHTS[mode];
+}
+
+}  // namespace
+
+bool taskShowable(const uint8_t* record, uint32_t size) {
+    TaskView task;
+    if (library::viewRecord(record, size, &task) != 0 || task.frameCount < 1) return false;
+    for (int k = 0; k < task.frameCount; ++k)
+        if (!frameOnScreen(task.frames[k], task.mode)) return false;
+    return true;
+}
+
+TaskView viewTask(const uint8_t* record, uint32_t size) {
+    TaskView task;
+    int walked = library::viewRecord(record, size, &task);
+    assert(walked == 0 && task.frameCount > 0 && "only records that taskShowable took are put");
+    return task;
+}
+
+void useTaskFont(int mode) {
+    font.table = bios::characterTable();
+    font.tableRows = bios::charHeight();
+    font.glyphHeight = GLYPH_HEIGHTS[mode];
+}
+
+void drawTask(const TaskView& task) {
+    gfx::setAllPalette(&task.palette);
+    gfx::clear();
+    for (int i = 0; i < task.pictureCount; ++i) {
+        const library::PictureEntry& picture = task.pictures[i];
+        gfx::putImage(picture.x, picture.y, picture.image, gfx::COPY_PUT);
+    }
+    for (int i = 0; i < task.lineCount; ++i) {
+        const library::LineEntry& line = task.lines[i];
+        text::drawRomTextReplace(line.colour & 0xFF, line.x, line.y, line.text, font.glyphHeight,
+                                 font.table, font.tableRows);
+    }
+}
+
+FrameRect frameRect(const TaskView& task, int frame) {
+    const library::AnswerFrame& f = task.frames[frame];
+    return {f.width, f.height, f.x, f.y};
+}
+
+}  // namespace runner

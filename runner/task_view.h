@@ -1,0 +1,25 @@
+#pragma once
+// A loaded task record as the test screen uses it: walked in place by the library's
+// checked reader, tested for what the screen needs (a frame at least, every frame on
+// the screen), and drawn: palette, pictures and text lines in the BIOS font.
+#include <cstdint>
+
+#include "library/record_view.h"
+#include "runner/outline.h"
+
+namespace runner {
+
+using TaskView = library::RecordView;
+
+// Whether the record is sound and can be put: at least one frame, every frame with
+// no negative extent and inside the screen of the task's mode.
+bool taskShowable(const uint8_t* record, uint32_t size);
+// The walked record of a task that taskShowable accepted.
+TaskView viewTask(const uint8_t* record, uint32_t size);
+// Takes the BIOS character table and glyph height of the mode just set.
+void useTaskFont(int mode);
+// Installs the task's palette, clears the screen, draws its pictures and text lines.
+void drawTask(const TaskView& task);
+FrameRect frameRect(const TaskView& task, int frame);
+
+}  // namespace runner

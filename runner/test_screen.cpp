@@ -1,0 +1,125 @@
+#include "runner/test_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/bios/keyboard.h"
+#include "platform/dos/console.h"
+#include "platform/gfx/graphics.h"
+#include "platform/machine/timebase.h"
+#include "platform/text/cp866_literal.h"
+#include "runner/centred_text.h"
+#include "runner/choice.h"
+#include "runner/config.h"
+#include "runner/countdown.h"
+#include "runner/outline.h"
+#include "runner/task_view.h"
+
+namespace runner {
+
+TestState test;
+
+namespace {
+
+constexpr int16_t SECONDS_SHOWN_MAX = 999;  // the results cell has three columns
+
+// Waits until the clock has passed one whole second; keys typed meanwhile stay waiting.
+void waitOneSecond() {
+    int64_t deadline = timebase::nowMs() + 1000;
+    while (timebase::nowMs() < deadline) timebase::waitUntil(deadline);
+}
+
+int openTaskGraphics(int mode) {
+    int driver = gfx::EGA;
+    if (test.graphicsOpen) gfx::close();
+    test.graphicsOpen = true;
+    gfx::open(&driver, &mode, "");
+    int error = gfx::result();
+    if (error == gfx::OK) return 0;
+    dos::printConsole("%s\n", gfx::errorMessage(error));
+    return -1;
+}
+
+void showTitle(int position) {
+    int cx = gfx::maxX() / 2;
+    int cy = gfx::maxY() / 2;
+    char text[80];
+    std::snprintf(text, sizeof text, "Задача N%d"_cp866, position + 1);
+    gfx::setColor(gfx::maxColor());
+    drawCentredText(cx, cy, 3, text);
+    int tasksLeft = config.manyTask - position;
+    unsigned long timeLeft = std::min(int32_t{config.totalTime} - test.usedSeconds,
+                                      int32_t{tasksLeft} * config.taskTime);
+    bool last = position + 1 == config.manyTask;
+    std::snprintf(text, sizeof text, "Осталось %lu сек на решение %u задач%c"_cp866, timeLeft,
+                  static_cast<unsigned>(tasksLeft), last ? "и"_cp866[0] : ' ');
+    gfx::setColor(1);
+    drawCentredText(cx, cy + 3 * gfx::textHeight("O"), 2, text);
+    waitOneSecond();
+}
+
+// The first frame to mark: drawn once more when the first draw hit the correct one.
+int firstFrame(const TaskView& task) {
+    int k = drawRandom() % task.frameCount;
+    if (k == task.correctFrame) k = drawRandom() % task.frameCount;
+    return k;
+}
+
+void discardKeys() {
+    while (bios::keyWaiting()) bios::readKey();
+}
+
+void verdict(int pattern, int colour, const char* text) {
+    gfx::setFillStyle(pattern, colour);
+    showVerdict(text);
+    waitOneSecond();
+}
+
+// The choice loop: the outcome for the entry, or -1 on Esc.
+int takeAnswer(const TaskView& task) {
+    int k = firstFrame(task);
+    for (;;) {
+        int key = highlightFrame(frameRect(task, k));
+        if (key < 0) return OUTCOME_TIMEOUT;
+        if (key == bios::KEY_ESC) return -1;
+        if (key == bios::KEY_ENTER) break;
+        k = (k + 1) % task.frameCount;
+    }
+    if (k == task.correctFrame) {
+        if (config.showYes == 1) verdict(gfx::INTERLEAVE_FILL, 1, "Верно!"_cp866);
+        ++test.correctCount;
+        return OUTCOME_CORRECT;
+    }
+    if (config.showYes == 1) verdict(gfx::CLOSE_DOT_FILL, gfx::maxColor(), "Ответ неверный"_cp866);
+    return k;
+}
+
+}  // namespace
+
+int runTask(const uint8_t* record, uint32_t size, int position) {
+    TaskView task = viewTask(record, size);
+    if (openTaskGraphics(task.mode) != 0) return -1;
+    useTaskFont(task.mode);
+    showTitle(position);
+    drawTask(task);
+    startCountdown(
+        static_cast<int16_t>(std::min<int>(config.totalTime - test.usedSeconds, config.taskTime)));
+    discardKeys();
+    int outcome = takeAnswer(task);
+    if (outcome < 0) {
+        gfx::close();
+        return -1;
+    }
+    gfx::setColor(gfx::maxColor());
+    test.usedSeconds = static_cast<int16_t>(test.usedSeconds + countdown.taskSeconds);
+    ChoiceEntry& entry = choiceEntry(position);
+    entry.seconds = std::min(countdown.taskSeconds, SECONDS_SHOWN_MAX);
+    entry.outcome = static_cast<uint8_t>(outcome);
+    return 0;
+}
+
+void leaveGraphics() {
+    if (test.graphicsOpen) gfx::restoreTextMode();
+}
+
+}  // namespace runner
