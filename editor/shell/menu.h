@@ -14,41 +14,41 @@ constexpr uint8_t SAVE_BACKGROUND = 'O';
 
 // How drawMenuItem draws an item; the letters are the engine's own codes.
 enum class ItemLook : char {
-    SELECTED = 'N',       // bar in selBg, title; no highlighted segment
-    NORMAL = 'Q',         // bar in bg, title, segment text in hotFg
-    WITH_CURSOR = 'P',    // as NORMAL, segment on a selBg bar
-    CURSOR_ONLY = 'O',    // only the segment, on a selBg bar
-    CURSOR_ERASE = 'R',   // only the segment, on a bg bar in fg
+    SELECTED = 'N',      // bar in selBg, title; no highlighted segment
+    NORMAL = 'Q',        // bar in bg, title, segment text in hotFg
+    WITH_CURSOR = 'P',   // as NORMAL, segment on a selBg bar
+    CURSOR_ONLY = 'O',   // only the segment, on a selBg bar
+    CURSOR_ERASE = 'R',  // only the segment, on a bg bar in fg
 };
 
 struct MenuItem {
-    const char* title = nullptr;   // CP866; null ends the list when the menu's count is 0
-    const char* hint = nullptr;    // CP866, shown in the hint bar while the item is current
-    const char* tag = nullptr;     // short command name
-    int8_t hotPos = 0;             // 1-based start of the highlighted segment; 0 none; < 0 disabled
-    uint8_t hotLen = 0;            // characters in the highlighted segment
-    int16_t x = 0;                 // text position relative to the menu's corner (layoutMenu)
+    const char* title = nullptr;  // CP866; null ends the list when the menu's count is 0
+    const char* hint = nullptr;   // CP866, shown in the hint bar while the item is current
+    const char* tag = nullptr;    // short command name
+    int8_t hotPos = 0;            // 1-based start of the highlighted segment; 0 none; < 0 disabled
+    uint8_t hotLen = 0;           // characters in the highlighted segment
+    int16_t x = 0;                // text position relative to the menu's corner (layoutMenu)
     int16_t y = 0;
 };
 
 struct Menu {
-    uint8_t bg = 0;            // frame fill and item background
-    uint8_t border = 0;        // border rectangle
-    uint8_t fg = 0;            // item text
-    uint8_t selBg = 0;         // selected item and highlighted segment background
-    uint8_t hotFg = 0;         // highlighted segment text
-    uint8_t disabledFg = 0;    // disabled item text
-    int16_t x1 = 0;            // frame corners, inclusive; x2, y2 from layoutMenu
+    uint8_t bg = 0;          // frame fill and item background
+    uint8_t border = 0;      // border rectangle
+    uint8_t fg = 0;          // item text
+    uint8_t selBg = 0;       // selected item and highlighted segment background
+    uint8_t hotFg = 0;       // highlighted segment text
+    uint8_t disabledFg = 0;  // disabled item text
+    int16_t x1 = 0;          // frame corners, inclusive; x2, y2 from layoutMenu
     int16_t y1 = 0;
     int16_t x2 = 0;
     int16_t y2 = 0;
-    int8_t count = 0;          // items; 0: counted by layoutMenu; 0 after a failed layout
-    int8_t current = 0;        // current item, kept between uses
-    uint8_t vertical = 0;      // 0 a row, 1 a column
+    int8_t count = 0;      // items; 0: counted by layoutMenu; 0 after a failed layout
+    int8_t current = 0;    // current item, kept between uses
+    uint8_t vertical = 0;  // 0 a row, 1 a column
     uint8_t saveBackground = SAVE_BACKGROUND;
     MenuItem* items = nullptr;
-    memory::BlockRef savedImage = memory::NO_BLOCK;   // screen under the open frame
-    Menu* parent = nullptr;    // the menu under whose item this one opens
+    memory::BlockRef savedImage = memory::NO_BLOCK;  // screen under the open frame
+    Menu* parent = nullptr;                          // the menu under whose item this one opens
     int16_t parentItem = 0;
 };
 

@@ -9,10 +9,10 @@ namespace libcmd {
 
 constexpr int LIBRARY_NAME_SIZE = 64;
 
-extern char loadLibraryName[LIBRARY_NAME_SIZE];     // offered by Load
-extern char saveLibraryName[LIBRARY_NAME_SIZE];     // offered by Save and the guard's Save
-extern char loadedLibraryName[LIBRARY_NAME_SIZE];   // where the task last loaded came from
-extern int16_t loadedTaskIndex;                     // its number there; -1 none
+extern char loadLibraryName[LIBRARY_NAME_SIZE];    // offered by Load
+extern char saveLibraryName[LIBRARY_NAME_SIZE];    // offered by Save and the guard's Save
+extern char loadedLibraryName[LIBRARY_NAME_SIZE];  // where the task last loaded came from
+extern int16_t loadedTaskIndex;                    // its number there; -1 none
 
 // Runs the File menu until it is left; returns Esc, Left or Right, with the menu closed.
 uint16_t runFileMenu();

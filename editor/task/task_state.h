@@ -12,10 +12,10 @@ namespace model {
 // The task in memory; entries past each count are unused.
 extern library::Task task;
 
-extern int16_t selectedFrame;     // frame the frame tools act on
-extern int16_t selectedPicture;   // picture the picture tools act on
-extern int16_t selectedText;      // line the text tools act on
-extern int16_t penColour;         // colour of the Space keys while nudging; New keeps it
+extern int16_t selectedFrame;    // frame the frame tools act on
+extern int16_t selectedPicture;  // picture the picture tools act on
+extern int16_t selectedText;     // line the text tools act on
+extern int16_t penColour;        // colour of the Space keys while nudging; New keeps it
 // 1: nothing in the task would be lost; 0: changes not stored in a library. Every
 // change an editing tool makes sets it to 0.
 extern uint16_t taskSaved;
@@ -24,6 +24,10 @@ extern uint16_t taskSaved;
 // mode index of the text metrics.
 extern int16_t graphDriver;
 extern int16_t graphMode;
+
+// Sets graphDriver and graphMode for display mode 0-2 and opens the graphics system in
+// them: screen cleared, palette and drawing settings reset. False when it refuses.
+bool openDisplayMode(int16_t mode);
 
 // Releases the blocks of all pictures and lines in use; the counts stay as they are.
 void freeTaskBlocks();

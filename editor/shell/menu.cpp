@@ -1,0 +1,160 @@
+// Layout, drawing and closing of menus.
+#include "editor/shell/menu.h"
+
+#include <cstring>
+
+#include "editor/shell/menus.h"
+#include "platform/gfx/graphics.h"
+#include "platform/text/text_style.h"
+
+namespace menu {
+
+int16_t menusNeedRedraw = 1;
+
+namespace {
+
+int8_t countTitles(const Menu& menu) {
+    int8_t count = 0;
+    while (menu.items[count].title != nullptr) ++count;
+    return count;
+}
+
+void fillBar(int colour, int left, int top, int right, int bottom) {
+    gfx::setFillStyle(gfx::SOLID_FILL, colour);
+    gfx::bar(left, top, right, bottom);
+}
+
+}  // namespace
+
+int16_t layoutMenu(Menu& menu) {
+    if (menu.count == 0) menu.count = countTitles(menu);
+    const int16_t outer = text::style.outerMargin;
+    const int16_t inner = text::style.innerMargin;
+    int x = 5;
+    int y = outer;
+    for (int i = 0; i < menu.count; ++i) {
+        MenuItem& item = menu.items[i];
+        const int w = text::textWidth(item.title);
+        if (menu.vertical) {
+            item.x = 5;
+            item.y = static_cast<int16_t>(y);
+            if (w > x) x = w;
+            y += text::lineStep() + 2 * inner;
+        } else {
+            item.x = static_cast<int16_t>(x);
+            item.y = outer;
+            x += w + 6;
+            y = text::lineStep();
+        }
+    }
+    const int width = x + 10;
+    const int height = y + 2 * outer + 1;
+    menu.x2 = static_cast<int16_t>(menu.x1 + width);
+    if (menu.x2 > gfx::maxX()) {
+        menu.x2 = static_cast<int16_t>(gfx::maxX());
+        menu.x1 = static_cast<int16_t>(gfx::maxX() - width);
+    }
+    menu.y2 = static_cast<int16_t>(menu.y1 + height);
+    if (menu.y2 > gfx::maxY()) {
+        menu.y2 = static_cast<int16_t>(gfx::maxY());
+        menu.y1 = static_cast<int16_t>(gfx::maxY() - height);
+    }
+    if (menu.y1 < 0) {
+        menu.count = 0;
+        return LAYOUT_TOO_TALL;
+    }
+    if (menu.x1 < 0) {
+        menu.count = 0;
+        return LAYOUT_TOO_WIDE;
+    }
+    return LAYOUT_FITS;
+}
+
+void layoutAllMenus() {
+    text::selectTextStyle(text::style.smallFontId);
+    const int16_t d = static_cast<int16_t>(text::lineStep() + text::style.outerMargin);
+    for (Menu* menu : menuList) {
+        if (menu->parent != nullptr) {
+            const MenuItem& under = menu->parent->items[menu->parentItem];
+            menu->x1 = static_cast<int16_t>(under.x + d);
+            menu->y1 = static_cast<int16_t>(under.y + d);
+        }
+        layoutMenu(*menu);
+    }
+}
+
+void drawMenuFrame(Menu& menu) {
+    if (menu.saveBackground == SAVE_BACKGROUND && menu.savedImage == memory::NO_BLOCK) {
+        const uint16_t size = gfx::imageSize(menu.x1, menu.y1, menu.x2, menu.y2);
+        if (size != gfx::IMAGE_TOO_LARGE) {
+            menu.savedImage = memory::allocBlock(size);
+            if (menu.savedImage != memory::NO_BLOCK)
+                gfx::getImage(menu.x1, menu.y1, menu.x2, menu.y2,
+                              memory::blockAddress(menu.savedImage));
+        }
+    }
+    fillBar(menu.bg, menu.x1, menu.y1, menu.x2, menu.y2);
+    gfx::setColor(menu.border);
+    gfx::rectangle(menu.x1 + 1, menu.y1 + 1, menu.x2 - 1, menu.y2 - 1);
+}
+
+int drawMenu(Menu& menu) {
+    if (menu.count == 0) return -1;
+    drawMenuFrame(menu);
+    for (int16_t i = static_cast<int16_t>(menu.count - 1); i >= 0; --i)
+        drawMenuItem(menu, i, ItemLook::NORMAL);
+    return 0;
+}
+
+void drawMenuItem(const Menu& menu, int16_t index, ItemLook look) {
+    const MenuItem& item = menu.items[index];
+    const int tx = menu.x1 + item.x + 3;
+    const int ty = menu.y1 + item.y;
+    const int gap = text::lineStep() - text::style.textHeight;
+    const int band = text::lineStep() + gap;
+    const bool whole =
+        look == ItemLook::SELECTED || look == ItemLook::NORMAL || look == ItemLook::WITH_CURSOR;
+    if (whole) {
+        fillBar(look == ItemLook::SELECTED ? menu.selBg : menu.bg, tx - 3, ty,
+                tx + text::textWidth(item.title), ty + band);
+        text::drawText(item.hotPos < 0 ? menu.disabledFg : menu.fg, tx, ty, item.title);
+    }
+    if (look == ItemLook::SELECTED || item.hotPos < 1) return;
+
+    char segment[256];
+    int before = item.hotPos - 1;
+    if (before > 100) before = 100;
+    std::memcpy(segment, item.title, before);
+    segment[before] = '\0';
+    const int sx = tx + text::textWidth(segment);
+    const size_t length = std::strlen(item.title);
+    size_t take = static_cast<size_t>(before) < length ? length - before : 0;
+    if (take > item.hotLen) take = item.hotLen;
+    std::memcpy(segment, item.title + before, take);
+    segment[take] = '\0';
+    if (look != ItemLook::NORMAL)
+        fillBar(look == ItemLook::CURSOR_ERASE ? menu.bg : menu.selBg, sx - 1, ty + gap,
+                sx + text::textWidth(segment) - 2, ty + band);
+    text::drawText(look == ItemLook::CURSOR_ERASE ? menu.fg : menu.hotFg, sx, ty, segment);
+}
+
+void closeMenu(Menu& menu) {
+    if (menu.savedImage != memory::NO_BLOCK) {
+        gfx::putImage(menu.x1, menu.y1, memory::blockAddress(menu.savedImage), gfx::COPY_PUT);
+        memory::freeBlock(menu.savedImage);
+        menu.savedImage = memory::NO_BLOCK;
+        return;
+    }
+    fillBar(0, menu.x1, menu.y1, menu.x2, menu.y2);
+    menusNeedRedraw = 1;
+}
+
+void discardMenuBackgrounds() {
+    for (Menu* menu : menuList) {
+        if (menu->savedImage == memory::NO_BLOCK) continue;
+        memory::freeBlock(menu->savedImage);
+        menu->savedImage = memory::NO_BLOCK;
+    }
+}
+
+}  // namespace menu

@@ -1,0 +1,73 @@
+// The interactive selection of a menu item.
+#include <cstdint>
+
+#include "editor/shell/hint_bar.h"
+#include "editor/shell/menu.h"
+#include "platform/bios/keyboard.h"
+
+namespace menu {
+namespace {
+
+enum class Exit : uint8_t { NONE, CLOSING, CHOOSING };
+
+// Steps the current item by delta (+1 or -1) cyclically, skipping disabled items.
+void step(Menu& menu, int delta) {
+    do {
+        menu.current = static_cast<int8_t>((menu.current + delta + menu.count) % menu.count);
+    } while (menu.items[menu.current].hotPos < 0);
+}
+
+// Acts on one key; returns how the selection ends, if it does.
+Exit actOn(Menu& menu, uint16_t key) {
+    const bool column = menu.vertical != 0;
+    const bool child = column && menu.parent != nullptr;
+    switch (key) {
+        case bios::KEY_UP:
+            step(menu, -1);
+            return Exit::NONE;
+        case bios::KEY_DOWN:
+            if (!column) return Exit::CHOOSING;
+            step(menu, 1);
+            return Exit::NONE;
+        case bios::KEY_LEFT:
+        case bios::KEY_RIGHT:
+            if (child) return Exit::CLOSING;
+            step(menu, key == bios::KEY_LEFT ? -1 : 1);
+            return Exit::NONE;
+        case bios::KEY_ENTER:
+            return Exit::CHOOSING;
+        case bios::KEY_ESC:
+            return Exit::CLOSING;
+        default:
+            return Exit::NONE;
+    }
+}
+
+}  // namespace
+
+uint16_t runMenu(Menu& menu) {
+    if (menu.current < 0 || menu.current >= menu.count) menu.current = 0;
+    Menu hintBar;
+    MenuItem hintItem;
+    drawMenuItem(menu, menu.current, ItemLook::SELECTED);
+    prepareHintBar(menu, hintBar, hintItem);
+    showHint(menu, hintBar, menu.current);
+    int8_t shown = menu.current;
+    for (;;) {
+        if (menu.current != shown) {
+            drawMenuItem(menu, shown, ItemLook::NORMAL);
+            shown = menu.current;
+            drawMenuItem(menu, shown, ItemLook::SELECTED);
+            showHint(menu, hintBar, shown);
+        }
+        const uint16_t key = bios::readKey();
+        const Exit exit = actOn(menu, key);
+        if (exit == Exit::NONE) continue;
+        closeMenu(hintBar);
+        if (exit == Exit::CHOOSING) return bios::KEY_ENTER;
+        closeMenu(menu);
+        return key;
+    }
+}
+
+}  // namespace menu

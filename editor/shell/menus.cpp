@@ -1,0 +1,114 @@
+// The seven menu tables. Titles of the two rows carry a blank on each side; the
+// "Cтереть" of fileMenu and the hint of its Delete begin with a Latin C.
+#include "editor/shell/menus.h"
+
+#include "platform/text/cp866_literal.h"
+
+namespace menu {
+namespace {
+
+MenuItem mainItems[] = {
+    {" Задача "_cp866, "Операции с банком задач, и установка режима дисплея"_cp866, "File"},
+    {" Графика "_cp866, "Операции с рисунками"_cp866, "Pict"},
+    {" Текст "_cp866, "Операции с текстом"_cp866, "Text"},
+    {" Рамки "_cp866, "Операции с ответами (полями, содержащими ответы)"_cp866, "Answ"},
+    {" Выход "_cp866, "Завершение работы, выход в DOS"_cp866, "Quit"},
+};
+
+MenuItem fileItems[] = {
+    {"Чтение"_cp866, "Загрузить задачу из библиотеки"_cp866, "Load"},
+    {"Запись"_cp866, "Сохранить текущую задачу в библиотеке"_cp866, "Save"},
+    {"Удалить"_cp866, "Cтереть задачу из библиотеки"_cp866, "Delete"},
+    {"Дисплей"_cp866, "Изменить режим дисплея"_cp866, "Mode"},
+    {"Cтереть"_cp866, "Очистить экран, начать создание задачи с нуля"_cp866, "New"},
+};
+
+MenuItem modeItems[] = {
+    {"EGA 640 x 200", "Режим 14 (16 цветов)"_cp866, ""},
+    {"EGA 640 x 350", "Режим 16 (16 цветов)"_cp866, ""},
+    {"VGA 640 x 480", "Режим 18 (16 цветов)"_cp866, ""},
+};
+
+MenuItem pictItems[] = {
+    {"Добавить"_cp866, "Добавить рисунок на экран"_cp866, "AddPic"},
+    {"Выбрать"_cp866, "Выбрать рисунок для последующих операций"_cp866, "SelPic"},
+    {"Стереть"_cp866, "Удалить выбранный рисунок"_cp866, "DelPic"},
+    {"Переместить"_cp866, "Изменить положение выбранного рисунка на экране"_cp866, "MovPic"},
+    {"Обрезать"_cp866, "Уменьшить размер выбранного рисунка"_cp866, "EditPic"},
+};
+
+MenuItem textItems[] = {
+    {"Добавить"_cp866, "Добавить строку текста задачи на экран"_cp866, "AddTx"},
+    {"Выбрать"_cp866, "Выбрать строку для последующих операций"_cp866, "SelTx"},
+    {"Стереть"_cp866, "Удалить выбранную строку"_cp866, "DelTx"},
+    {"Переместить"_cp866, "Изменить положение выбранной строки на экране"_cp866, "MovTx"},
+    {"Редактировать"_cp866, "Редактировать выбранную строку"_cp866, "EditTx"},
+};
+
+MenuItem answItems[] = {
+    {"Добавить"_cp866, "Добавить вариант ответа"_cp866, "AddLm"},
+    {"Выбрать"_cp866, "Выбрать вариант ответа для последующих операций"_cp866, "SelLm"},
+    {"Стереть"_cp866, "Удалить выбранный вариант ответа"_cp866, "DelLm"},
+    {"Переместить"_cp866, "Изменить положение выбранного поля ответа на экране"_cp866, "MovLm"},
+    {"Размер"_cp866, "Изменить размер выбранного поля ответа"_cp866, "EditLm"},
+    {"Верный ответ"_cp866, "Указать верный ответ"_cp866, "Corr"},
+};
+
+MenuItem quitItems[] = {
+    {" Сохранить "_cp866, "Записать на диск изменения в задаче"_cp866, "QSave"},
+    {" Не сохранять "_cp866, "Игнорировать результаты редактирования"_cp866, "QNSave"},
+    {" Продолжить "_cp866, "Продолжить редактирование текущей задачи"_cp866, "NoExit"},
+};
+
+constexpr uint8_t ROW = 0;
+constexpr uint8_t COLUMN = 1;
+
+// The blue look of the bar and its submenus.
+constexpr Menu blueMenu(int8_t count, uint8_t vertical, MenuItem* items, Menu* parent,
+                        int16_t parentItem) {
+    return Menu{.bg = 1,
+                .border = 15,
+                .fg = 10,
+                .selBg = 5,
+                .hotFg = 14,
+                .disabledFg = 0,
+                .count = count,
+                .vertical = vertical,
+                .items = items,
+                .parent = parent,
+                .parentItem = parentItem};
+}
+
+}  // namespace
+
+Menu quitMenu{.bg = 4,
+              .border = 12,
+              .fg = 0,
+              .selBg = 2,
+              .hotFg = 14,
+              .disabledFg = 15,
+              .x1 = 72,
+              .y1 = 116,
+              .count = 3,
+              .vertical = ROW,
+              .items = quitItems};
+Menu mainMenu{.bg = 1,
+              .border = 15,
+              .fg = 10,
+              .selBg = 5,
+              .hotFg = 14,
+              .disabledFg = 0,
+              .x1 = 10,
+              .count = 5,
+              .vertical = ROW,
+              .items = mainItems};
+Menu fileMenu = blueMenu(5, COLUMN, fileItems, &mainMenu, MAIN_FILE);
+Menu modeMenu = blueMenu(3, COLUMN, modeItems, &fileMenu, FILE_MODE);
+Menu pictMenu = blueMenu(5, COLUMN, pictItems, &mainMenu, MAIN_PICT);
+Menu textMenu = blueMenu(5, COLUMN, textItems, &mainMenu, MAIN_TEXT);
+Menu answMenu = blueMenu(6, COLUMN, answItems, &mainMenu, MAIN_ANSW);
+
+Menu* const menuList[MENU_COUNT] = {&quitMenu, &mainMenu, &fileMenu, &modeMenu,
+                                    &pictMenu, &textMenu, &answMenu};
+
+}  // namespace menu

@@ -1,0 +1,55 @@
+// Message boxes centred on the screen.
+#include "editor/shell/message_box.h"
+
+#include "platform/bios/keyboard.h"
+#include "platform/gfx/graphics.h"
+
+namespace dialog {
+namespace {
+
+menu::MenuItem messageLines[MESSAGE_MAX_LINES + 1];
+
+// Halving toward minus infinity, as an arithmetic shift does.
+int16_t half(int value) {
+    return static_cast<int16_t>(value >> 1);
+}
+
+}  // namespace
+
+menu::Menu messageBox{.bg = 4,
+                      .border = 14,
+                      .fg = 15,
+                      .selBg = 10,
+                      .hotFg = 0,
+                      .disabledFg = 12,
+                      .vertical = 1,
+                      .items = messageLines};
+
+menu::Menu& openMessageBox(const char* const* lines) {
+    int8_t count = 0;
+    while (count < MESSAGE_MAX_LINES && lines[count] != nullptr) {
+        messageLines[count] = menu::MenuItem{};
+        messageLines[count].title = lines[count];
+        ++count;
+    }
+    messageLines[count] = menu::MenuItem{};
+    messageBox.count = count;
+    menu::layoutMenu(messageBox);
+    const int w = messageBox.x2 - messageBox.x1;
+    const int h = messageBox.y2 - messageBox.y1;
+    messageBox.x1 = half(gfx::maxX() - w);
+    messageBox.x2 = static_cast<int16_t>(messageBox.x1 + w);
+    messageBox.y1 = half(gfx::maxY() - h);
+    messageBox.y2 = static_cast<int16_t>(messageBox.y1 + h);
+    menu::drawMenu(messageBox);
+    return messageBox;
+}
+
+uint16_t showMessage(const char* const* lines) {
+    menu::Menu& box = openMessageBox(lines);
+    const uint16_t key = bios::readKey();
+    menu::closeMenu(box);
+    return key;
+}
+
+}  // namespace dialog

@@ -1,0 +1,44 @@
+// Closing the window.
+#include "editor/shell/window_close.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "editor/task/task_state.h"
+#include "library/library_file.h"
+#include "library/messages.h"
+#include "platform/gfx/graphics.h"
+#include "platform/machine/machine.h"
+#include "platform/text/cp866.h"
+
+namespace shell {
+namespace {
+
+constexpr int EXIT_QUIT = 255;
+
+// With the window gone no box can be answered: the library's messages go to
+// standard error instead.
+void reportOnStandardError(const char* const* lines, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string line = cp866::toUtf8(lines[i], std::strlen(lines[i]));
+        std::fprintf(stderr, "quizsmth: %s\n", line.c_str());
+    }
+}
+
+}  // namespace
+
+void closeWindow() {
+    if (model::taskSaved == 0) {
+        library::setMessageHandler(reportOnStandardError);
+        if (library::appendTask(RECOVERY_LIBRARY, model::task) == 0)
+            std::fprintf(stderr, "quizsmth: the unsaved task was added to %s\n", RECOVERY_LIBRARY);
+        else
+            std::fprintf(stderr, "quizsmth: the unsaved task could not be stored in %s\n",
+                         RECOVERY_LIBRARY);
+    }
+    gfx::close();
+    machine::exit(EXIT_QUIT);
+}
+
+}  // namespace shell

@@ -1,0 +1,126 @@
+// Load, Save and Delete of the File menu.
+#include "editor/task/library_commands.h"
+
+#include <cstring>
+
+#include "editor/shell/discard_guard.h"
+#include "editor/shell/line_input.h"
+#include "editor/shell/menu.h"
+#include "editor/shell/message_box.h"
+#include "editor/task/library_messages.h"
+#include "editor/task/task_state.h"
+#include "editor/tools/outline.h"
+#include "library/directory.h"
+#include "library/library_file.h"
+#include "library/record_io.h"
+#include "platform/bios/keyboard.h"
+#include "platform/dos/files.h"
+#include "platform/text/cp866_literal.h"
+
+namespace libcmd {
+
+char loadLibraryName[LIBRARY_NAME_SIZE] = "quiz_lib.qzl";
+char saveLibraryName[LIBRARY_NAME_SIZE] = "quiz_lib.qzl";
+char loadedLibraryName[LIBRARY_NAME_SIZE] = "";
+int16_t loadedTaskIndex = -1;
+
+namespace {
+
+// Reads and checks the header and the directory; shows the message and returns false
+// when the file is not a library or holds no task.
+bool readLibrary(int handle, library::TaskDirectory& directory) {
+    if (library::checkLibrary(handle, &directory) != 0) return false;
+    if (directory.taskCount != 0) return true;
+    dialog::showMessage(EMPTY_LIBRARY);
+    return false;
+}
+
+// Reads task k into the task in memory; a failure has shown its message and left the
+// task empty.
+bool readTaskAt(int handle, const library::TaskDirectory& directory, int k) {
+    model::freeTaskBlocks();
+    library::TaskLocation location;
+    if (library::locateTask(handle, directory, k, &location) != 0) {
+        dialog::showMessage(NOT_A_LIBRARY);
+        return false;
+    }
+    dos::seek(handle, static_cast<int32_t>(location.offset), dos::SEEK_FROM_START);
+    return library::readTask(handle, model::task, location.size) == 0;
+}
+
+// Shows the tasks one after the other from task 0 until Enter takes one; the key that
+// ends the last task's animation stays waiting. Returns the index of the task taken.
+int16_t browse(int handle, const library::TaskDirectory& directory) {
+    for (int16_t i = 0;; ++i) {
+        const bool shown = readTaskAt(handle, directory, i);
+        if (shown) {
+            model::redrawTask();
+            tools::animateFramesUntilKey();
+        }
+        if (i + 1 == directory.taskCount) return i;
+        if (shown && bios::readKey() == bios::KEY_ENTER) return i;
+    }
+}
+
+// Whether the library still holds task k: another program may have changed it.
+// Shows why not, except when the file cannot be opened.
+bool stillHolds(const char* name, int16_t k) {
+    const int handle = dos::open(name, dos::OPEN_READ);
+    if (handle < 0) return false;
+    library::TaskDirectory directory;
+    const bool isLibrary = library::checkLibrary(handle, &directory) == 0;
+    dos::close(handle);
+    if (!isLibrary) return false;
+    if (k < directory.taskCount) return true;
+    dialog::showMessage(NOTHING_LOADED);
+    return false;
+}
+
+}  // namespace
+
+int openLibraryForReading(char* nameBuffer, const char* prompt, uint8_t access) {
+    for (;;) {
+        dialog::askFileName(nameBuffer, prompt);
+        const int handle = dos::open(nameBuffer, static_cast<dos::OpenMode>(access));
+        if (handle >= 0) return handle;
+        if (dialog::showMessage(FILE_MISSING) == bios::KEY_ESC) return -1;
+    }
+}
+
+void loadFromLibrary() {
+    const int handle =
+        openLibraryForReading(loadLibraryName, "Имя библиотеки :"_cp866, dos::OPEN_READ);
+    if (handle < 0) return;
+    library::TaskDirectory directory;
+    // The directory is read again after the guard, whose Save may have grown the library.
+    if (readLibrary(handle, directory) && dialog::confirmDiscard() == bios::KEY_ENTER &&
+        readLibrary(handle, directory)) {
+        menu::discardMenuBackgrounds();
+        menu::menusNeedRedraw = 1;
+        loadedTaskIndex = browse(handle, directory);
+        model::taskSaved = 1;
+        std::strcpy(loadedLibraryName, loadLibraryName);
+    }
+    dos::close(handle);
+}
+
+int saveTask() {
+    if (dialog::askFileName(saveLibraryName, "Имя библиотеки для добавления:"_cp866) == 0)
+        return -1;
+    if (library::appendTask(saveLibraryName, model::task) != 0) return -1;
+    model::taskSaved = 1;
+    return 0;
+}
+
+void deleteFromLibrary() {
+    if (loadedTaskIndex == -1) {
+        dialog::showMessage(NOTHING_LOADED);
+        return;
+    }
+    if (!stillHolds(loadedLibraryName, loadedTaskIndex)) return;
+    if (library::removeTask(loadedLibraryName, loadedTaskIndex) != 0) return;
+    loadedTaskIndex = -1;
+    model::taskSaved = 0;
+}
+
+}  // namespace libcmd

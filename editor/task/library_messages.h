@@ -1,0 +1,11 @@
+#pragma once
+// The File menu's message boxes, each a list of CP866 lines ended by a null pointer.
+namespace libcmd {
+
+extern const char* const FILE_MISSING[];
+extern const char* const NOT_A_LIBRARY[];
+extern const char* const EMPTY_LIBRARY[];
+extern const char* const CANNOT_CREATE[];
+extern const char* const NOTHING_LOADED[];
+
+}  // namespace libcmd

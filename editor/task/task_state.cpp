@@ -1,0 +1,82 @@
+// The task in memory, its release and its full redraw.
+#include "editor/task/task_state.h"
+
+#include <cassert>
+
+#include "platform/gfx/graphics.h"
+#include "platform/memory/blocks.h"
+#include "platform/text/text_style.h"
+
+namespace model {
+
+library::Task task;
+
+int16_t selectedFrame = 0;
+int16_t selectedPicture = 0;
+int16_t selectedText = 0;
+int16_t penColour = 12;
+uint16_t taskSaved = 1;
+int16_t graphDriver = gfx::EGA;
+int16_t graphMode = gfx::MODE_EGA_350;
+
+namespace {
+
+// The driver of each display mode.
+constexpr int16_t MODE_DRIVERS[] = {gfx::EGA, gfx::EGA, gfx::VGA};
+
+}  // namespace
+
+bool openDisplayMode(int16_t mode) {
+    assert(mode >= 0 && mode <= 2 && "openDisplayMode: display mode out of 0..2");
+    graphMode = mode;
+    graphDriver = MODE_DRIVERS[mode];
+    int driver = graphDriver;
+    int openMode = graphMode;
+    gfx::open(&driver, &openMode, "");
+    return gfx::result() == gfx::OK;
+}
+
+void freeTaskBlocks() {
+    for (int i = 0; i < task.pictureCount; ++i) {
+        memory::freeBlock(task.pictures[i].image);
+        task.pictures[i].image = memory::NO_BLOCK;
+    }
+    for (int i = 0; i < task.textCount; ++i) {
+        memory::freeBlock(task.lines[i].text);
+        task.lines[i].text = memory::NO_BLOCK;
+    }
+}
+
+void drawPictures() {
+    for (int i = 0; i < task.pictureCount; ++i) {
+        const library::Picture& picture = task.pictures[i];
+        if (picture.hidden != 0) continue;
+        gfx::putImage(picture.x, picture.y, memory::blockAddress(picture.image), gfx::COPY_PUT);
+    }
+}
+
+void drawTextLine(const library::TextLine& line) {
+    text::drawText(line.colour, static_cast<int16_t>(line.x), line.y,
+                   reinterpret_cast<const char*>(memory::blockAddress(line.text)));
+}
+
+void redrawTask() {
+    drawPictures();
+    text::selectTextStyle(text::BIOS_FONT);
+    for (int i = 0; i < task.textCount; ++i) drawTextLine(task.lines[i]);
+    text::selectTextStyle(text::style.smallFontId);
+}
+
+void resetTask() {
+    freeTaskBlocks();
+    selectedFrame = 0;
+    task.frameCount = 0;
+    selectedText = 0;
+    selectedPicture = 0;
+    task.textCount = 0;
+    task.pictureCount = 0;
+    task.correctFrame = 0;
+    openDisplayMode(graphMode);
+}
+
+}  // namespace model
