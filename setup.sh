@@ -48,6 +48,13 @@ case "${1:-build}" in
         install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
         build -DQUIZ_WERROR=ON
         ctest --test-dir build --output-on-failure -j"$(nproc)"
+        # The readers and the platform once more under the address and
+        # undefined-behaviour sanitizers.
+        cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON \
+              -DQUIZ_WERROR=ON >/dev/null
+        cmake --build build-sanitize -j"$(nproc)" --target platform_tests library_tests
+        build-sanitize/tests/platform/platform_tests --gtest_brief=1
+        build-sanitize/tests/library/library_tests --gtest_brief=1
         ;;
     build)
         install_missing "${BUILD_PACKAGES[@]}"
