@@ -92,12 +92,15 @@ uint8_t squeezeRow(uint8_t row, int from, int fromWidth, int to, int toWidth) {
     return result;
 }
 
-// № : N narrowed to columns 0-4 and the degree sign narrowed to columns 5-7.
+// № : N narrowed to columns 0-3, and the degree sign narrowed to columns 5-7 with a
+// bar under it.
 Glyph numeroSign(const Glyph& capitalN, const Glyph& degree) {
     Glyph rows(capitalN.size());
     for (size_t y = 0; y < rows.size(); ++y) {
-        rows[y] = squeezeRow(capitalN[y], 0, 7, 0, 5) | squeezeRow(degree[y], 1, 5, 5, 3);
+        rows[y] = squeezeRow(capitalN[y], 0, 7, 0, 4) | squeezeRow(degree[y], 1, 5, 5, 3);
     }
+    int bar = lastInk(degree) + 2;
+    if (bar < static_cast<int>(rows.size())) rows[bar] |= 0x07;
     return rows;
 }
 

@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_TEST_SOURCES
+     ${CMAKE_CURRENT_LIST_DIR}/keyboard_tests.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/printer_tests.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/video_tests.cpp)
