@@ -8,6 +8,7 @@
 #include "platform/dos/files.h"
 #include "platform/text/cp866_literal.h"
 #include "runner/config.h"
+#include "runner/console_text.h"
 #include "runner/text_append.h"
 #include "runner/text_reading.h"
 
@@ -21,7 +22,7 @@ constexpr const char* DEFAULT_ROSTER = "students.nam";
 constexpr uint8_t ARCHIVE = 0x20;
 
 void printLine(const char* text) {
-    dos::printConsole("%s\n", text);
+    printText("%s\n", text);
 }
 
 // The name part of a roster line: after the leading blanks, dots, tabs and digits.
@@ -46,7 +47,7 @@ int scanRoster(int file) {
         more = readTextLine(file, line, CONFIG_LINE_MAX);
         printLine(line);
         if (readDecimal(line) != student.personalNumber) continue;
-        dos::printConsole("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));
+        printText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));
         if (bios::readKey() == bios::KEY_ENTER) {
             takeName(namePart(line));
             return 1;
@@ -126,8 +127,7 @@ int identifyStudent() {
     if (config.persons[0] != '\0') {
         int file = dos::open(config.persons, dos::OPEN_READ);
         if (file < 0) {
-            dos::printConsole("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866,
-                              config.persons);
+            printText("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866, config.persons);
         } else {
             int found = scanRoster(file);
             dos::close(file);

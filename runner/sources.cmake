@@ -1,0 +1,19 @@
+set(RUNNER_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/centred_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/choice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/config.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/console_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/outline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printer_check.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/results.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/results_block.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/roster.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/student_loop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_library.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_view.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_append.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_reading.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/usage_log.cpp)

@@ -1,0 +1,81 @@
+#include "tests/runner/runner_scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "library/library_file.h"
+#include "library/task.h"
+#include "platform/dos/memory.h"
+#include "platform/gfx/graphics.h"
+#include "platform/memory/blocks.h"
+#include "platform/text/cp866.h"
+
+namespace runnertest {
+
+namespace {
+
+void fillTask(const TaskSpec& spec, library::Task& task) {
+    task.frameCount = static_cast<int16_t>(spec.frames.size());
+    for (size_t i = 0; i < spec.frames.size(); ++i) {
+        const FrameSpec& f = spec.frames[i];
+        task.frames[i] = {static_cast<int16_t>(f.width), static_cast<int16_t>(f.height),
+                          static_cast<int16_t>(f.x), static_cast<int16_t>(f.y), 0};
+    }
+    task.correctFrame = static_cast<int16_t>(spec.correct);
+    task.textCount = static_cast<int16_t>(spec.lines.size());
+    for (size_t i = 0; i < spec.lines.size(); ++i) {
+        const LineSpec& l = spec.lines[i];
+        std::string text = cp866::fromUtf8(l.text);
+        library::TextLine& line = task.lines[i];
+        line = {static_cast<uint16_t>(l.x), static_cast<int16_t>(l.y),
+                static_cast<uint16_t>(l.colour), memory::allocBlock(text.size() + 1)};
+        std::memcpy(memory::blockAddress(line.text), text.c_str(), text.size() + 1);
+    }
+}
+
+void freeTask(library::Task& task) {
+    for (int i = 0; i < task.textCount; ++i) memory::freeBlock(task.lines[i].text);
+}
+
+}  // namespace
+
+void makeLibrary(const std::string& path, const std::vector<TaskSpec>& tasks) {
+    dos::resetMemory(0xFFFF0);
+    for (const TaskSpec& spec : tasks) {
+        int driver = gfx::EGA;
+        int mode = spec.mode;
+        gfx::open(&driver, &mode, "");
+        library::Task task;
+        fillTask(spec, task);
+        ASSERT_EQ(library::appendTask(path.c_str(), task), 0) << path;
+        freeTask(task);
+        gfx::close();
+    }
+}
+
+std::vector<TaskSpec> plainTasks(int n) {
+    std::vector<TaskSpec> tasks(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) tasks[static_cast<size_t>(i)].correct = i % 2;
+    return tasks;
+}
+
+std::string crlfText(const std::vector<std::string>& utf8Lines) {
+    std::string text;
+    for (const std::string& line : utf8Lines) text += cp866::fromUtf8(line) + "\r\n";
+    return text;
+}
+
+scenario::Outcome runQuizrun(const std::string& folder, const std::string& script,
+                             std::vector<std::string> args,
+                             std::vector<std::pair<std::string, std::string>> env) {
+    env.insert(env.begin(), {"QUIZ_SEED", "7"});
+    return scenario::run({QUIZRUN_PATH, folder, script, std::move(args), std::move(env)});
+}
+
+std::string readCp866(const std::string& path) {
+    std::string bytes = scenario::readFile(path);
+    return cp866::toUtf8(bytes.data(), bytes.size());
+}
+
+}  // namespace runnertest
