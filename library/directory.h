@@ -6,21 +6,21 @@
 
 namespace library {
 
-constexpr int MAX_TASKS = 8191;   // the directory is handled in 16-bit arithmetic
+constexpr int MAX_TASKS = 8191;  // the directory is handled in 16-bit arithmetic
 constexpr uint32_t HEADER_BYTES = 4;
 constexpr uint32_t ENTRY_BYTES = 4;
 constexpr uint32_t COUNT_OFFSET = 2;
 
 // What a reader learns from the header and the end of the file.
 struct TaskDirectory {
-    int16_t taskCount = 0;        // N
-    uint32_t fileLength = 0;      // L
-    uint32_t directoryOffset = 4; // D
+    int16_t taskCount = 0;         // N
+    uint32_t fileLength = 0;       // L
+    uint32_t directoryOffset = 4;  // D
 };
 
 struct TaskLocation {
-    uint32_t offset = 0;   // start of the record in the file
-    uint32_t size = 0;     // its length
+    uint32_t offset = 0;  // start of the record in the file
+    uint32_t size = 0;    // its length
 };
 
 // The file position of directory entry j: L - 4 * (N + 1 - j).

@@ -8,7 +8,7 @@ namespace library {
 
 constexpr uint32_t IMAGE_HEADER_BYTES = 4;
 constexpr uint32_t IMAGE_TRAILER_BYTES = 2;
-constexpr uint32_t MAX_IMAGE_BYTES = 65534;   // S stays below 65535
+constexpr uint32_t MAX_IMAGE_BYTES = 65534;  // S stays below 65535
 
 // 6 + 4 * B * h with B = (w + 7) / 8 bytes per plane row, for the header words.
 uint32_t imageBlockSize(uint16_t widthMinus1, uint16_t heightMinus1);

@@ -8,8 +8,8 @@
 
 namespace library {
 
-constexpr int READ_NO_MEMORY = -1;   // a block could not be had (memory message shown)
-constexpr int READ_BROKEN = -2;      // the record breaks the layout (not-a-library shown)
+constexpr int READ_NO_MEMORY = -1;  // a block could not be had (memory message shown)
+constexpr int READ_BROKEN = -2;     // the record breaks the layout (not-a-library shown)
 
 // Writes the record and leaves the position after it. 0, or -1 when a write fell short
 // (no message: the caller undoes what it wrote).

@@ -9,7 +9,7 @@
 
 namespace library {
 
-constexpr uint32_t RECORD_HEADER_BYTES = 25;   // F, C, M, palette, P
+constexpr uint32_t RECORD_HEADER_BYTES = 25;  // F, C, M, palette, P
 constexpr uint32_t PICTURE_HEADER_BYTES = 8;
 constexpr uint32_t FRAME_BYTES = 10;
 constexpr uint32_t LINE_HEADER_BYTES = 6;
@@ -23,10 +23,10 @@ struct PictureEntry {
 };
 
 struct LineEntry {
-    uint16_t x = 0;   // column and slant flag
+    uint16_t x = 0;  // column and slant flag
     int16_t y = 0;
     uint16_t colour = 0;
-    const char* text = nullptr;   // NUL-terminated inside the record
+    const char* text = nullptr;  // NUL-terminated inside the record
 };
 
 struct RecordView {

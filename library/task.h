@@ -12,7 +12,7 @@ constexpr int MAX_FRAMES = 16;
 constexpr int MAX_PICTURES = 16;
 constexpr int MAX_LINES = 32;
 constexpr int MAX_LINE_CHARS = 78;
-constexpr uint32_t READ_LINE_BLOCK_BYTES = 80;   // block of a line read from a library
+constexpr uint32_t READ_LINE_BLOCK_BYTES = 80;  // block of a line read from a library
 
 // The rectangle from (x, y) to (x + width, y + height), both edges included.
 struct AnswerFrame {
@@ -20,7 +20,7 @@ struct AnswerFrame {
     int16_t height = 0;
     int16_t x = 0;
     int16_t y = 0;
-    uint16_t reserved = 0;   // stored, never interpreted
+    uint16_t reserved = 0;  // stored, never interpreted
 };
 
 // width and height are the image's pixel width - 1 and height - 1, as in its block.
@@ -30,8 +30,8 @@ struct Picture {
     int16_t x = 0;
     int16_t y = 0;
     uint16_t reserved = 0;
-    memory::BlockRef image = memory::NO_BLOCK;   // the picture's ImageBlock
-    uint16_t hidden = 0;                         // non-zero: left out of the redraw
+    memory::BlockRef image = memory::NO_BLOCK;  // the picture's ImageBlock
+    uint16_t hidden = 0;                        // non-zero: left out of the redraw
 };
 
 // x: bits 0-9 the column, bit 12 the slant flag. text: a NUL-terminated CP866

@@ -6,8 +6,8 @@
 
 namespace text {
 
-constexpr uint16_t SLANT_FLAG = 0x1000;   // added to x: the slanted face
-constexpr uint16_t COLUMN_MASK = 0x3FF;   // bits of x that hold the pixel column
+constexpr uint16_t SLANT_FLAG = 0x1000;  // added to x: the slanted face
+constexpr uint16_t COLUMN_MASK = 0x3FF;  // bits of x that hold the pixel column
 
 // The editor's form: style.textLogicOp, style.romGlyphHeight and style.fontTable.
 // Rows y + 1 to y + romGlyphHeight; colour's low 4 bits are the colour.

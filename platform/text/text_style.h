@@ -6,8 +6,8 @@
 
 namespace text {
 
-constexpr int16_t BIOS_FONT = -1;      // currentFont value of the video BIOS font
-constexpr int16_t DEFAULT_FONT = 0;    // the graphics library's 8 x 8 bitmap font
+constexpr int16_t BIOS_FONT = -1;    // currentFont value of the video BIOS font
+constexpr int16_t DEFAULT_FONT = 0;  // the graphics library's 8 x 8 bitmap font
 constexpr int16_t BIOS_TEXT_HEIGHT = 16;
 
 // Function select values of the graphics controller, as textLogicOp holds them.
@@ -18,7 +18,7 @@ constexpr uint8_t LOGIC_XOR = 3;
 
 struct TextStyle {
     int16_t currentFont = BIOS_FONT;
-    int16_t smallFontId = 0;   // set by start-up when it registers the small font
+    int16_t smallFontId = 0;  // set by start-up when it registers the small font
     int16_t textHeight = BIOS_TEXT_HEIGHT;
     // Stroked-font scale handed to setUserCharSize.
     int16_t scaleXNum = 16;
@@ -32,7 +32,7 @@ struct TextStyle {
     const uint8_t* fontTable = nullptr;
     uint8_t fontTableRows = 0;
     uint8_t romGlyphHeight = 14;
-    uint8_t textLogicOp = LOGIC_REPLACE;   // 3 (XOR) while a line is moved
+    uint8_t textLogicOp = LOGIC_REPLACE;  // 3 (XOR) while a line is moved
 };
 
 extern TextStyle style;

@@ -1,0 +1,85 @@
+// The style state and the operations that serve both the BIOS font and the
+// graphics library's fonts, so menus and tools work with either.
+#include "platform/text/text_style.h"
+
+#include <cstring>
+
+#include "platform/bios/video.h"
+#include "platform/gfx/graphics.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/rom_text.h"
+
+namespace text {
+
+TextStyle style;
+
+namespace {
+
+struct DisplayMetrics {
+    uint8_t romGlyphHeight;
+    int16_t outerMargin;
+    int16_t innerMargin;
+    int16_t scaleYNum;
+};
+
+constexpr DisplayMetrics METRICS[] = {
+    {8, 2, 1, 8},    // EGA 640 x 200
+    {14, 3, 2, 16},  // EGA 640 x 350
+    {16, 3, 2, 23},  // VGA 640 x 480
+};
+
+// Latin Y and Cyrillic Н: the height of a line of mixed text.
+int16_t sampleHeight() {
+    return static_cast<int16_t>(gfx::textHeight("YН"_cp866));
+}
+
+}  // namespace
+
+int16_t lineStep() {
+    return static_cast<int16_t>(style.textHeight * 9 / 8);
+}
+
+void selectTextStyle(int16_t font) {
+    style.currentFont = font;
+    if (font == BIOS_FONT) {
+        style.textHeight = BIOS_TEXT_HEIGHT;
+        return;
+    }
+    if (font == DEFAULT_FONT) {
+        gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
+    } else {
+        gfx::setTextStyle(font, gfx::HORIZ_DIR, gfx::USER_CHAR_SIZE);
+        gfx::setUserCharSize(style.scaleXNum, style.scaleXDen, style.scaleYNum, style.scaleYDen);
+    }
+    style.textHeight = sampleHeight();
+}
+
+int16_t setDisplayMetrics(int16_t mode) {
+    style.fontTable = bios::characterTable();
+    style.fontTableRows = bios::charHeight();
+    if (mode < 0 || mode > 2) return mode;
+    const DisplayMetrics& metrics = METRICS[mode];
+    style.romGlyphHeight = metrics.romGlyphHeight;
+    style.outerMargin = metrics.outerMargin;
+    style.innerMargin = metrics.innerMargin;
+    style.scaleYNum = metrics.scaleYNum;
+    return mode;
+}
+
+void drawText(uint16_t colour, int16_t x, int16_t y, const char* text) {
+    if (style.currentFont == BIOS_FONT) {
+        drawRomText(static_cast<uint16_t>(x), y, colour, text);
+        return;
+    }
+    const int kept = gfx::color();
+    gfx::setColor(colour);
+    gfx::outTextXY(x, y, text);
+    gfx::setColor(kept);
+}
+
+int16_t textWidth(const char* text) {
+    if (style.currentFont == BIOS_FONT) return static_cast<int16_t>(8 * std::strlen(text));
+    return static_cast<int16_t>(gfx::textWidth(text));
+}
+
+}  // namespace text
