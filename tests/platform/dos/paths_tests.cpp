@@ -1,0 +1,72 @@
+// DOS names on host folders: drive letters, both separators, names matched ignoring
+// case when the exact one is missing, CP866 names, and the device names.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/dos/files.h"
+#include "platform/dos/paths.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+class PathsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder + "/quiz");
+        std::filesystem::create_directories(folder + "/Data");
+        scenario::writeFile(folder + "/quiz/quiz_lib.qzl", "");
+        scenario::writeFile(folder + "/Data/Roster.TXT", "");
+        setenv("QUIZ_DRIVE_C", folder.c_str(), 1);
+        unsetenv("QUIZ_DRIVE_D");
+    }
+    void TearDown() override { unsetenv("QUIZ_DRIVE_C"); }
+    std::string folder = scenario::makeFolder("paths");
+};
+
+TEST_F(PathsTest, DosPathsFindTheHostFilesTheyName) {
+    struct Case {
+        std::string dosPath;
+        std::string hostPath;
+    };
+    const Case cases[] = {
+        {"C:\\QUIZ\\QUIZ_LIB.QZL", folder + "/quiz/quiz_lib.qzl"},
+        {"c:/Quiz\\new.RES", folder + "/quiz/new.RES"},   // a new name stays as given
+        {"C:DATA\\ROSTER.txt", folder + "/Data/Roster.TXT"},
+        {folder + "/DATA/roster.txt", folder + "/Data/Roster.TXT"},
+        {"D:\\students.nam", "students.nam"},   // an unmapped drive is the current folder
+        {"quizer.res", "quizer.res"},
+        {"C:\\\x8F\xE0\xA8\xAC\xA5\xE0.txt", folder + "/Пример.txt"},   // CP866 name
+    };
+    for (const Case& c : cases) {
+        char host[PATH_MAX];
+        ASSERT_TRUE(dos::hostPath(c.dosPath.c_str(), host, sizeof host)) << c.dosPath;
+        EXPECT_EQ(host, c.hostPath) << c.dosPath;
+    }
+}
+
+TEST_F(PathsTest, APathTooLongForTheBufferFails) {
+    char host[8];
+    EXPECT_FALSE(dos::hostPath("C:\\QUIZ\\QUIZ_LIB.QZL", host, sizeof host));
+    EXPECT_STREQ(host, "");
+}
+
+TEST(DeviceNames, AnyCaseWithOrWithoutAColon) {
+    struct Case {
+        const char* name;
+        dos::DeviceKind kind;
+    };
+    const Case cases[] = {
+        {"CON", dos::DeviceKind::CONSOLE}, {"con:", dos::DeviceKind::CONSOLE},
+        {"NUL", dos::DeviceKind::NUL},     {"Prn:", dos::DeviceKind::PRINTER},
+        {"lpt1", dos::DeviceKind::PRINTER}, {"LPT3:", dos::DeviceKind::PRINTER},
+        {"aux", dos::DeviceKind::AUX},     {"LPT4", dos::DeviceKind::FILE},
+        {"CONFIG", dos::DeviceKind::FILE}, {"quizer.res", dos::DeviceKind::FILE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dos::deviceNamed(c.name), c.kind) << c.name;
+}
+
+}  // namespace
