@@ -68,11 +68,11 @@ int start(int argc, char** argv, const ProgramAbout& about) {
     dos::resetFiles();
     dos::resetMemory(settings.memoryBytes);
     if (settings.failWrite != 0) dos::failWritesFrom(settings.failWrite);
+    bios::setVideoMode(bios::MODE_TEXT);
     state.scripted = settings.scripted;
     if (settings.scripted) {
         headless::startPlayer(std::move(settings.script), settings.clockMs, settings.idleLimitMs);
     }
-    bios::setVideoMode(bios::MODE_TEXT);
     return 0;
 }
 

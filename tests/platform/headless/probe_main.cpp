@@ -3,7 +3,7 @@
 //   t e c g   text mode, 640 x 350, 640 x 200, 640 x 480 (graphics with colour bars)
 //   w         waits for the next tick and prints the ticks passed
 //   s         waits until the DOS clock's second changes and prints the time
-//   p         polls the keyboard (key test) until a key waits; prints the ticks passed
+//   p         polls the keyboard (key test) until a key waits; prints the milliseconds passed
 //   l         reads a console line of at most 5 characters and prints it
 //   b         sounds the bell
 //   Esc       ends with exit code 7
@@ -15,6 +15,7 @@
 #include "platform/dos/console.h"
 #include "platform/dos/datetime.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/timebase.h"
 #include "platform/vga/vga.h"
 
 namespace {
@@ -52,10 +53,10 @@ void waitSecond() {
 }
 
 void pollForKey() {
-    uint32_t start = bios::tickCount();
+    int64_t start = timebase::nowMs();
     while (!bios::keyWaiting()) {
     }
-    dos::printConsole("polled %u\r\n", static_cast<unsigned>(bios::tickCount() - start));
+    dos::printConsole("polled %lld ms\r\n", static_cast<long long>(timebase::nowMs() - start));
 }
 
 void readLine() {
