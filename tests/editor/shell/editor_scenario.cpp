@@ -1,0 +1,70 @@
+#include "tests/editor/shell/editor_scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace editortest {
+
+scenario::Image EditorRun::snap(const std::string& name) const {
+    return scenario::readPng(folder + "/" + name);
+}
+
+std::string EditorRun::file(const std::string& name) const {
+    return scenario::readFile(folder + "/" + name);
+}
+
+bool EditorRun::exists(const std::string& name) const {
+    return scenario::fileExists(folder + "/" + name);
+}
+
+int EditorRun::bells() const {
+    std::istringstream lines(log);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line == "bell") ++count;
+    return count;
+}
+
+std::string newFolder() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name)
+        if (c == '/') c = '-';
+    return scenario::makeFolder(name);
+}
+
+EditorRun runEditor(const std::string& folder, const std::string& script,
+                    const std::vector<std::pair<std::string, std::string>>& env) {
+    scenario::Run run;
+    run.program = QUIZSMTH_PATH;
+    run.folder = folder;
+    run.script = script;
+    run.env = env;
+    run.env.emplace_back("QUIZ_LOG", folder + "/.log");
+    EditorRun result;
+    result.folder = folder;
+    result.outcome = scenario::run(run);
+    result.log = scenario::readFile(folder + "/.log");
+    return result;
+}
+
+int countColour(const scenario::Image& image, uint32_t colour, int left, int top, int right,
+                int bottom) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (image.at(x, y) == colour) ++count;
+    return count;
+}
+
+bool sameRegion(const scenario::Image& a, const scenario::Image& b, int left, int top, int right,
+                int bottom) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (a.at(x, y) != b.at(x, y)) return false;
+    return true;
+}
+
+}  // namespace editortest

@@ -1,0 +1,22 @@
+#pragma once
+// In-process tests of the editor's drawing: the emulated PC's memory, keyboard and
+// graphics set up as the editor's start-up leaves them (EGA 640 x 350, menu font).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace editortest {
+
+class EditorGraphics : public testing::Test {
+   public:
+    // Keys waiting in the BIOS buffer for the code under test.
+    static void typeAhead(std::initializer_list<uint16_t> keys);
+    // Pixels of colour in the rectangle (inclusive corners).
+    static int pixels(int colour, int left, int top, int right, int bottom);
+
+   protected:
+    void SetUp() override;
+};
+
+}  // namespace editortest

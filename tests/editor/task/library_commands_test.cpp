@@ -1,0 +1,66 @@
+// Library commands in-process: Delete re-checks that the library still holds the task
+// it loaded, and closing the window keeps an unsaved task in the recovery library.
+#include "editor/task/library_commands.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "editor/shell/window_close.h"
+#include "editor/task/library_hooks.h"
+#include "editor/task/task_state.h"
+#include "platform/bios/keyboard.h"
+#include "tests/editor/shell/editor_scenario.h"
+#include "tests/editor/shell/graphics_fixture.h"
+#include "tests/editor/shell/task_bytes.h"
+
+namespace editortest {
+namespace {
+
+class LibraryCommands : public EditorGraphics {
+   protected:
+    void SetUp() override {
+        EditorGraphics::SetUp();
+        libcmd::installLibraryHandlers();
+        folder = newFolder();
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+    std::string folder;
+};
+
+TEST_F(LibraryCommands, DeleteOfATaskTheLibraryNoLongerHoldsIsRefused) {
+    const std::string bytes = libraryOf({linesRecord(), linesRecord({}, 2)});
+    scenario::writeFile(folder + "/two.qzl", bytes);
+    std::strcpy(libcmd::loadedLibraryName, "two.qzl");
+    libcmd::loadedTaskIndex = 2;
+    model::taskSaved = 1;
+    typeAhead({bios::KEY_ESC});  // closes the nothing-loaded box
+    libcmd::deleteFromLibrary();
+    EXPECT_FALSE(bios::keyWaiting());
+    EXPECT_EQ(scenario::readFile(folder + "/two.qzl"), bytes);
+    EXPECT_EQ(model::taskSaved, 1);
+
+    libcmd::loadedTaskIndex = 1;
+    libcmd::deleteFromLibrary();
+    EXPECT_EQ(recordsOf(scenario::readFile(folder + "/two.qzl")),
+              (std::vector<std::string>{linesRecord()}));
+    EXPECT_EQ(libcmd::loadedTaskIndex, -1);
+    EXPECT_EQ(model::taskSaved, 0);
+}
+
+TEST_F(LibraryCommands, ClosingTheWindowKeepsAnUnsavedTaskInTheRecoveryLibrary) {
+    model::taskSaved = 0;
+    EXPECT_EXIT(shell::closeWindow(), testing::ExitedWithCode(255), "quizsmth-recovered.qzl");
+    EXPECT_EQ(scenario::readFile(folder + "/quizsmth-recovered.qzl"), libraryOf({linesRecord()}));
+
+    std::remove((folder + "/quizsmth-recovered.qzl").c_str());
+    model::taskSaved = 1;
+    EXPECT_EXIT(shell::closeWindow(), testing::ExitedWithCode(255), "");
+    EXPECT_FALSE(scenario::fileExists(folder + "/quizsmth-recovered.qzl"));
+}
+
+}  // namespace
+}  // namespace editortest

@@ -1,0 +1,164 @@
+// Load: browsing a library task by task, its refusals, and Delete of the task taken.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text/cp866_literal.h"
+#include "tests/editor/shell/editor_scenario.h"
+#include "tests/editor/shell/task_bytes.h"
+
+namespace editortest {
+namespace {
+
+// File menu, Чтение, the offered name quiz_lib.qzl.
+constexpr const char* OPEN_LOAD = "key Enter Enter Enter\n";
+constexpr const char* QUIT = "key Esc Esc\n";
+// After a Delete the task in memory is unsaved: the guard asks, Не сохранять answers.
+constexpr const char* QUIT_DISCARDING = "key Esc Esc\nkey Right Enter\n";
+
+// Task k shows one yellow line at row 60 + 40 k.
+std::string browsedTask(int k) {
+    const std::string text = "Задача №"_cp866 + std::to_string(k) + " ║"_cp866;
+    TaskBytes task;
+    task.frames = {{40, 20, 300, static_cast<int16_t>(50 + 40 * k)}};
+    task.lines = {{100, static_cast<int16_t>(60 + 40 * k), 14, text}};
+    return taskRecord(task);
+}
+
+const std::string TASK0 = browsedTask(0);
+const std::string TASK1 = browsedTask(1);
+const std::string TASK2 = browsedTask(2);
+
+// The task shown: the band of rows in which a line of yellow text stands.
+int shownTask(const scenario::Image& snap) {
+    int shown = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int row = 60 + 40 * k;
+        if (countColour(snap, YELLOW, 100, row + 1, 220, row + 14) > 20) {
+            if (shown != -1) return -2;
+            shown = k;
+        }
+    }
+    return shown;
+}
+
+class Load : public testing::Test {
+   protected:
+    void SetUp() override {
+        folder = newFolder();
+        scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({TASK0, TASK1, TASK2}));
+    }
+    EditorRun run(const std::string& script) { return runEditor(folder, script); }
+    std::string library() const { return scenario::readFile(folder + "/quiz_lib.qzl"); }
+    std::string folder;
+};
+
+TEST_F(Load, EscShowsTheNextTaskAndTheKeyAfterTheLastActsOnTheFileMenu) {
+    // Enter after the last task starts Load again; Esc at its prompt tries the same
+    // name, Enter takes task 0, and Delete then removes task 0.
+    const EditorRun r = run(std::string(OPEN_LOAD) +
+                            "snap t0.png\nkey Esc\nsnap t1.png\nkey Esc\nsnap t2.png\n"
+                            "key Enter\nsnap again.png\nkey Esc\nsnap t0-again.png\nkey Enter\n"
+                            "key Down Down Enter\n" +
+                            QUIT_DISCARDING);
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_EQ(shownTask(r.snap("t0.png")), 0);
+    EXPECT_EQ(shownTask(r.snap("t1.png")), 1);
+    EXPECT_EQ(shownTask(r.snap("t2.png")), 2);
+    // The line input box stands at (40, 100) in its yellow border.
+    EXPECT_GT(countColour(r.snap("again.png"), YELLOW, 40, 100, 600, 103), 100);
+    EXPECT_EQ(shownTask(r.snap("t0-again.png")), 0);
+    EXPECT_EQ(recordsOf(library()), (std::vector<std::string>{TASK1, TASK2}));
+}
+
+TEST_F(Load, DeleteRemovesTheTaskTakenAndASecondDeleteIsRefused) {
+    const EditorRun r = run(std::string(OPEN_LOAD) +
+                            "key Esc Enter\n"        // take task 1
+                            "key Down Down Enter\n"  // Удалить
+                            "key Down Down Enter\nsnap refused.png\nkey Esc\n" +
+                            QUIT_DISCARDING);
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_EQ(recordsOf(library()), (std::vector<std::string>{TASK0, TASK2}));
+    EXPECT_GT(countColour(r.snap("refused.png"), RED, 250, 160, 390, 190), 100);
+}
+
+TEST_F(Load, DeleteAfterSaveRemovesTheTaskLoadedNotTheOneSaved) {
+    const EditorRun r = run(std::string(OPEN_LOAD) +
+                            "key Esc Enter\n"         // take task 1
+                            "key Down Enter Enter\n"  // Запись into the same library
+                            "key Up Up Enter\n" +     // from Cтереть up to Удалить
+                            QUIT_DISCARDING);
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_EQ(recordsOf(library()), (std::vector<std::string>{TASK0, TASK2, TASK1}));
+}
+
+TEST_F(Load, RefusalsLeaveTheTaskAndTheLibraryAlone) {
+    struct Refusal {
+        const char* what;
+        std::string bytes;
+    };
+    const Refusal refusals[] = {
+        {"format word not 0", std::string("\0\1\1\0", 4) + TASK0},
+        {"empty library", libraryOf({})},
+        {"directory past the file", std::string("\0\0\5\0\4\0\0\0", 8)},
+    };
+    for (const Refusal& refusal : refusals) {
+        scenario::writeFile(folder + "/quiz_lib.qzl", refusal.bytes);
+        const EditorRun r = run(std::string(OPEN_LOAD) + "snap refused.png\nkey Esc\n" + QUIT);
+        EXPECT_EQ(r.outcome.exitCode, 255) << refusal.what << r.outcome.errors;
+        const scenario::Image snap = r.snap("refused.png");
+        EXPECT_GT(countColour(snap, RED, 300, 165, 340, 185), 100) << refusal.what;
+        // The start screen is still there: nothing was loaded.
+        EXPECT_GT(countColour(snap, WHITE, 0, 0, 639, 349), 100) << refusal.what;
+        EXPECT_EQ(library(), refusal.bytes) << refusal.what;
+    }
+}
+
+TEST_F(Load, AMissingFileIsAskedForAgainUntilEsc) {
+    scenario::writeFile(folder + "/other.qzl", libraryOf({TASK2}));
+    const EditorRun r =
+        run("key Enter Enter\nkey Home\ntype x\nkey Enter\nsnap missing.png\n"
+            "key Enter\nkey Del\ntype other.qzl\n"
+            "key Del Del Del Del Del Del Del Del Del Del Del Del\nkey Enter\n"
+            "snap other.png\n" +
+            std::string(QUIT));
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_GT(countColour(r.snap("missing.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_EQ(shownTask(r.snap("other.png")), 2);
+}
+
+TEST_F(Load, ATaskThatDoesNotFitInMemoryIsSkippedWithTheMemoryMessage) {
+    // With 1 KiB of memory the menus go without saved backgrounds; task 0's lines need
+    // more 80-byte blocks than there are, task 1 fits.
+    std::vector<LineBytes> lines;
+    for (int i = 0; i < 12; ++i) lines.push_back({10, static_cast<int16_t>(20 * i), 4, "ж"_cp866});
+    const std::string big = linesRecord(lines);
+    scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({big, TASK1}));
+    const EditorRun r = runEditor(folder,
+                                  std::string(OPEN_LOAD) +
+                                      "snap memory.png\nkey Esc\n"
+                                      "snap t1.png\nkey Enter\n"
+                                      "key Down Enter\nkey Home\ntype out\nkey Enter\n" +
+                                      QUIT,
+                                  {{"QUIZ_MEMORY", "1024"}});
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_GT(countColour(r.snap("memory.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_EQ(shownTask(r.snap("t1.png")), 1);
+    EXPECT_EQ(recordsOf(r.file("outquiz_lib.qzl")), (std::vector<std::string>{TASK1}));
+}
+
+TEST_F(Load, ARecordWithAnUnknownModeIsRefusedAndTheBrowseGoesOn) {
+    std::string badMode = TASK0;
+    badMode[4] = 7;
+    scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({badMode, TASK1}));
+    const EditorRun r = run(std::string(OPEN_LOAD) +
+                            "snap refused.png\nkey Esc\n"
+                            "snap t1.png\nkey Enter\n" +
+                            QUIT);
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_EQ(shownTask(r.snap("t1.png")), 1);
+}
+
+}  // namespace
+}  // namespace editortest

@@ -1,0 +1,7 @@
+# The task model's tests use the shell's scenario helpers, built with quizsmth.
+if(TARGET quizsmth)
+    list(APPEND EDITOR_TEST_SOURCES
+         ${CMAKE_CURRENT_LIST_DIR}/library_commands_test.cpp
+         ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp
+         ${CMAKE_CURRENT_LIST_DIR}/save_mode_new_test.cpp)
+endif()
