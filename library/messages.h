@@ -15,4 +15,25 @@ void setMessageHandler(MessageHandler handler);
 // editor also notes its driver and mode there. Without one, gfx::setMode is called.
 void setDisplayModeHandler(DisplayModeHandler handler);
 
+// For the library's own operations: each shows one message through the handler.
+enum class Message : uint8_t {
+    NOT_A_LIBRARY,        // the file is not a sound library, or a record is broken
+    CANNOT_CREATE,        // a new library file cannot be made
+    LIBRARY_FULL,         // MAX_TASKS tasks already
+    NO_SUCH_TASK,         // removal of a task number the library does not have
+    NO_DIRECTORY_MEMORY,  // no block for the old directory
+    WRITE_UNDONE,         // a write failed; the library is as it was
+    WRITE_DAMAGED,        // a write failed and putting the old bytes back failed too
+};
+
+void showMessage(Message message);
+// The three-line memory message of a record that does not fit, with the byte total.
+void showMemoryMessage(uint32_t total);
+// Its first line: the template up to the dash, total, " K", blanks to 31 characters.
+constexpr int MEMORY_LINE_CHARS = 31;
+constexpr int MEMORY_LINE_BYTES = MEMORY_LINE_CHARS + 1;
+void composeMemoryLine(uint32_t total, char (&line)[MEMORY_LINE_BYTES]);
+// Puts the display into mode through the installed handler.
+void enterDisplayMode(int16_t mode);
+
 }  // namespace library

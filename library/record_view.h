@@ -4,30 +4,9 @@
 // checked to lie inside the record. Leaves out drawing; the runner draws the entries.
 #include <cstdint>
 
-#include "library/task.h"
-#include "platform/gfx/graphics.h"
+#include "library/record_layout.h"
 
 namespace library {
-
-constexpr uint32_t RECORD_HEADER_BYTES = 25;  // F, C, M, palette, P
-constexpr uint32_t PICTURE_HEADER_BYTES = 8;
-constexpr uint32_t FRAME_BYTES = 10;
-constexpr uint32_t LINE_HEADER_BYTES = 6;
-
-struct PictureEntry {
-    int16_t x = 0;
-    int16_t y = 0;
-    uint16_t reserved = 0;
-    uint16_t imageSize = 0;          // S
-    const uint8_t* image = nullptr;  // the ImageBlock inside the record
-};
-
-struct LineEntry {
-    uint16_t x = 0;  // column and slant flag
-    int16_t y = 0;
-    uint16_t colour = 0;
-    const char* text = nullptr;  // NUL-terminated inside the record
-};
 
 struct RecordView {
     int16_t frameCount = 0;

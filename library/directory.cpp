@@ -1,0 +1,81 @@
+// The directory is checked in chunks through a small buffer, so even the largest
+// (8192 entries) needs no memory block.
+#include "library/directory.h"
+
+#include "library/bytes.h"
+#include "library/messages.h"
+#include "library/raw_file.h"
+#include "platform/dos/files.h"
+
+namespace library {
+
+namespace {
+
+constexpr uint32_t MIN_LIBRARY_BYTES = HEADER_BYTES + ENTRY_BYTES;
+constexpr uint32_t CHUNK_ENTRIES = 128;
+
+// Entry 0 is 4, each entry is above the one before, and the last is D.
+bool entriesRise(int handle, const TaskDirectory& directory) {
+    uint8_t chunk[CHUNK_ENTRIES * ENTRY_BYTES];
+    const uint32_t entries = uint32_t(directory.taskCount) + 1;
+    uint32_t previous = 0;
+    for (uint32_t first = 0; first < entries; first += CHUNK_ENTRIES) {
+        const uint32_t count = entries - first < CHUNK_ENTRIES ? entries - first : CHUNK_ENTRIES;
+        if (!readAt(handle, entryPosition(directory, int(first)), chunk, count * ENTRY_BYTES))
+            return false;
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t entry = getLong(chunk + i * ENTRY_BYTES);
+            const bool fits = first + i == 0 ? entry == HEADER_BYTES : entry > previous;
+            if (!fits) return false;
+            previous = entry;
+        }
+    }
+    return previous == directory.directoryOffset;
+}
+
+}  // namespace
+
+uint32_t entryPosition(const TaskDirectory& directory, int j) {
+    return directory.fileLength - ENTRY_BYTES * uint32_t(directory.taskCount + 1 - j);
+}
+
+int readDirectory(int handle, TaskDirectory* directory) {
+    const int32_t length = dos::length(handle);
+    uint8_t count[2];
+    uint8_t last[ENTRY_BYTES];
+    if (length < int32_t{MIN_LIBRARY_BYTES} || !readAt(handle, COUNT_OFFSET, count, 2) ||
+        !readAt(handle, uint32_t(length) - ENTRY_BYTES, last, ENTRY_BYTES))
+        return -1;
+    const auto taskCount = static_cast<int16_t>(getWord(count));
+    const uint32_t offset = getLong(last);
+    if (taskCount < 0 || taskCount > MAX_TASKS || offset < HEADER_BYTES ||
+        uint64_t{offset} + ENTRY_BYTES * (uint32_t(taskCount) + 1) != uint32_t(length))
+        return -1;
+    const TaskDirectory read{taskCount, uint32_t(length), offset};
+    if (!entriesRise(handle, read)) return -1;
+    *directory = read;
+    return 0;
+}
+
+int checkLibrary(int handle, TaskDirectory* directory) {
+    uint8_t format[2];
+    if (readAt(handle, 0, format, 2) && getWord(format) == 0 &&
+        readDirectory(handle, directory) == 0)
+        return 0;
+    showMessage(Message::NOT_A_LIBRARY);
+    return -1;
+}
+
+int locateTask(int handle, const TaskDirectory& directory, int k, TaskLocation* location) {
+    uint8_t entries[2 * ENTRY_BYTES];
+    if (k < 0 || k >= directory.taskCount ||
+        !readAt(handle, entryPosition(directory, k), entries, sizeof entries))
+        return -1;
+    const uint32_t start = getLong(entries);
+    const uint32_t end = getLong(entries + ENTRY_BYTES);
+    if (start < HEADER_BYTES || end <= start || end > directory.directoryOffset) return -1;
+    *location = TaskLocation{start, end - start};
+    return 0;
+}
+
+}  // namespace library

@@ -1,0 +1,42 @@
+#include "library/raw_file.h"
+
+#include <cstdint>
+
+#include "library/bytes.h"
+#include "platform/dos/files.h"
+
+namespace library {
+
+bool seekTo(int handle, uint32_t position) {
+    if (position > INT32_MAX) return false;
+    const auto target = static_cast<int32_t>(position);
+    return dos::seek(handle, target, dos::SEEK_FROM_START) == target;
+}
+
+int32_t filePosition(int handle) {
+    return dos::seek(handle, 0, dos::SEEK_FROM_CURRENT);
+}
+
+bool readExact(int handle, void* bytes, uint32_t count) {
+    return count == 0 || dos::read(handle, bytes, count) == static_cast<int32_t>(count);
+}
+
+bool writeExact(int handle, const void* bytes, uint32_t count) {
+    return count == 0 || dos::write(handle, bytes, count) == static_cast<int32_t>(count);
+}
+
+bool readAt(int handle, uint32_t position, void* bytes, uint32_t count) {
+    return seekTo(handle, position) && readExact(handle, bytes, count);
+}
+
+bool writeAt(int handle, uint32_t position, const void* bytes, uint32_t count) {
+    return seekTo(handle, position) && writeExact(handle, bytes, count);
+}
+
+bool writeWordAt(int handle, uint32_t position, uint16_t value) {
+    uint8_t bytes[2];
+    putWord(bytes, value);
+    return writeAt(handle, position, bytes, sizeof bytes);
+}
+
+}  // namespace library

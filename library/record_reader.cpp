@@ -1,0 +1,131 @@
+// readTask: the record is read field by field against the length its directory
+// gives, so a count or length that lies is found before anything is read past it.
+#include "library/image_block.h"
+#include "library/messages.h"
+#include "library/raw_file.h"
+#include "library/record_io.h"
+#include "library/record_layout.h"
+#include "platform/text/text_style.h"
+
+namespace library {
+
+namespace {
+
+constexpr int READ_OK = 0;
+
+struct RecordReader {
+    int handle;
+    uint32_t remaining;  // bytes of the record not yet read
+    uint32_t total = 0;  // bytes of memory asked for so far
+};
+
+bool take(RecordReader& in, void* bytes, uint32_t count) {
+    if (count > in.remaining || !readExact(in.handle, bytes, count)) return false;
+    in.remaining -= count;
+    return true;
+}
+
+// A block for the next item; READ_NO_MEMORY when there is none.
+int allocItem(RecordReader& in, uint32_t bytes, memory::BlockRef* ref) {
+    in.total += bytes;
+    *ref = memory::allocBlock(bytes);
+    return memory::isBlock(*ref) ? READ_OK : READ_NO_MEMORY;
+}
+
+int readPicture(RecordReader& in, Task& task) {
+    uint8_t header[PICTURE_HEADER_BYTES];
+    if (!take(in, header, sizeof header)) return READ_BROKEN;
+    const PictureEntry entry = decodePictureHeader(header);
+    if (entry.imageSize > in.remaining || entry.imageSize > MAX_IMAGE_BYTES) return READ_BROKEN;
+    Picture& picture = task.pictures[task.pictureCount];
+    picture = Picture{0, 0, entry.x, entry.y, entry.reserved};
+    if (allocItem(in, entry.imageSize, &picture.image) != READ_OK) return READ_NO_MEMORY;
+    ++task.pictureCount;
+    uint8_t* image = memory::blockAddress(picture.image);
+    if (!take(in, image, entry.imageSize) || !imageBlockValid(image, entry.imageSize))
+        return READ_BROKEN;
+    picture.width = static_cast<int16_t>(imageWidthMinus1(image));
+    picture.height = static_cast<int16_t>(imageHeightMinus1(image));
+    return READ_OK;
+}
+
+int readFrames(RecordReader& in, Task& task, int16_t frameCount) {
+    uint8_t bytes[FRAME_BYTES * MAX_FRAMES];
+    if (!take(in, bytes, FRAME_BYTES * frameCount)) return READ_BROKEN;
+    for (int i = 0; i < frameCount; ++i) task.frames[i] = decodeFrame(bytes + FRAME_BYTES * i);
+    task.frameCount = frameCount;
+    return READ_OK;
+}
+
+// The characters are read one byte at a time up to and including the terminator.
+int readLine(RecordReader& in, Task& task) {
+    uint8_t header[LINE_HEADER_BYTES];
+    if (!take(in, header, sizeof header)) return READ_BROKEN;
+    const LineEntry entry = decodeLineHeader(header);
+    TextLine& line = task.lines[task.textCount];
+    line = TextLine{entry.x, entry.y, entry.colour};
+    if (allocItem(in, READ_LINE_BLOCK_BYTES, &line.text) != READ_OK) return READ_NO_MEMORY;
+    ++task.textCount;
+    uint8_t* text = memory::blockAddress(line.text);
+    for (uint32_t i = 0; i < MAX_LINE_BYTES; ++i) {
+        if (!take(in, text + i, 1)) return READ_BROKEN;
+        if (text[i] == 0) return READ_OK;
+    }
+    return READ_BROKEN;
+}
+
+int readLines(RecordReader& in, Task& task) {
+    uint8_t count[COUNT_BYTES];
+    const int lines = take(in, count, sizeof count) ? decodeLineCount(count) : -1;
+    if (lines < 0) return READ_BROKEN;
+    for (int i = 0; i < lines; ++i)
+        if (const int result = readLine(in, task); result != READ_OK) return result;
+    return READ_OK;
+}
+
+int readItems(RecordReader& in, Task& task, const RecordHeader& header) {
+    for (int i = 0; i < header.pictureCount; ++i)
+        if (const int result = readPicture(in, task); result != READ_OK) return result;
+    if (const int result = readFrames(in, task, header.frameCount); result != READ_OK)
+        return result;
+    if (const int result = readLines(in, task); result != READ_OK) return result;
+    return in.remaining == 0 ? READ_OK : READ_BROKEN;
+}
+
+// Frees what the record got so far and leaves the task empty, then tells the user.
+int giveUp(const RecordReader& in, Task& task, int result) {
+    for (int i = 0; i < task.pictureCount; ++i) {
+        memory::freeBlock(task.pictures[i].image);
+        task.pictures[i].image = memory::NO_BLOCK;
+    }
+    for (int i = 0; i < task.textCount; ++i) {
+        memory::freeBlock(task.lines[i].text);
+        task.lines[i].text = memory::NO_BLOCK;
+    }
+    task.frameCount = task.pictureCount = task.textCount = 0;
+    if (result == READ_NO_MEMORY) {
+        showMemoryMessage(in.total);
+    } else {
+        showMessage(Message::NOT_A_LIBRARY);
+    }
+    return result;
+}
+
+}  // namespace
+
+int readTask(int handle, Task& task, uint32_t recordSize) {
+    RecordReader in{handle, recordSize};
+    task.frameCount = task.pictureCount = task.textCount = 0;
+    uint8_t bytes[RECORD_HEADER_BYTES];
+    RecordHeader header;
+    if (!take(in, bytes, sizeof bytes) || !decodeRecordHeader(bytes, &header))
+        return giveUp(in, task, READ_BROKEN);
+    task.correctFrame = header.correctFrame;
+    enterDisplayMode(header.mode);
+    text::setDisplayMetrics(header.mode);
+    gfx::setAllPalette(&header.palette);
+    const int result = readItems(in, task, header);
+    return result == READ_OK ? READ_OK : giveUp(in, task, result);
+}
+
+}  // namespace library
