@@ -71,9 +71,15 @@ void writeDataWord(uint16_t offset, uint16_t value) {
     keyboard.dataArea[offset + 1] = static_cast<uint8_t>(value >> 8);
 }
 
-void disableInterrupts() { keyboard.interruptsOff = true; }
-void enableInterrupts() { keyboard.interruptsOff = false; }
-bool interruptsEnabled() { return !keyboard.interruptsOff; }
+void disableInterrupts() {
+    keyboard.interruptsOff = true;
+}
+void enableInterrupts() {
+    keyboard.interruptsOff = false;
+}
+bool interruptsEnabled() {
+    return !keyboard.interruptsOff;
+}
 
 bool storeKey(uint16_t code) {
     uint16_t tail = pointer(KB_TAIL);
@@ -87,14 +93,18 @@ bool storeKey(uint16_t code) {
     return true;
 }
 
-void setShiftFlags(uint8_t flags) { writeDataByte(KB_FLAGS, flags); }
+void setShiftFlags(uint8_t flags) {
+    writeDataByte(KB_FLAGS, flags);
+}
 
 void resetKeyboard() {
     keyboard.dataArea = powerOnDataArea();
     keyboard.interruptsOff = false;
 }
 
-bool keyBuffered() { return pointer(KB_HEAD) != pointer(KB_TAIL); }
+bool keyBuffered() {
+    return pointer(KB_HEAD) != pointer(KB_TAIL);
+}
 
 bool keyWaiting(uint16_t* code) {
     machine::pollHost();

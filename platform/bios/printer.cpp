@@ -17,10 +17,10 @@ constexpr uint8_t STATUS_READY = PRINTER_NOT_BUSY | PRINTER_SELECTED;
 constexpr uint8_t STATUS_OFFLINE = PRINTER_IO_ERROR | PRINTER_TIMEOUT;
 
 struct Printer {
-    std::string file;      // a file to append to, or
-    std::string command;   // a command to pipe each job to; both empty: off line
-    bool ready = false;    // what the status byte says
-    FILE* job = nullptr;   // the open job, if any
+    std::string file;     // a file to append to, or
+    std::string command;  // a command to pipe each job to; both empty: off line
+    bool ready = false;   // what the status byte says
+    FILE* job = nullptr;  // the open job, if any
     bool jobIsPipe = false;
 };
 
@@ -54,7 +54,9 @@ bool openJob() {
     return printer.job != nullptr;
 }
 
-uint8_t status() { return printer.ready ? STATUS_READY : STATUS_OFFLINE; }
+uint8_t status() {
+    return printer.ready ? STATUS_READY : STATUS_OFFLINE;
+}
 
 }  // namespace
 
@@ -79,7 +81,9 @@ bool configurePrinter(const char* target, const char* statusValue, const char** 
     return true;
 }
 
-uint8_t initPrinter(int port) { return printerStatus(port); }
+uint8_t initPrinter(int port) {
+    return printerStatus(port);
+}
 
 uint8_t printerStatus(int port) {
     if (port < 0 || port > 2) return STATUS_OFFLINE;

@@ -12,7 +12,7 @@ constexpr int64_t TIMER_HZ = 1193182;
 constexpr int64_t TIMER_DIVISOR = 65536;
 
 struct Ticks {
-    uint32_t lastSeen = UINT32_MAX;   // the count the last look returned
+    uint32_t lastSeen = UINT32_MAX;  // the count the last look returned
 };
 
 Ticks ticks;

@@ -28,7 +28,7 @@ VideoBios videoBios;
 
 struct ModeInfo {
     uint8_t mode;
-    const char* logName;   // as the event log names the mode
+    const char* logName;  // as the event log names the mode
     int heightPx;
     const uint8_t* table;
     uint8_t charHeight;
@@ -89,7 +89,9 @@ void setVideoMode(uint8_t mode) {
     machine::logEvent("mode %s", info->logName);
 }
 
-uint8_t videoMode() { return videoBios.mode; }
+uint8_t videoMode() {
+    return videoBios.mode;
+}
 
 void scrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8_t bottom,
               uint8_t right) {
@@ -103,14 +105,17 @@ void scrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8
         vga::TextCell* target = cells + row * vga::TEXT_COLUMNS;
         if (row + shift <= lastRow) {
             const vga::TextCell* source = target + shift * vga::TEXT_COLUMNS;
-            std::memmove(target + left, source + left, sizeof(vga::TextCell) * (lastColumn - left + 1));
+            std::memmove(target + left, source + left,
+                         sizeof(vga::TextCell) * (lastColumn - left + 1));
         } else {
             blankRow(target, left, lastColumn, attribute);
         }
     }
 }
 
-void setCursor(uint8_t row, uint8_t column) { vga::setTextCursor(row, column); }
+void setCursor(uint8_t row, uint8_t column) {
+    vga::setTextCursor(row, column);
+}
 
 void cursor(uint8_t* row, uint8_t* column) {
     int r = 0, c = 0;
@@ -125,10 +130,18 @@ void teletype(uint8_t character) {
     cursor(&row, &column);
     if (row >= vga::TEXT_ROWS) row = vga::TEXT_ROWS - 1;
     switch (character) {
-        case '\r': column = 0; break;
-        case '\n': lineFeed(&row); break;
-        case '\b': if (column > 0) --column; break;
-        case '\a': bell(); break;
+        case '\r':
+            column = 0;
+            break;
+        case '\n':
+            lineFeed(&row);
+            break;
+        case '\b':
+            if (column > 0) --column;
+            break;
+        case '\a':
+            bell();
+            break;
         default:
             if (column >= vga::TEXT_COLUMNS) {
                 column = 0;
@@ -149,10 +162,16 @@ void bell() {
     machine::activeFrontend().bell();
 }
 
-const uint8_t* characterTable() { return videoBios.table; }
+const uint8_t* characterTable() {
+    return videoBios.table;
+}
 
-uint8_t charHeight() { return videoBios.charHeight; }
+uint8_t charHeight() {
+    return videoBios.charHeight;
+}
 
-const uint8_t* textModeFont() { return fonts::ROM_8X16; }
+const uint8_t* textModeFont() {
+    return fonts::ROM_8X16;
+}
 
 }  // namespace bios

@@ -18,7 +18,7 @@ constexpr uint8_t CTRL_C = 0x03;
 constexpr uint8_t ESC = 0x1B;
 
 struct Console {
-    char pending[READ_LINE_CHARS + 2] = {};   // a line read for the console handle, with CR LF
+    char pending[READ_LINE_CHARS + 2] = {};  // a line read for the console handle, with CR LF
     uint32_t pendingCount = 0;
     uint32_t pendingAt = 0;
 };

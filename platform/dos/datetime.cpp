@@ -11,7 +11,7 @@ namespace {
 constexpr int64_t MS_PER_DAY = 86400000;
 
 struct Clock {
-    int64_t lastSeenMs = -1;   // the hundredth of a second the last look returned
+    int64_t lastSeenMs = -1;  // the hundredth of a second the last look returned
 };
 
 Clock clock;
@@ -24,7 +24,9 @@ int64_t lookMs() {
     return now;
 }
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 // Days since 1970-01-01 to the civil date (the proleptic Gregorian calendar).
 Date civilDate(int64_t days) {
@@ -37,14 +39,16 @@ Date civilDate(int64_t days) {
     int64_t day = dayOfYear - (153 * mp + 2) / 5 + 1;
     int64_t month = mp < 10 ? mp + 3 : mp - 9;
     int64_t year = yearOfEra + era * 400 + (month <= 2);
-    int64_t weekday = ((days % 7) + 11) % 7;   // 1970-01-01 was a Thursday
+    int64_t weekday = ((days % 7) + 11) % 7;  // 1970-01-01 was a Thursday
     return {static_cast<uint16_t>(year), static_cast<uint8_t>(month), static_cast<uint8_t>(day),
             static_cast<uint8_t>(weekday)};
 }
 
 }  // namespace
 
-Date getDate() { return civilDate(floorDiv(lookMs(), MS_PER_DAY)); }
+Date getDate() {
+    return civilDate(floorDiv(lookMs(), MS_PER_DAY));
+}
 
 Time getTime() {
     int64_t now = lookMs();
@@ -53,6 +57,8 @@ Time getTime() {
             static_cast<uint8_t>(ms / 1000 % 60), static_cast<uint8_t>(ms / 10 % 100)};
 }
 
-int64_t timeSeconds() { return floorDiv(lookMs(), 1000); }
+int64_t timeSeconds() {
+    return floorDiv(lookMs(), 1000);
+}
 
 }  // namespace dos

@@ -22,7 +22,7 @@ constexpr uint8_t ATTRIBUTE_READ_ONLY = 0x01;
 struct Handle {
     bool open = false;
     DeviceKind kind = DeviceKind::FILE;
-    int fd = -1;   // the host descriptor of a file
+    int fd = -1;  // the host descriptor of a file
 };
 
 using HandleTable = std::array<Handle, MAX_HANDLES>;
@@ -39,7 +39,7 @@ constexpr HandleTable standardHandles() {
 struct Files {
     HandleTable handles = standardHandles();
     uint32_t writes = 0;
-    uint32_t failFrom = 0;   // 0: no write fails
+    uint32_t failFrom = 0;  // 0: no write fails
 };
 
 Files files;
@@ -127,8 +127,10 @@ int32_t read(int handle, void* buffer, uint32_t count) {
             ssize_t got = ::read(entry->fd, buffer, count);
             return got < 0 ? -1 : static_cast<int32_t>(got);
         }
-        case DeviceKind::CONSOLE: return readConsoleBytes(static_cast<char*>(buffer), count);
-        default: return 0;
+        case DeviceKind::CONSOLE:
+            return readConsoleBytes(static_cast<char*>(buffer), count);
+        default:
+            return 0;
     }
 }
 
@@ -195,7 +197,9 @@ void failWritesFrom(uint32_t writeNumber) {
     files.failFrom = writeNumber == 0 ? 0 : files.writes + writeNumber;
 }
 
-uint32_t writeCount() { return files.writes; }
+uint32_t writeCount() {
+    return files.writes;
+}
 
 void resetFiles() {
     for (int h = 0; h < MAX_HANDLES; ++h) {

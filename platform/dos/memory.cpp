@@ -14,8 +14,8 @@ constexpr uint32_t MAX_PARAGRAPHS = 0xFFFF;
 constexpr uint32_t DEFAULT_BYTES = MAX_PARAGRAPHS * PARAGRAPH;
 
 struct Block {
-    uint32_t header;       // paragraph of the arena header; the block's segment is header + 1
-    uint32_t paragraphs;   // size after the header
+    uint32_t header;      // paragraph of the arena header; the block's segment is header + 1
+    uint32_t paragraphs;  // size after the header
     bool free;
 };
 

@@ -2,6 +2,8 @@
 // backslash and slash both separate, and each name that does not exist as written is
 // matched case-insensitively against the folder's entries. Names in CP866 (not valid
 // UTF-8) are converted to the host's UTF-8.
+#include "platform/dos/paths.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/paths.h"
 #include "platform/text/cp866.h"
 
 namespace dos {
@@ -24,7 +25,7 @@ struct DeviceName {
 };
 
 constexpr DeviceName DEVICES[] = {
-    {"CON", DeviceKind::CONSOLE}, {"NUL", DeviceKind::NUL},      {"PRN", DeviceKind::PRINTER},
+    {"CON", DeviceKind::CONSOLE},  {"NUL", DeviceKind::NUL},      {"PRN", DeviceKind::PRINTER},
     {"LPT1", DeviceKind::PRINTER}, {"LPT2", DeviceKind::PRINTER}, {"LPT3", DeviceKind::PRINTER},
     {"AUX", DeviceKind::AUX},
 };
@@ -70,7 +71,8 @@ std::string matchEntry(const std::string& folder, const std::string& name) {
 // The host folder a path starts from, and where the names of the path begin.
 std::string root(const std::string& path, size_t* namesAt) {
     *namesAt = 0;
-    bool drive = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+    bool drive =
+        path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
     if (!drive) {
         if (!path.empty() && path[0] == '/') {
             *namesAt = 1;

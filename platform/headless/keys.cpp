@@ -19,13 +19,26 @@ struct KeyName {
 };
 
 constexpr KeyName NAMES[] = {
-    {"Esc", bios::KEY_ESC},       {"Enter", bios::KEY_ENTER},         {"Tab", bios::KEY_TAB},
-    {"Backspace", bios::KEY_BACKSPACE}, {"Space", bios::KEY_SPACE},  {"Up", bios::KEY_UP},
-    {"Down", bios::KEY_DOWN},     {"Left", bios::KEY_LEFT},           {"Right", bios::KEY_RIGHT},
-    {"Home", bios::KEY_HOME},     {"End", bios::KEY_END},             {"PgUp", bios::KEY_PGUP},
-    {"PgDn", bios::KEY_PGDN},     {"Ins", bios::KEY_INS},             {"Del", bios::KEY_DEL},
-    {"Ctrl+PgUp", bios::KEY_CTRL_PGUP}, {"Ctrl+PgDn", bios::KEY_CTRL_PGDN},
-    {"Grey+", bios::KEY_GREY_PLUS}, {"Grey-", bios::KEY_GREY_MINUS}, {"Grey*", bios::KEY_GREY_STAR},
+    {"Esc", bios::KEY_ESC},
+    {"Enter", bios::KEY_ENTER},
+    {"Tab", bios::KEY_TAB},
+    {"Backspace", bios::KEY_BACKSPACE},
+    {"Space", bios::KEY_SPACE},
+    {"Up", bios::KEY_UP},
+    {"Down", bios::KEY_DOWN},
+    {"Left", bios::KEY_LEFT},
+    {"Right", bios::KEY_RIGHT},
+    {"Home", bios::KEY_HOME},
+    {"End", bios::KEY_END},
+    {"PgUp", bios::KEY_PGUP},
+    {"PgDn", bios::KEY_PGDN},
+    {"Ins", bios::KEY_INS},
+    {"Del", bios::KEY_DEL},
+    {"Ctrl+PgUp", bios::KEY_CTRL_PGUP},
+    {"Ctrl+PgDn", bios::KEY_CTRL_PGDN},
+    {"Grey+", bios::KEY_GREY_PLUS},
+    {"Grey-", bios::KEY_GREY_MINUS},
+    {"Grey*", bios::KEY_GREY_STAR},
 };
 
 constexpr uint16_t F1_SCAN = 0x3B;
@@ -47,7 +60,7 @@ constexpr LayoutRow US_ROWS[] = {
 // The Russian ЙЦУКЕН layout on the same keys, as UTF-8 rows.
 struct CyrillicRow {
     uint8_t firstScan;
-    const char* letters;   // small letters; the capitals share the keys
+    const char* letters;  // small letters; the capitals share the keys
 };
 
 constexpr CyrillicRow RU_ROWS[] = {
@@ -69,7 +82,8 @@ bool usKey(uint32_t codePoint, ScriptKey* key) {
     }
     for (const LayoutRow& row : US_ROWS) {
         for (const char* keys : {row.plain, row.shifted}) {
-            const char* at = codePoint < 0x80 ? std::strchr(keys, static_cast<int>(codePoint)) : nullptr;
+            const char* at =
+                codePoint < 0x80 ? std::strchr(keys, static_cast<int>(codePoint)) : nullptr;
             if (at != nullptr && codePoint != 0) {
                 key->code = keyCode(static_cast<uint8_t>(row.firstScan + (at - keys)),
                                     static_cast<uint8_t>(codePoint));
@@ -88,7 +102,8 @@ bool russianKey(int byte, ScriptKey* key) {
             uint8_t small = static_cast<uint8_t>(letters[i]);
             uint32_t capital = cp866::toUnicode(small) - (small == 0xF1 ? 0x50 : 0x20);
             if (byte == small || byte == cp866::fromUnicode(capital)) {
-                key->code = keyCode(static_cast<uint8_t>(row.firstScan + i), static_cast<uint8_t>(byte));
+                key->code =
+                    keyCode(static_cast<uint8_t>(row.firstScan + i), static_cast<uint8_t>(byte));
                 return true;
             }
         }
@@ -135,7 +150,7 @@ bool typedKey(uint32_t codePoint, ScriptKey* key) {
     int byte = cp866::fromUnicode(codePoint);
     if (byte < 0) return false;
     if (russianKey(byte, key)) return true;
-    key->code = static_cast<uint8_t>(byte);   // no key of either layout: the character alone
+    key->code = static_cast<uint8_t>(byte);  // no key of either layout: the character alone
     return true;
 }
 

@@ -19,7 +19,7 @@ constexpr int64_t FRAME_US = 1000000 / 60;
 
 struct Player {
     std::vector<ScriptItem> items;
-    size_t next = 0;                   // the item now in progress
+    size_t next = 0;  // the item now in progress
     int64_t nowUs = 0;
     int64_t itemStartUs = 0;           // when the item in progress started
     int64_t lookingSinceUs = NOT_YET;  // start of the program's present look for a key
@@ -34,8 +34,10 @@ int64_t dueUs() {
     if (player.next >= player.items.size()) return timebase::NEVER;
     const ScriptItem& item = player.items[player.next];
     switch (item.kind) {
-        case ItemKind::AHEAD: return player.itemStartUs;
-        case ItemKind::WAIT: return player.itemStartUs + item.waitUs;
+        case ItemKind::AHEAD:
+            return player.itemStartUs;
+        case ItemKind::WAIT:
+            return player.itemStartUs + item.waitUs;
         default:
             if (player.lookingSinceUs == NOT_YET) return timebase::NEVER;
             return std::max(player.itemStartUs, player.lookingSinceUs + KEY_LOOK_US);
@@ -47,12 +49,19 @@ void perform(const ScriptItem& item) {
         case ItemKind::KEY:
             bios::setShiftFlags(item.key.shiftFlags);
             bios::storeKey(item.key.code);
-            player.lookingSinceUs = NOT_YET;   // the next key needs a look of its own
+            player.lookingSinceUs = NOT_YET;  // the next key needs a look of its own
             break;
-        case ItemKind::AHEAD: bios::storeKey(item.key.code); break;
-        case ItemKind::SNAP: writeSnapshot(item.path.c_str()); break;
-        case ItemKind::SCREEN: writeScreenText(item.path.c_str()); break;
-        case ItemKind::WAIT: break;
+        case ItemKind::AHEAD:
+            bios::storeKey(item.key.code);
+            break;
+        case ItemKind::SNAP:
+            writeSnapshot(item.path.c_str());
+            break;
+        case ItemKind::SCREEN:
+            writeScreenText(item.path.c_str());
+            break;
+        case ItemKind::WAIT:
+            break;
     }
 }
 
@@ -109,7 +118,9 @@ void startPlayer(std::vector<ScriptItem> items, int64_t startMs, int64_t idleLim
     advance();
 }
 
-int64_t playerNowMs() { return player.nowUs / 1000; }
+int64_t playerNowMs() {
+    return player.nowUs / 1000;
+}
 
 void playerIdleLook() {
     player.nowUs += IDLE_LOOK_US;
@@ -129,6 +140,8 @@ void playerKeyLook(bool found) {
     }
 }
 
-void playerWaitFrame() { runUntil(player.nowUs + FRAME_US); }
+void playerWaitFrame() {
+    runUntil(player.nowUs + FRAME_US);
+}
 
 }  // namespace headless

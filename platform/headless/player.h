@@ -9,8 +9,8 @@
 
 namespace headless {
 
-constexpr int64_t KEY_LOOK_US = 20000;   // looking this long takes the next key
-constexpr int64_t IDLE_LOOK_US = 1000;   // what a look that finds nothing costs
+constexpr int64_t KEY_LOOK_US = 20000;  // looking this long takes the next key
+constexpr int64_t IDLE_LOOK_US = 1000;  // what a look that finds nothing costs
 constexpr int EXIT_IDLE = 124;
 
 // Starts the clock at startMs (ms since 1970 of local time) with the script's items.

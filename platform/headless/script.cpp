@@ -65,7 +65,8 @@ bool typedText(const std::string& text, ItemKind kind, std::vector<ScriptItem>* 
 bool waitTime(const std::string& arguments, std::vector<ScriptItem>* items, std::string* reason) {
     char* end = nullptr;
     double seconds = std::strtod(arguments.c_str(), &end);
-    bool plain = !arguments.empty() && arguments.find_first_not_of("0123456789.") == std::string::npos;
+    bool plain =
+        !arguments.empty() && arguments.find_first_not_of("0123456789.") == std::string::npos;
     if (!plain || *end != '\0' || !std::isfinite(seconds) || seconds > 1e9) {
         *reason = "wait needs a number of seconds";
         return false;
@@ -95,7 +96,8 @@ bool parseLine(const std::string& line, std::vector<ScriptItem>* items, std::str
     if (body.empty() || body[0] == '#') return true;
     size_t blank = body.find_first_of(" \t");
     std::string command = body.substr(0, blank);
-    std::string rest = blank == std::string::npos ? "" : line.substr(line.find(command) + command.size() + 1);
+    std::string rest =
+        blank == std::string::npos ? "" : line.substr(line.find(command) + command.size() + 1);
     if (command == "type") return typedText(rest, ItemKind::KEY, items, reason);
     if (command == "ahead-type") return typedText(rest, ItemKind::AHEAD, items, reason);
     std::string arguments = withoutComment(rest);

@@ -13,9 +13,9 @@ enum class ItemKind : uint8_t { KEY, AHEAD, WAIT, SNAP, SCREEN };
 
 struct ScriptItem {
     ItemKind kind = ItemKind::KEY;
-    ScriptKey key;          // KEY, AHEAD
-    int64_t waitUs = 0;     // WAIT
-    std::string path;       // SNAP, SCREEN
+    ScriptKey key;       // KEY, AHEAD
+    int64_t waitUs = 0;  // WAIT
+    std::string path;    // SNAP, SCREEN
 };
 
 // Reads a script; false with *error set to "line N: reason" for the first bad line.

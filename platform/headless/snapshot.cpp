@@ -17,7 +17,7 @@ bool writeSnapshot(const char* path) {
     int height = vga::heightPx();
     std::vector<uint32_t> pixels(static_cast<size_t>(vga::WIDTH_PX) * height);
     vga::renderRgb(pixels.data());
-    for (uint32_t& p : pixels) p |= 0xFF000000u;   // opaque, as BGRA bytes on little-endian hosts
+    for (uint32_t& p : pixels) p |= 0xFF000000u;  // opaque, as BGRA bytes on little-endian hosts
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = vga::WIDTH_PX;

@@ -11,7 +11,7 @@ namespace machine {
 struct Machine {
     Video video = Video::WINDOW;
     bool scripted = false;
-    Frontend frontend = {};   // filled by start; the silent front end until then
+    Frontend frontend = {};  // filled by start; the silent front end until then
     void (*closeHandler)() = nullptr;
     FILE* log = nullptr;
     bool seedSet = false;

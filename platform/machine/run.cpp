@@ -34,17 +34,25 @@ int64_t hostNowMs() {
     return (static_cast<int64_t>(now.tv_sec) + local.tm_gmtoff) * 1000 + now.tv_nsec / 1000000;
 }
 
-const Frontend& activeFrontend() { return state.frontend; }
+const Frontend& activeFrontend() {
+    return state.frontend;
+}
 
-Video video() { return state.video; }
+Video video() {
+    return state.video;
+}
 
-bool scripted() { return state.scripted; }
+bool scripted() {
+    return state.scripted;
+}
 
 void pollHost() {
     if (bios::interruptsEnabled()) state.frontend.pollEvents();
 }
 
-void setCloseHandler(void (*handler)()) { state.closeHandler = handler; }
+void setCloseHandler(void (*handler)()) {
+    state.closeHandler = handler;
+}
 
 void requestClose() {
     if (state.closeHandler != nullptr) {

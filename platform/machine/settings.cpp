@@ -44,8 +44,8 @@ int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
 bool parseClock(const char* text, int64_t* ms) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, length = 0;
     if (std::strlen(text) != 19 ||
-        std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
-                    &second, &length) != 6 ||
+        std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
+                    &length) != 6 ||
         length != 19) {
         return false;
     }
@@ -71,7 +71,8 @@ bool readVideo(Settings* settings, std::string* error) {
         return false;
     }
     const char* fullscreen = variable("QUIZ_FULLSCREEN");
-    if (fullscreen != nullptr && std::strcmp(fullscreen, "0") != 0 && std::strcmp(fullscreen, "1") != 0) {
+    if (fullscreen != nullptr && std::strcmp(fullscreen, "0") != 0 &&
+        std::strcmp(fullscreen, "1") != 0) {
         *error = "QUIZ_FULLSCREEN must be 0 or 1";
         return false;
     }
@@ -92,8 +93,9 @@ bool readScriptText(Settings* settings, std::string* text, std::string* error) {
         *text = bytes.str();
     } else if (settings->video == Video::HEADLESS) {
         if (isatty(STDIN_FILENO)) {
-            *error = "headless mode needs a key script: set QUIZ_SCRIPT=FILE or pipe the script "
-                     "to standard input (or set QUIZ_VIDEO=window on a desktop)";
+            *error =
+                "headless mode needs a key script: set QUIZ_SCRIPT=FILE or pipe the script "
+                "to standard input (or set QUIZ_VIDEO=window on a desktop)";
             return false;
         }
         std::stringstream bytes;
@@ -160,7 +162,8 @@ bool readNumbers(Settings* settings, std::string* error) {
 }  // namespace
 
 bool readSettings(Settings* settings, std::string* error) {
-    if (!readVideo(settings, error) || !readScript(settings, error) || !readNumbers(settings, error)) {
+    if (!readVideo(settings, error) || !readScript(settings, error) ||
+        !readNumbers(settings, error)) {
         return false;
     }
     if (const char* log = variable("QUIZ_LOG")) settings->logPath = log;

@@ -15,15 +15,15 @@ struct Settings {
     bool fullscreen = false;
     bool scripted = false;
     std::vector<headless::ScriptItem> script;
-    int64_t clockMs = 0;              // start of the virtual clock, ms since 1970 of local time
+    int64_t clockMs = 0;  // start of the virtual clock, ms since 1970 of local time
     bool seedSet = false;
     uint32_t seed = 0;
     uint32_t memoryBytes = 0xFFFF * 16;
     int64_t idleLimitMs = 600000;
     std::string logPath;
-    const char* printer = nullptr;     // QUIZ_PRINTER as set, or null
+    const char* printer = nullptr;  // QUIZ_PRINTER as set, or null
     const char* printerStatus = nullptr;
-    uint32_t failWrite = 0;           // QUIZ_FAIL_WRITE: the first write that fails, 0 none
+    uint32_t failWrite = 0;  // QUIZ_FAIL_WRITE: the first write that fails, 0 none
 };
 
 // Reads the settings; false with *error saying which one is refused and why.

@@ -26,8 +26,9 @@ void printAbout(const ProgramAbout& about, bool help) {
     std::printf("%s %s\n", about.name, QUIZ_VERSION);
     if (!help) return;
     std::printf("%s\n\n%s\n\n", about.summary, about.usage);
-    std::printf("The manual is README.md in the source tree, or /usr/share/doc/quiz/README.md "
-                "when installed.\n");
+    std::printf(
+        "The manual is README.md in the source tree, or /usr/share/doc/quiz/README.md "
+        "when installed.\n");
 }
 
 int refuse(const ProgramAbout& about, const std::string& reason) {
@@ -44,7 +45,8 @@ bool openLog(const Settings& settings) {
 }  // namespace
 
 int start(int argc, char** argv, const ProgramAbout& about) {
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
+    if (argc > 1 &&
+        (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
         printAbout(about, std::strcmp(argv[1], "--help") == 0);
         return SHOWN_ABOUT;
     }
@@ -55,7 +57,8 @@ int start(int argc, char** argv, const ProgramAbout& about) {
     if (!bios::configurePrinter(settings.printer, settings.printerStatus, &printerError)) {
         return refuse(about, printerError);
     }
-    if (!openLog(settings)) return refuse(about, "QUIZ_LOG: " + settings.logPath + " cannot be written");
+    if (!openLog(settings))
+        return refuse(about, "QUIZ_LOG: " + settings.logPath + " cannot be written");
     state.video = settings.video;
     state.seedSet = settings.seedSet;
     state.seed = settings.seed;

@@ -14,7 +14,9 @@ constexpr int64_t IDLE_LOOK_MS = 1;
 
 }  // namespace
 
-int64_t nowMs() { return machine::state.scripted ? headless::playerNowMs() : machine::hostNowMs(); }
+int64_t nowMs() {
+    return machine::state.scripted ? headless::playerNowMs() : machine::hostNowMs();
+}
 
 void idleLook() {
     if (machine::state.scripted) {

@@ -9,7 +9,7 @@ namespace vga {
 
 using Registers16 = std::array<uint8_t, 16>;
 using Registers8 = std::array<uint8_t, 8>;
-using DacTable = std::array<std::array<uint8_t, 3>, 256>;   // 6-bit red, green, blue
+using DacTable = std::array<std::array<uint8_t, 3>, 256>;  // 6-bit red, green, blue
 
 // Power-on values: colour don't care 0x0F, bit mask 0xFF; map mask 0x0F.
 constexpr Registers16 GRAPHICS_RESET = {0, 0, 0, 0, 0, 0, 0, 0x0F, 0xFF};
@@ -23,7 +23,7 @@ constexpr DacTable egaDac() {
     DacTable dac{};
     for (int i = 0; i < 64; ++i) {
         for (int c = 0; c < 3; ++c) {
-            int bit = 2 - c;   // red is bit 2, green 1, blue 0
+            int bit = 2 - c;  // red is bit 2, green 1, blue 0
             dac[i][c] = static_cast<uint8_t>(((i >> bit) & 1) * 42 + ((i >> (bit + 3)) & 1) * 21);
         }
     }

@@ -18,14 +18,20 @@ uint8_t rotateRight(uint8_t value, int count) {
 
 uint8_t combine(uint8_t value, uint8_t latch) {
     switch ((adapter.graphics[GC_DATA_ROTATE] >> 3) & 3) {
-        case AND: return value & latch;
-        case OR: return value | latch;
-        case XOR: return value ^ latch;
-        default: return value;
+        case AND:
+            return value & latch;
+        case OR:
+            return value | latch;
+        case XOR:
+            return value ^ latch;
+        default:
+            return value;
     }
 }
 
-uint8_t spread(uint8_t colour, int plane) { return (colour >> plane) & 1 ? 0xFF : 0x00; }
+uint8_t spread(uint8_t colour, int plane) {
+    return (colour >> plane) & 1 ? 0xFF : 0x00;
+}
 
 // The byte write mode 0, 2 or 3 puts into one plane, before the map mask.
 uint8_t planeByte(int mode, uint8_t value, int plane) {
@@ -63,21 +69,35 @@ uint8_t compareColour() {
 
 void outPort(uint16_t port, uint8_t value) {
     switch (port) {
-        case SEQ_INDEX: adapter.sequencerIndex = value & 7; break;
-        case SEQ_DATA: adapter.sequencer[adapter.sequencerIndex] = value; break;
-        case GC_INDEX: adapter.graphicsIndex = value & 15; break;
-        case GC_DATA: adapter.graphics[adapter.graphicsIndex] = value; break;
-        default: break;
+        case SEQ_INDEX:
+            adapter.sequencerIndex = value & 7;
+            break;
+        case SEQ_DATA:
+            adapter.sequencer[adapter.sequencerIndex] = value;
+            break;
+        case GC_INDEX:
+            adapter.graphicsIndex = value & 15;
+            break;
+        case GC_DATA:
+            adapter.graphics[adapter.graphicsIndex] = value;
+            break;
+        default:
+            break;
     }
 }
 
 uint8_t inPort(uint16_t port) {
     switch (port) {
-        case SEQ_INDEX: return adapter.sequencerIndex;
-        case SEQ_DATA: return adapter.sequencer[adapter.sequencerIndex];
-        case GC_INDEX: return adapter.graphicsIndex;
-        case GC_DATA: return adapter.graphics[adapter.graphicsIndex];
-        default: return 0xFF;
+        case SEQ_INDEX:
+            return adapter.sequencerIndex;
+        case SEQ_DATA:
+            return adapter.sequencer[adapter.sequencerIndex];
+        case GC_INDEX:
+            return adapter.graphicsIndex;
+        case GC_DATA:
+            return adapter.graphics[adapter.graphicsIndex];
+        default:
+            return 0xFF;
     }
 }
 
@@ -122,6 +142,8 @@ void resetController() {
     adapter.sequencerIndex = 0;
 }
 
-uint32_t changeCount() { return adapter.changes; }
+uint32_t changeCount() {
+    return adapter.changes;
+}
 
 }  // namespace vga

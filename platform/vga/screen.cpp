@@ -10,7 +10,7 @@ namespace vga {
 namespace {
 
 constexpr int CELL_HEIGHT_PX = 16;
-constexpr int CURSOR_FIRST_ROW = 14;   // the cursor underlines the cell's rows 14 and 15
+constexpr int CURSOR_FIRST_ROW = 14;  // the cursor underlines the cell's rows 14 and 15
 
 // The 16 colours the palette registers currently pick from the DAC.
 void paletteRgb(uint32_t* colours) {
@@ -67,9 +67,13 @@ void setDisplay(Display display, int heightPx) {
     ++adapter.changes;
 }
 
-Display display() { return adapter.display; }
+Display display() {
+    return adapter.display;
+}
 
-int heightPx() { return adapter.heightPx; }
+int heightPx() {
+    return adapter.heightPx;
+}
 
 TextCell* textCells() {
     ++adapter.changes;

@@ -115,7 +115,7 @@ Glyph currencySign(const Glyph& smallO) {
 }
 
 // CP866 codes of the letters the compositions start from.
-constexpr int CAPITAL_I = 0x49, CAPITAL_N = 0x4E, SMALL_I = 0x69, SMALL_O = 0x6F;
+constexpr int SPACE = 0x20, CAPITAL_I = 0x49, CAPITAL_N = 0x4E, SMALL_I = 0x69, SMALL_O = 0x6F;
 constexpr int CAPITAL_IE = 0x85, CAPITAL_II = 0x88, CAPITAL_SHORT_II = 0x89, CAPITAL_U = 0x93;
 constexpr int CAPITAL_E = 0x9D, SMALL_IE = 0xA5, SMALL_II = 0xA8, SMALL_SHORT_II = 0xA9;
 constexpr int SMALL_U = 0xE3, SMALL_E = 0xED, CAPITAL_IO = 0xF0, SMALL_IO = 0xF1, DEGREE = 0xF8;
@@ -124,14 +124,15 @@ constexpr int SMALL_U = 0xE3, SMALL_E = 0xED, CAPITAL_IO = 0xF0, SMALL_IO = 0xF1
 
 void composeCp866(Font* font) {
     auto g = [font](int code) { return glyph(*font, code); };
-    store(font, 0xF2, mirrored(g(CAPITAL_E)));                           // Є
-    store(font, 0xF3, mirrored(g(SMALL_E)));                             // є
-    store(font, 0xF4, dottedCapital(g(CAPITAL_IO), g(CAPITAL_I)));       // Ї
-    store(font, 0xF5, withMark(g(SMALL_IO), g(SMALL_IE), g(SMALL_I)));   // ї
-    store(font, 0xF6, withMark(g(CAPITAL_SHORT_II), g(CAPITAL_II), g(CAPITAL_U)));   // Ў
-    store(font, 0xF7, withMark(g(SMALL_SHORT_II), g(SMALL_II), g(SMALL_U)));         // ў
-    store(font, 0xFC, numeroSign(g(CAPITAL_N), g(DEGREE)));              // №
-    store(font, 0xFD, currencySign(g(SMALL_O)));                         // ¤
+    store(font, 0xF2, mirrored(g(CAPITAL_E)));                                      // Є
+    store(font, 0xF3, mirrored(g(SMALL_E)));                                        // є
+    store(font, 0xF4, dottedCapital(g(CAPITAL_IO), g(CAPITAL_I)));                  // Ї
+    store(font, 0xF5, withMark(g(SMALL_IO), g(SMALL_IE), g(SMALL_I)));              // ї
+    store(font, 0xF6, withMark(g(CAPITAL_SHORT_II), g(CAPITAL_II), g(CAPITAL_U)));  // Ў
+    store(font, 0xF7, withMark(g(SMALL_SHORT_II), g(SMALL_II), g(SMALL_U)));        // ў
+    store(font, 0xFC, numeroSign(g(CAPITAL_N), g(DEGREE)));                         // №
+    store(font, 0xFD, currencySign(g(SMALL_O)));                                    // ¤
+    store(font, 0xFF, g(SPACE));  // no-break space
 }
 
 }  // namespace fontconv

@@ -17,7 +17,8 @@ bool readAll(const std::string& path, std::vector<uint8_t>* bytes) {
     if (file == nullptr) return false;
     uint8_t chunk[4096];
     int count = 0;
-    while ((count = gzread(file, chunk, sizeof chunk)) > 0) bytes->insert(bytes->end(), chunk, chunk + count);
+    while ((count = gzread(file, chunk, sizeof chunk)) > 0)
+        bytes->insert(bytes->end(), chunk, chunk + count);
     bool ok = count == 0;
     gzclose(file);
     return ok;

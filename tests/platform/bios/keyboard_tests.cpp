@@ -7,7 +7,7 @@
 namespace {
 
 class KeyboardTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override { bios::resetKeyboard(); }
     void TearDown() override { bios::resetKeyboard(); }
 };
@@ -28,7 +28,7 @@ TEST_F(KeyboardTest, KeysComeOutInOrderAcrossTheEndOfTheRing) {
 
 TEST_F(KeyboardTest, WritingHeadSlotAndTailLeavesExactlyThatKey) {
     for (uint16_t code : {0x1E61, 0x3062, 0x2E63, 0x2064, 0x1265}) bios::storeKey(code);
-    bios::readKey();   // the head is somewhere inside the buffer now
+    bios::readKey();  // the head is somewhere inside the buffer now
     bios::disableInterrupts();
     bios::writeDataWord(bios::KB_HEAD, 0x001E);
     bios::writeDataWord(0x001E, 0x0231);
@@ -49,7 +49,7 @@ TEST_F(KeyboardTest, AFullBufferHoldsFifteenKeysAndDropsTheRest) {
 TEST_F(KeyboardTest, NonsenseInHeadOrTailNeverReadsOutsideTheBuffer) {
     bios::writeDataWord(bios::KB_HEAD, 0x00FF);
     bios::writeDataWord(bios::KB_TAIL, 0x0021);
-    EXPECT_TRUE(bios::storeKey(0x1C0D));   // taken as an empty buffer from its start
+    EXPECT_TRUE(bios::storeKey(0x1C0D));  // taken as an empty buffer from its start
     EXPECT_EQ(bios::readKey(), 0x1C0D);
 }
 

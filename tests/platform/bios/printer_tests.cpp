@@ -14,7 +14,7 @@ void print(const std::string& bytes) {
 }
 
 class PrinterTest : public testing::Test {
-protected:
+   protected:
     void TearDown() override {
         const char* error = nullptr;
         bios::configurePrinter("", "offline", &error);
@@ -27,7 +27,7 @@ TEST_F(PrinterTest, AFilePrinterAppendsEachJobAsItsBytesAre) {
     const char* error = nullptr;
     ASSERT_TRUE(bios::configurePrinter(path.c_str(), nullptr, &error));
     EXPECT_EQ(bios::initPrinter(0), bios::PRINTER_NOT_BUSY | bios::PRINTER_SELECTED);
-    print("\xC9\xCD\xBB\r\n");   // box drawing in CP866
+    print("\xC9\xCD\xBB\r\n");  // box drawing in CP866
     bios::endPrintJob(0);
     print("\x8F\xE0\xA8\x1A");
     bios::endPrintJob(0);

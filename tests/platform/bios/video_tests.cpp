@@ -28,7 +28,7 @@ void put(int row, const char* text) {
 }
 
 class VideoTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override { bios::setVideoMode(bios::MODE_TEXT); }
 };
 
@@ -40,9 +40,9 @@ TEST_F(VideoTest, ScrollMovesOnlyTheWindowAndFillsWithTheAttribute) {
     EXPECT_EQ(region(0, 3, 0, 4), "afgd|ejkh|i  l|");
     EXPECT_EQ(vga::textCells()[2 * vga::TEXT_COLUMNS + 1].attribute, 0x1F);
     EXPECT_EQ(vga::textCells()[2 * vga::TEXT_COLUMNS + 0].attribute, 0x07);
-    bios::scrollUp(0, 0x70, 0, 0, 1, 3);   // 0 lines blanks the window
+    bios::scrollUp(0, 0x70, 0, 0, 1, 3);  // 0 lines blanks the window
     EXPECT_EQ(region(0, 3, 0, 4), "    |    |i  l|");
-    bios::scrollUp(1, 0x07, 20, 70, 200, 200);   // a window past the screen is cut to it
+    bios::scrollUp(1, 0x07, 20, 70, 200, 200);  // a window past the screen is cut to it
     EXPECT_EQ(region(0, 3, 0, 4), "    |    |i  l|");
 }
 
@@ -62,7 +62,7 @@ TEST_F(VideoTest, TeletypeWrapsAtTheLastColumnAndScrollsAtTheBottom) {
     EXPECT_EQ(region(22, 2, 78, 2), "  |pq|");
     EXPECT_EQ(region(24, 1, 0, 2), "rs|");
     EXPECT_NE(region(0, 1, 0, 3), "top|") << "the screen must have scrolled one line";
-    bios::setCursor(3, 200);   // a cursor set past the row goes on at the next row
+    bios::setCursor(3, 200);  // a cursor set past the row goes on at the next row
     bios::teletype('Z');
     EXPECT_EQ(region(4, 1, 0, 1), "Z|");
 }

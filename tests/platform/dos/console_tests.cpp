@@ -25,7 +25,7 @@ std::string row(int index, int width) {
 }
 
 class ConsoleTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override {
         bios::resetKeyboard();
         bios::setVideoMode(bios::MODE_TEXT);
@@ -33,7 +33,7 @@ protected:
 };
 
 constexpr uint16_t KEY_A = 0x1E61, KEY_B = 0x3062, KEY_C = 0x2E63, KEY_D = 0x2064;
-constexpr uint16_t KEY_CYRILLIC_YA = 0x2CEF;   // 'я' on the Russian layout
+constexpr uint16_t KEY_CYRILLIC_YA = 0x2CEF;  // 'я' on the Russian layout
 
 TEST_F(ConsoleTest, BackspaceAndEscEditTheLineAndItsEcho) {
     typeKeys({KEY_A, KEY_B, bios::KEY_BACKSPACE, KEY_C, bios::KEY_ESC, KEY_D, bios::KEY_LEFT,
@@ -49,8 +49,8 @@ TEST_F(ConsoleTest, BackspaceAndEscEditTheLineAndItsEcho) {
 }
 
 TEST_F(ConsoleTest, CharactersPastTheLimitAreRefused) {
-    typeKeys({KEY_A, KEY_B, KEY_C, KEY_D, KEY_A, bios::KEY_BACKSPACE, KEY_CYRILLIC_YA,
-              bios::KEY_ENTER});
+    typeKeys(
+        {KEY_A, KEY_B, KEY_C, KEY_D, KEY_A, bios::KEY_BACKSPACE, KEY_CYRILLIC_YA, bios::KEY_ENTER});
     char line[4];
     EXPECT_EQ(dos::readConsoleLine(line, 3), 3);
     EXPECT_STREQ(line, "ab\xEF");

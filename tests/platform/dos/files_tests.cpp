@@ -13,7 +13,7 @@
 namespace {
 
 class FilesTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override { dos::resetFiles(); }
     void TearDown() override {
         dos::failWritesFrom(0);
@@ -105,7 +105,7 @@ TEST_F(FilesTest, InjectedFailuresHitTheChosenWriteAndEveryLaterOne) {
 TEST_F(FilesTest, ALockKeepsOtherProgramsOutUntilItIsLetGo) {
     int handle = dos::create(path("quizer.res").c_str());
     ASSERT_EQ(dos::lock(handle), 0);
-    int other = ::open(path("quizer.res").c_str(), O_RDWR);   // as another runner opens it
+    int other = ::open(path("quizer.res").c_str(), O_RDWR);  // as another runner opens it
     EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(dos::unlock(handle), 0);
     EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);

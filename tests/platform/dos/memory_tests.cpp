@@ -21,14 +21,14 @@ uint16_t allocate(uint16_t paragraphs) {
 }
 
 class MemoryTest : public testing::Test {
-protected:
-    void SetUp() override { dos::resetMemory(1001 * 16 + 9); }   // 1001 paragraphs, 9 bytes lost
+   protected:
+    void SetUp() override { dos::resetMemory(1001 * 16 + 9); }  // 1001 paragraphs, 9 bytes lost
     void TearDown() override { dos::resetMemory(ALL * 16); }
 };
 
 TEST_F(MemoryTest, LargestFreeBlockFollowsInterleavedAllocationsAndReleases) {
     EXPECT_EQ(largestFree(), 1000) << "one paragraph is the first block's header";
-    uint16_t a = allocate(100);   // headers at 0, 101, 302, 403
+    uint16_t a = allocate(100);  // headers at 0, 101, 302, 403
     uint16_t b = allocate(200);
     uint16_t c = allocate(100);
     EXPECT_EQ(a, 1);
@@ -36,10 +36,10 @@ TEST_F(MemoryTest, LargestFreeBlockFollowsInterleavedAllocationsAndReleases) {
     EXPECT_EQ(largestFree(), 1000 - 403);
     ASSERT_TRUE(dos::freeMemory(b));
     EXPECT_EQ(largestFree(), 1000 - 403) << "the hole of 200 is smaller than the rest";
-    uint16_t d = allocate(150);   // first fit: into b's hole
+    uint16_t d = allocate(150);  // first fit: into b's hole
     EXPECT_EQ(d, b);
     EXPECT_EQ(dos::blockParagraphs(d), 150);
-    uint16_t e = allocate(597);   // the whole rest
+    uint16_t e = allocate(597);  // the whole rest
     EXPECT_EQ(largestFree(), 49) << "what is left of the hole behind d";
     ASSERT_TRUE(dos::freeMemory(c));
     ASSERT_TRUE(dos::freeMemory(d));
@@ -71,9 +71,9 @@ TEST_F(MemoryTest, SegmentsAddressTheArenaAndNothingOutsideIt) {
 }
 
 TEST_F(MemoryTest, TheFullArenaStopsShortOfTheImpossibleRequest) {
-    dos::resetMemory(0xFFFFFFFFu);   // capped at 0xFFFF paragraphs
+    dos::resetMemory(0xFFFFFFFFu);  // capped at 0xFFFF paragraphs
     EXPECT_EQ(largestFree(), ALL - 1);
-    dos::resetMemory(8);   // less than one paragraph: nothing at all
+    dos::resetMemory(8);  // less than one paragraph: nothing at all
     EXPECT_EQ(largestFree(), 0);
     uint16_t segment = 0, largest = 1;
     EXPECT_FALSE(dos::allocateMemory(0, &segment, &largest));

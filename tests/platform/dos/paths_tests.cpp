@@ -14,7 +14,7 @@
 namespace {
 
 class PathsTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override {
         std::filesystem::create_directories(folder + "/quiz");
         std::filesystem::create_directories(folder + "/Data");
@@ -34,12 +34,12 @@ TEST_F(PathsTest, DosPathsFindTheHostFilesTheyName) {
     };
     const Case cases[] = {
         {"C:\\QUIZ\\QUIZ_LIB.QZL", folder + "/quiz/quiz_lib.qzl"},
-        {"c:/Quiz\\new.RES", folder + "/quiz/new.RES"},   // a new name stays as given
+        {"c:/Quiz\\new.RES", folder + "/quiz/new.RES"},  // a new name stays as given
         {"C:DATA\\ROSTER.txt", folder + "/Data/Roster.TXT"},
         {folder + "/DATA/roster.txt", folder + "/Data/Roster.TXT"},
-        {"D:\\students.nam", "students.nam"},   // an unmapped drive is the current folder
+        {"D:\\students.nam", "students.nam"},  // an unmapped drive is the current folder
         {"quizer.res", "quizer.res"},
-        {"C:\\\x8F\xE0\xA8\xAC\xA5\xE0.txt", folder + "/Пример.txt"},   // CP866 name
+        {"C:\\\x8F\xE0\xA8\xAC\xA5\xE0.txt", folder + "/Пример.txt"},  // CP866 name
     };
     for (const Case& c : cases) {
         char host[PATH_MAX];
@@ -60,11 +60,11 @@ TEST(DeviceNames, AnyCaseWithOrWithoutAColon) {
         dos::DeviceKind kind;
     };
     const Case cases[] = {
-        {"CON", dos::DeviceKind::CONSOLE}, {"con:", dos::DeviceKind::CONSOLE},
-        {"NUL", dos::DeviceKind::NUL},     {"Prn:", dos::DeviceKind::PRINTER},
+        {"CON", dos::DeviceKind::CONSOLE},  {"con:", dos::DeviceKind::CONSOLE},
+        {"NUL", dos::DeviceKind::NUL},      {"Prn:", dos::DeviceKind::PRINTER},
         {"lpt1", dos::DeviceKind::PRINTER}, {"LPT3:", dos::DeviceKind::PRINTER},
-        {"aux", dos::DeviceKind::AUX},     {"LPT4", dos::DeviceKind::FILE},
-        {"CONFIG", dos::DeviceKind::FILE}, {"quizer.res", dos::DeviceKind::FILE},
+        {"aux", dos::DeviceKind::AUX},      {"LPT4", dos::DeviceKind::FILE},
+        {"CONFIG", dos::DeviceKind::FILE},  {"quizer.res", dos::DeviceKind::FILE},
     };
     for (const Case& c : cases) EXPECT_EQ(dos::deviceNamed(c.name), c.kind) << c.name;
 }

@@ -67,20 +67,37 @@ void readLine() {
 
 void act(uint16_t key) {
     switch (key & 0xFF) {
-        case 't': bios::setVideoMode(bios::MODE_TEXT); break;
-        case 'e': graphics(bios::MODE_EGA_350); break;
-        case 'c': graphics(bios::MODE_EGA_200); break;
-        case 'g': graphics(bios::MODE_VGA_480); break;
+        case 't':
+            bios::setVideoMode(bios::MODE_TEXT);
+            break;
+        case 'e':
+            graphics(bios::MODE_EGA_350);
+            break;
+        case 'c':
+            graphics(bios::MODE_EGA_200);
+            break;
+        case 'g':
+            graphics(bios::MODE_VGA_480);
+            break;
         case 'w': {
             uint32_t start = bios::tickCount();
             dos::printConsole("ticks %u\r\n", static_cast<unsigned>(bios::waitNextTick() - start));
             break;
         }
-        case 's': waitSecond(); break;
-        case 'p': pollForKey(); break;
-        case 'l': readLine(); break;
-        case 'b': bios::bell(); break;
-        default: break;
+        case 's':
+            waitSecond();
+            break;
+        case 'p':
+            pollForKey();
+            break;
+        case 'l':
+            readLine();
+            break;
+        case 'b':
+            bios::bell();
+            break;
+        default:
+            break;
     }
 }
 

@@ -9,14 +9,15 @@
 namespace {
 
 class ProbeTest : public testing::Test {
-protected:
+   protected:
     scenario::Outcome run(const std::string& script,
                           std::vector<std::pair<std::string, std::string>> env = {}) {
         env.emplace_back("QUIZ_LOG", folder + "/events.log");
         return scenario::run({PROBE_PATH, folder, script, {}, env});
     }
     std::string log() { return scenario::readFile(folder + "/events.log"); }
-    std::string folder = scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string folder =
+        scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(ProbeTest, KeysArriveInOrderAndTheConsoleIsCopiedAsUtf8) {
@@ -26,7 +27,8 @@ TEST_F(ProbeTest, KeysArriveInOrderAndTheConsoleIsCopiedAsUtf8) {
     EXPECT_EQ(outcome.output,
               "probe 09:00:00\r\nkey 1C0D shift 0\r\nkey 2C9F shift 0\r\nkey 2C7A shift 0\r\n"
               "key 3920 shift 2\r\nkey 011B shift 0\r\n");
-    EXPECT_EQ(log(), "mode text\nkey 0x1C0D\nkey 0x2C9F\nkey 0x2C7A\nkey 0x3920\nkey 0x011B\nexit 7\n");
+    EXPECT_EQ(log(),
+              "mode text\nkey 0x1C0D\nkey 0x2C9F\nkey 0x2C7A\nkey 0x3920\nkey 0x011B\nexit 7\n");
 }
 
 TEST_F(ProbeTest, AKeyWaitsForTwentyMillisecondsOfLookingAndWaitsLetTheClockRun) {
@@ -43,21 +45,23 @@ TEST_F(ProbeTest, AKeyWaitsForTwentyMillisecondsOfLookingAndWaitsLetTheClockRun)
 
 TEST_F(ProbeTest, SnapshotsShowEachModeAtItsSizeOnceTheProgramWaits) {
     // A snap waits until the program looks for a key, so the bars drawn after the mode set show.
-    auto outcome = run("type c\nsnap c.png\ntype e\nsnap e.png\ntype g\nsnap g.png\n"
-                       "type t\nsnap t.png\nkey Esc\n");
+    auto outcome =
+        run("type c\nsnap c.png\ntype e\nsnap e.png\ntype g\nsnap g.png\n"
+            "type t\nsnap t.png\nkey Esc\n");
     EXPECT_EQ(outcome.exitCode, 7);
     struct Shot {
         const char* file;
         int height;
     };
-    for (Shot shot : {Shot{"c.png", 200}, Shot{"e.png", 350}, Shot{"g.png", 480}, Shot{"t.png", 400}}) {
+    for (Shot shot :
+         {Shot{"c.png", 200}, Shot{"e.png", 350}, Shot{"g.png", 480}, Shot{"t.png", 400}}) {
         scenario::Image image = scenario::readPng(folder + "/" + shot.file);
         EXPECT_EQ(image.width, 640) << shot.file;
         ASSERT_EQ(image.height, shot.height) << shot.file;
         if (shot.height == 400) continue;
-        EXPECT_EQ(image.at(60, shot.height - 1), 0x0000AAu) << shot.file;   // bar 1: blue
-        EXPECT_EQ(image.at(260, 0), 0xAA5500u) << shot.file;                // bar 6: brown
-        EXPECT_EQ(image.at(639, 5), 0xFFFFFFu) << shot.file;                // bar 15: white
+        EXPECT_EQ(image.at(60, shot.height - 1), 0x0000AAu) << shot.file;  // bar 1: blue
+        EXPECT_EQ(image.at(260, 0), 0xAA5500u) << shot.file;               // bar 6: brown
+        EXPECT_EQ(image.at(639, 5), 0xFFFFFFu) << shot.file;               // bar 15: white
     }
     EXPECT_NE(log().find("mode 0\nsnap c.png\n"), std::string::npos) << log();
     EXPECT_NE(log().find("mode 2\nsnap g.png\n"), std::string::npos) << log();
@@ -99,13 +103,20 @@ TEST_F(ProbeTest, BadSettingsAndScriptsAreRefusedBeforeAnythingRuns) {
         const char* error;
     };
     const Case cases[] = {
-        {"key Esc\nkey Enter Return\n", {"QUIZ_SEED", "1"},
+        {"key Esc\nkey Enter Return\n",
+         {"QUIZ_SEED", "1"},
          "platform_probe: key script line 2: unknown key name Return\n"},
-        {"key Esc\n", {"QUIZ_CLOCK", "2026-02-30T09:00:00"},
+        {"key Esc\n",
+         {"QUIZ_CLOCK", "2026-02-30T09:00:00"},
          "platform_probe: QUIZ_CLOCK must be a date and time YYYY-MM-DDTHH:MM:SS\n"},
-        {"key Esc\n", {"QUIZ_VIDEO", "tv"}, "platform_probe: QUIZ_VIDEO must be window or headless\n"},
-        {"key Esc\n", {"QUIZ_MEMORY", "lots"}, "platform_probe: QUIZ_MEMORY must be a number of bytes\n"},
-        {"key Esc\n", {"QUIZ_PRINTER_STATUS", "on"},
+        {"key Esc\n",
+         {"QUIZ_VIDEO", "tv"},
+         "platform_probe: QUIZ_VIDEO must be window or headless\n"},
+        {"key Esc\n",
+         {"QUIZ_MEMORY", "lots"},
+         "platform_probe: QUIZ_MEMORY must be a number of bytes\n"},
+        {"key Esc\n",
+         {"QUIZ_PRINTER_STATUS", "on"},
          "platform_probe: QUIZ_PRINTER_STATUS must be ready or offline\n"},
     };
     for (const Case& c : cases) {

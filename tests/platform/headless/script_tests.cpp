@@ -36,8 +36,9 @@ TEST(Script, CommandsBecomeItemsInOrder) {
         "snap shots/first.png\n"
         "screen text.txt\n");
     ASSERT_EQ(items.size(), 10u);
-    const uint16_t codes[] = {bios::KEY_ESC, 0x4400, bios::KEY_CTRL_PGDN, bios::KEY_GREY_STAR, 0x1E61,
-                              bios::KEY_ENTER, bios::KEY_SPACE};
+    const uint16_t codes[] = {bios::KEY_ESC,       0x4400, bios::KEY_CTRL_PGDN,
+                              bios::KEY_GREY_STAR, 0x1E61, bios::KEY_ENTER,
+                              bios::KEY_SPACE};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i].kind, i < 5 ? ItemKind::KEY : ItemKind::AHEAD) << i;
         EXPECT_EQ(items[i].key.code, codes[i]) << i;
@@ -53,7 +54,8 @@ TEST(Script, CommandsBecomeItemsInOrder) {
 TEST(Script, TypedTextGivesTheKeysOfEachLayout) {
     // Everything after "type " is text, a '#' and trailing blanks included.
     auto items = parsed("type Aя1!#Ё№ \nahead-type й\n");
-    const uint16_t codes[] = {0x1E41, 0x2CEF, 0x0231, 0x0221, 0x0423, 0x29F0, 0x00FC, 0x3920, 0x10A9};
+    const uint16_t codes[] = {0x1E41, 0x2CEF, 0x0231, 0x0221, 0x0423,
+                              0x29F0, 0x00FC, 0x3920, 0x10A9};
     ASSERT_EQ(items.size(), 9u);
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].key.code, codes[i]) << i;

@@ -37,7 +37,7 @@ Planes at(uint32_t offset) {
 }
 
 class ControllerTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override {
         vga::resetController();
         fill(LATCH_OFFSET, LATCHED);
@@ -49,7 +49,7 @@ protected:
 struct WriteCase {
     const char* name;
     uint8_t mode;
-    uint8_t rotate;   // data rotate register: count and function select
+    uint8_t rotate;  // data rotate register: count and function select
     uint8_t setReset;
     uint8_t enableSetReset;
     uint8_t bitMask;
@@ -66,16 +66,61 @@ const WriteCase WRITE_CASES[] = {
     {"mode 0 AND", 0, AND, 0, 0, 0xFF, 0x0F, 0x96, {0x84, 0x14, 0x06, 0x90}},
     {"mode 0 OR", 0, OR, 0, 0, 0xFF, 0x0F, 0x96, {0xB7, 0xBE, 0x9F, 0xF6}},
     {"mode 0 XOR", 0, XOR, 0, 0, 0xFF, 0x0F, 0x96, {0x33, 0xAA, 0x99, 0x66}},
-    {"mode 0 OR rotate 4 bit mask 0x42", 0, OR | 4, 0, 0, 0x42, 0x0F, 0x96, {0xE5, 0x7C, 0x4F, 0xF0}},
-    {"mode 0 set/reset on planes 0 and 1, bit mask 0x3C", 0, 0, 0x05, 0x03, 0x3C, 0x0F, 0x96,
+    {"mode 0 OR rotate 4 bit mask 0x42",
+     0,
+     OR | 4,
+     0,
+     0,
+     0x42,
+     0x0F,
+     0x96,
+     {0xE5, 0x7C, 0x4F, 0xF0}},
+    {"mode 0 set/reset on planes 0 and 1, bit mask 0x3C",
+     0,
+     0,
+     0x05,
+     0x03,
+     0x3C,
+     0x0F,
+     0x96,
      {0xBD, 0x00, 0x17, 0xD4}},
     {"mode 0 map mask 0x05", 0, 0, 0, 0, 0xFF, 0x05, 0x96, {0x96, 0x22, 0x96, 0x88}},
-    {"mode 1 copies the latches, map mask 0x0A", 1, XOR | 2, 0x0F, 0x0F, 0x0F, 0x0A, 0x96,
+    {"mode 1 copies the latches, map mask 0x0A",
+     1,
+     XOR | 2,
+     0x0F,
+     0x0F,
+     0x0F,
+     0x0A,
+     0x96,
      {0x11, 0x3C, 0x44, 0xF0}},
     {"mode 2 colour 6 bit mask 0xF0", 2, 0, 0, 0, 0xF0, 0x0F, 0x06, {0x05, 0xFC, 0xFF, 0x00}},
-    {"mode 2 XOR colour 9 ignores rotate", 2, XOR | 3, 0, 0, 0xFF, 0x0F, 0x09, {0x5A, 0x3C, 0x0F, 0x0F}},
-    {"mode 2 AND colour 10 map mask 0x07", 2, AND, 0, 0, 0xFF, 0x07, 0x0A, {0x00, 0x3C, 0x00, 0x88}},
-    {"mode 3 set/reset 12 under data 0xF0 and bit mask 0x3C", 3, 0, 0x0C, 0, 0x3C, 0x0F, 0xF0,
+    {"mode 2 XOR colour 9 ignores rotate",
+     2,
+     XOR | 3,
+     0,
+     0,
+     0xFF,
+     0x0F,
+     0x09,
+     {0x5A, 0x3C, 0x0F, 0x0F}},
+    {"mode 2 AND colour 10 map mask 0x07",
+     2,
+     AND,
+     0,
+     0,
+     0xFF,
+     0x07,
+     0x0A,
+     {0x00, 0x3C, 0x00, 0x88}},
+    {"mode 3 set/reset 12 under data 0xF0 and bit mask 0x3C",
+     3,
+     0,
+     0x0C,
+     0,
+     0x3C,
+     0x0F,
+     0xF0,
      {0x85, 0x0C, 0x3F, 0xF0}},
 };
 
@@ -114,7 +159,7 @@ TEST_F(ControllerTest, ReadModeOneComparesColoursOfThePlanesNotIgnored) {
     setGraphics(vga::GC_COLOR_DONT_CARE, 0x0F);
     EXPECT_EQ(vga::readMemory(LATCH_OFFSET), 0x01);
     setGraphics(vga::GC_COLOR_COMPARE, 0x04);
-    setGraphics(vga::GC_COLOR_DONT_CARE, 0x03);   // only planes 0 and 1 count: colour 0 there
+    setGraphics(vga::GC_COLOR_DONT_CARE, 0x03);  // only planes 0 and 1 count: colour 0 there
     EXPECT_EQ(vga::readMemory(LATCH_OFFSET), 0x42);
 }
 

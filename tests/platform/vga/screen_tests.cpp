@@ -10,7 +10,7 @@
 namespace {
 
 class ScreenTest : public testing::Test {
-protected:
+   protected:
     void TearDown() override {
         vga::resetPalette();
         vga::setDisplay(vga::Display::TEXT, 400);
@@ -24,9 +24,9 @@ protected:
 
 TEST_F(ScreenTest, TheDacHoldsTheSixtyFourEgaColours) {
     EXPECT_EQ(vga::dacRgb(0), 0x000000u);
-    EXPECT_EQ(vga::dacRgb(1), 0x0000AAu);    // blue at two thirds
-    EXPECT_EQ(vga::dacRgb(20), 0xAA5500u);   // brown: red 2/3, green 1/3
-    EXPECT_EQ(vga::dacRgb(57), 0x5555FFu);   // light blue
+    EXPECT_EQ(vga::dacRgb(1), 0x0000AAu);   // blue at two thirds
+    EXPECT_EQ(vga::dacRgb(20), 0xAA5500u);  // brown: red 2/3, green 1/3
+    EXPECT_EQ(vga::dacRgb(57), 0x5555FFu);  // light blue
     EXPECT_EQ(vga::dacRgb(63), 0xFFFFFFu);
     EXPECT_EQ(vga::paletteRegister(6), 20);
     EXPECT_EQ(vga::paletteRegister(14), 62);
@@ -34,8 +34,8 @@ TEST_F(ScreenTest, TheDacHoldsTheSixtyFourEgaColours) {
 
 TEST_F(ScreenTest, GraphicsPixelsTakeTheirColourThroughPaletteAndDac) {
     vga::setDisplay(vga::Display::GRAPHICS, 200);
-    const uint8_t planes[4] = {0xA5, 0x3C, 0x0F, 0xF0};   // colours 9 8 B A 6 7 4 5
-    uint32_t offset = 3 * vga::BYTES_PER_ROW + 2;          // row 3, pixels 16 to 23
+    const uint8_t planes[4] = {0xA5, 0x3C, 0x0F, 0xF0};  // colours 9 8 B A 6 7 4 5
+    uint32_t offset = 3 * vga::BYTES_PER_ROW + 2;        // row 3, pixels 16 to 23
     for (int p = 0; p < 4; ++p) vga::plane(p)[offset] = planes[p];
     vga::setPaletteRegister(0x0B, 0x24);
     vga::setDacEntry(0x24, 63, 0, 32);
@@ -50,7 +50,7 @@ TEST_F(ScreenTest, GraphicsPixelsTakeTheirColourThroughPaletteAndDac) {
 
 TEST_F(ScreenTest, TextCellsShowTheirGlyphInForegroundOnBackground) {
     vga::TextCell* cells = vga::textCells();
-    cells[1 * vga::TEXT_COLUMNS + 2] = {0x9F, 0x9E};   // 'Я', yellow on blue, blink bit shown steady
+    cells[1 * vga::TEXT_COLUMNS + 2] = {0x9F, 0x9E};  // 'Я', yellow on blue, blink bit shown steady
     vga::setTextCursor(0, 0);
     std::vector<uint32_t> pixels = render();
     const uint8_t* glyph = fonts::ROM_8X16 + 0x9F * 16;
