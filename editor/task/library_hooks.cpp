@@ -4,6 +4,7 @@
 #include "editor/shell/message_box.h"
 #include "editor/task/task_state.h"
 #include "library/messages.h"
+#include "platform/text/text_style.h"
 
 namespace libcmd {
 namespace {
