@@ -40,6 +40,7 @@ struct Files {
     HandleTable handles = standardHandles();
     uint32_t writes = 0;
     uint32_t failFrom = 0;  // 0: no write fails
+    uint32_t failOnly = 0;  // 0: no single write fails
 };
 
 Files files;
@@ -96,6 +97,7 @@ int32_t writeDevice(DeviceKind kind, const void* buffer, uint32_t count) {
 int32_t writeFile(int fd, const void* buffer, uint32_t count) {
     ++files.writes;
     if (files.failFrom != 0 && files.writes >= files.failFrom) return 0;
+    if (files.failOnly != 0 && files.writes == files.failOnly) return 0;
     ssize_t written = ::write(fd, buffer, count);
     return written < 0 ? -1 : static_cast<int32_t>(written);
 }
@@ -195,6 +197,10 @@ int unlock(int handle) {
 
 void failWritesFrom(uint32_t writeNumber) {
     files.failFrom = writeNumber == 0 ? 0 : files.writes + writeNumber;
+}
+
+void failOneWrite(uint32_t writeNumber) {
+    files.failOnly = writeNumber == 0 ? 0 : files.writes + writeNumber;
 }
 
 uint32_t writeCount() {

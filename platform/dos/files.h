@@ -52,6 +52,9 @@ bool hostPath(const char* dosPath, char* out, uint32_t outSize);
 // For tests: the write with this number (1 = the next one) and every later write fail
 // as a full disk does (fewer bytes written); 0 turns failing off.
 void failWritesFrom(uint32_t writeNumber);
+// For tests: only the write with this number fails (nothing written), as on a disk that
+// is full for that write alone and writable again after; 0 turns it off.
+void failOneWrite(uint32_t writeNumber);
 // Writes done since start-up (for choosing which one to fail).
 uint32_t writeCount();
 
