@@ -6,6 +6,8 @@
 //   p         polls the keyboard (key test) until a key waits; prints the milliseconds passed
 //   l         reads a console line of at most 5 characters and prints it
 //   b         sounds the bell
+//   f         creates probe.out and writes one byte three times, printing each count
+//   r         prints a CP866 line on PRN
 //   Esc       ends with exit code 7
 #include <cstdint>
 
@@ -14,6 +16,7 @@
 #include "platform/bios/video.h"
 #include "platform/dos/console.h"
 #include "platform/dos/datetime.h"
+#include "platform/dos/files.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
 #include "platform/vga/vga.h"
@@ -65,6 +68,20 @@ void readLine() {
     dos::printConsole("\nline [%s]\r\n", line);
 }
 
+void writeFile() {
+    int handle = dos::create("probe.out");
+    int32_t counts[3] = {};
+    for (int32_t& count : counts) count = dos::write(handle, "\xC4", 1);
+    dos::close(handle);
+    dos::printConsole("wrote %d %d %d\r\n", counts[0], counts[1], counts[2]);
+}
+
+void printLine() {
+    int handle = dos::open("PRN", dos::OPEN_WRITE);
+    dos::write(handle, "\x8F\xA5\xE7\xA0\xE2\xEC\r\n", 8);   // "Печать"
+    dos::close(handle);
+}
+
 void act(uint16_t key) {
     switch (key & 0xFF) {
         case 't':
@@ -95,6 +112,12 @@ void act(uint16_t key) {
             break;
         case 'b':
             bios::bell();
+            break;
+        case 'f':
+            writeFile();
+            break;
+        case 'r':
+            printLine();
             break;
         default:
             break;

@@ -1,0 +1,51 @@
+// The machine's start-up and settings as a program sees them: --help and --version,
+// write failures injected through QUIZ_FAIL_WRITE, and the printer of QUIZ_PRINTER.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/scenario.h"
+
+namespace {
+
+class MachineTest : public testing::Test {
+protected:
+    scenario::Outcome run(const std::string& script, std::vector<std::string> args,
+                          std::vector<std::pair<std::string, std::string>> env = {}) {
+        return scenario::run({PROBE_PATH, folder, script, args, env});
+    }
+    std::string folder =
+        scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(MachineTest, VersionAndHelpSayWhatTheProgramIsAndRunNothing) {
+    // --version names the program and version; --help adds the summary, usage and manual.
+    auto version = run("key Esc\n", {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "platform_probe " QUIZ_VERSION "\n");
+    auto help = run("key Esc\n", {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.output.rfind("platform_probe " QUIZ_VERSION "\nA probe of the emulated PC", 0), 0u)
+        << help.output;
+    EXPECT_NE(help.output.find("/usr/share/doc/quiz/README.md"), std::string::npos);
+    EXPECT_EQ(help.errors, "");
+}
+
+TEST_F(MachineTest, QuizFailWriteMakesThatWriteAndTheLaterOnesFail) {
+    // The second write of the run and every later one write nothing, as on a full disk.
+    auto outcome = run("type f\nkey Esc\n", {}, {{"QUIZ_FAIL_WRITE", "2"}});
+    EXPECT_NE(outcome.output.find("wrote 1 0 0\r\n"), std::string::npos) << outcome.output;
+    EXPECT_EQ(scenario::readFile(folder + "/probe.out"), "\xC4");
+    auto refused = run("key Esc\n", {}, {{"QUIZ_FAIL_WRITE", "second"}});
+    EXPECT_EQ(refused.exitCode, 2);
+}
+
+TEST_F(MachineTest, PrintedBytesReachTheFileOfQuizPrinterAsTheyAre) {
+    // A line printed on PRN arrives in CP866, one job per opening of the device.
+    auto outcome = run("type rr\nkey Esc\n", {}, {{"QUIZ_PRINTER", folder + "/printer.out"}});
+    EXPECT_EQ(outcome.exitCode, 7);
+    EXPECT_EQ(scenario::readFile(folder + "/printer.out"),
+              "\x8F\xA5\xE7\xA0\xE2\xEC\r\n\x8F\xA5\xE7\xA0\xE2\xEC\r\n");
+}
+
+}  // namespace
