@@ -12,12 +12,17 @@ uint8_t egaColour(uint8_t red, uint8_t green, uint8_t blue) {
 
 int16_t readPcxPalette(int type, const char* fileName, uint8_t buffer[PALETTE_BUFFER_BYTES]) {
     if (displayHeightPx(type) == 0) return NO_DISPLAY;
-    uint8_t map[MAP_BYTES] = {};
+    // The map and, when the file is that long, the number of planes after it.
+    uint8_t map[AT_PLANES + 1 - AT_COLOUR_MAP] = {};
     int32_t got = 0;
-    int handle = openAndRead(fileName, AT_COLOUR_MAP, map, MAP_BYTES, &got);
+    int handle = openAndRead(fileName, AT_COLOUR_MAP, map, sizeof map, &got);
     if (handle < 0) return OPEN_FAILED;
     dos::close(handle);
     if (got < MAP_BYTES) return READ_FAILED;
+    // A one-plane image lands in all four planes, as colour 15: that colour shows the
+    // image's colour 1.
+    if (got == sizeof map && map[AT_PLANES - AT_COLOUR_MAP] == 1)
+        for (int c = 0; c < 3; ++c) map[3 * 15 + c] = map[3 + c];
     if (type == DISPLAY_VGA_480) {
         for (int i = 0; i < MAP_BYTES; ++i) buffer[i] = static_cast<uint8_t>(map[i] >> 2);
         return OK;

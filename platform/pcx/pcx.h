@@ -48,7 +48,8 @@ struct Header {
 int16_t selectPcxDisplay(int type);
 // Reads the colour map at offset 16 and puts the palette for display type `type` into
 // buffer: for 3 and 5 the 16 EGA palette register values and a 0 byte; for 7 the 48
-// DAC components (6 bits each).
+// DAC components (6 bits each). For a one-plane image colour 15, where its set pixels
+// land, gets the map's colour 1.
 int16_t readPcxPalette(int type, const char* fileName, uint8_t buffer[PALETTE_BUFFER_BYTES]);
 // Loads a palette of the selected display type into the display: the palette registers,
 // or for type 7 the DAC entry that each palette register points to.

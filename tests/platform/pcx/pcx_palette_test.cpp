@@ -62,6 +62,18 @@ TEST_F(PcxKit, VgaTypeSetsTheDacEntriesThePaletteRegistersPointTo) {
     EXPECT_EQ(vga::dacRgb(6), dac6) << "brown's register points at 20, not 6";
 }
 
+TEST_F(PcxKit, AOnePlaneImageShowsItsColourOneAsColourFifteen) {
+    Bytes bytes = mapFile();
+    bytes[pcx::AT_PLANES] = 1;
+    uint8_t buffer[pcx::PALETTE_BUFFER_BYTES];
+    ASSERT_EQ(pcx::readPcxPalette(pcx::DISPLAY_EGA_350, file("one.pcx", bytes).c_str(), buffer),
+              pcx::OK);
+    EXPECT_EQ(buffer[1], 1);
+    EXPECT_EQ(buffer[15], 1);
+    ASSERT_EQ(pcx::readPcxPalette(pcx::DISPLAY_VGA_480, "one.pcx", buffer), pcx::OK);
+    EXPECT_EQ(buffer[3 * 15 + 2], 170 >> 2);
+}
+
 TEST_F(PcxKit, PaletteReaderFailsOnAMissingOrShortFileOrAnUnknownType) {
     uint8_t buffer[pcx::PALETTE_BUFFER_BYTES];
     EXPECT_EQ(pcx::readPcxPalette(pcx::DISPLAY_EGA_200, "missing.pcx", buffer), pcx::OPEN_FAILED);

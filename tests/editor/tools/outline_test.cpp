@@ -1,0 +1,92 @@
+// Outlines: the rectangle's edges, XOR passes that leave the screen as they found it,
+// the style steps, and stepping through candidates.
+#include "editor/tools/outline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/task/task_state.h"
+#include "editor/tools/stepping.h"
+#include "platform/bios/keyboard.h"
+#include "platform/gfx/graphics.h"
+
+namespace tools {
+namespace {
+
+std::string grid(int left, int top, int width, int height) {
+    std::string out;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) out += "0123456789ABCDEF"[gfx::getPixel(x, y)];
+        out += '\n';
+    }
+    return out;
+}
+
+class Outlines : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        int driver = gfx::EGA, mode = gfx::MODE_EGA_350;
+        gfx::open(&driver, &mode, "");
+        ASSERT_EQ(gfx::result(), gfx::OK);
+        outlinePattern = OUTLINE_PATTERN_START;
+        outlineColour = 1;
+    }
+    void TearDown() override { model::task.frameCount = 0; }
+};
+
+TEST_F(Outlines, AnOutlineRunsAlongTheFourEdgesBothIncluded) {
+    gfx::setColor(3);
+    drawOutline({3, 2, 1, 1});
+    EXPECT_EQ(grid(0, 0, 6, 5),
+              "000000\n"
+              "033330\n"
+              "030030\n"
+              "033330\n"
+              "000000\n");
+}
+
+TEST_F(Outlines, FramePassesInXorLeaveTheScreenAsItWasAndStepTheStyle) {
+    gfx::setFillStyle(gfx::SOLID_FILL, 6);
+    gfx::bar(0, 0, 40, 20);
+    gfx::putPixel(4, 3, 9);
+    gfx::putPixel(25, 9, 10);
+    const std::string before = grid(0, 0, 41, 21);
+    model::task.frameCount = 2;
+    model::task.frames[0] = {10, 5, 2, 3};
+    model::task.frames[1] = {20, 8, 5, 1};
+    outlineColour = 15;
+    gfx::setWriteMode(gfx::XOR_PUT);
+    drawFrameOutlines(0);
+    const std::string shown = grid(0, 0, 41, 21);
+    EXPECT_NE(shown, before);
+    drawFrameOutlines(1);
+    EXPECT_NE(grid(0, 0, 41, 21), shown);
+    drawFrameOutlines(0);
+    gfx::setWriteMode(gfx::COPY_PUT);
+    EXPECT_EQ(grid(0, 0, 41, 21), before);
+    EXPECT_EQ(outlineColour, 1);
+    EXPECT_EQ(outlinePattern, 0xF39E);
+}
+
+TEST_F(Outlines, TheColourRunsFromOneToFifteenAndNeverBlack) {
+    std::vector<int> colours;
+    for (int i = 0; i < 16; ++i) {
+        stepOutlineStyle();
+        colours.push_back(outlineColour);
+    }
+    EXPECT_EQ(colours, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2}));
+    EXPECT_EQ(outlinePattern, OUTLINE_PATTERN_START);
+}
+
+TEST(Stepping, LeftAndUpGoBackEveryOtherKeyOnWrappingAround) {
+    EXPECT_EQ(stepCandidate(0, 3, bios::KEY_LEFT), 2);
+    EXPECT_EQ(stepCandidate(2, 3, bios::KEY_UP), 1);
+    EXPECT_EQ(stepCandidate(2, 3, bios::KEY_RIGHT), 0);
+    EXPECT_EQ(stepCandidate(0, 3, bios::KEY_DOWN), 1);
+    EXPECT_EQ(stepCandidate(1, 3, bios::KEY_SPACE), 2);
+}
+
+}  // namespace
+}  // namespace tools

@@ -1,0 +1,242 @@
+// The Graphics submenu through key scripts: importing PCX files made by netpbm and by
+// the test, cropping by corner and by size, crops that are too large or left with Esc,
+// moving in XOR, trimming, choosing and deleting.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "library/image_block.h"
+#include "platform/gfx/graphics.h"
+#include "tests/editor/tools/tools_scenario.h"
+#include "tools/demo/pcx_writer.h"
+
+namespace toolstest {
+namespace {
+
+using editortest::EditorRun;
+
+using ColourAt = std::function<int(int x, int y)>;
+
+// A test picture: colour numbers that differ in every plane from pixel to pixel.
+int pattern(int x, int y) {
+    return (x + 3 * y + x / 8) % 16;
+}
+
+// The palette of the files the test makes: the default one with colours 3 and 12 moved.
+gfx::Palette filePalette() {
+    gfx::Palette palette = gfx::defaultPalette();
+    palette.colors[3] = 0x2A;
+    palette.colors[12] = 0x11;
+    return palette;
+}
+
+std::vector<uint8_t> imageBlock(int width, int height, const ColourAt& colourAt) {
+    const int strip = (width + 7) / 8;
+    std::vector<uint8_t> block(6 + 4 * strip * height, 0);
+    block[0] = static_cast<uint8_t>(width - 1), block[1] = static_cast<uint8_t>((width - 1) >> 8);
+    block[2] = static_cast<uint8_t>(height - 1), block[3] = static_cast<uint8_t>((height - 1) >> 8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int plane = 0; plane < 4; ++plane)
+                if ((colourAt(x, y) >> plane) & 1)
+                    block[4 + (4 * y + 3 - plane) * strip + x / 8] |= 0x80 >> (x % 8);
+    return block;
+}
+
+// Writes a four-plane PCX file of the pattern with filePalette().
+void writeTestPcx(const std::string& path, int width, int height) {
+    const std::vector<uint8_t> block = imageBlock(width, height, pattern);
+    const std::vector<uint8_t> file = pcxwriter::encodeFourPlanes(block.data(), filePalette());
+    scenario::writeFile(path, std::string(file.begin(), file.end()));
+}
+
+// The colour an EGA palette value shows: bits 0-2 blue, green, red at two thirds,
+// bits 3-5 at one third.
+uint32_t egaRgb(int value) {
+    uint32_t rgb = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int level = ((value >> (2 - c)) & 1) * 170 + ((value >> (5 - c)) & 1) * 85;
+        rgb |= static_cast<uint32_t>(level) << (8 * (2 - c));
+    }
+    return rgb;
+}
+
+uint32_t savedRgb(const SavedTask& saved, int picture, int x, int y) {
+    const int colour = imagePixel(saved.view.pictures[picture].image, x, y);
+    return egaRgb(saved.view.palette.colors[colour]);
+}
+
+void expectPalette(const SavedTask& saved, const gfx::Palette& palette) {
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(saved.view.palette.colors[i], palette.colors[i]) << i;
+}
+
+// Imports the file typed as name, runs the steps, saves and quits.
+EditorRun runPictures(const std::string& folder, const std::string& steps) {
+    return editortest::runEditor(folder, openSubmenu(BAR_PICT) + steps + saveAndQuit(BAR_PICT));
+}
+
+std::string import(const std::string& name, const std::string& cropKeys) {
+    return "key Enter\ntype " + name + "\nkey Enter\nsnap crop.png\nkey " + cropKeys + "\n";
+}
+
+bool haveNetpbm() {
+    return std::system("command -v ppmtopcx >/dev/null 2>&1") == 0;
+}
+
+void writePpm(const std::string& path, int width, int height,
+              const std::function<uint32_t(int, int)>& rgbAt) {
+    std::ofstream out(path);
+    out << "P3\n" << width << ' ' << height << "\n255\n";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = rgbAt(x, y);
+            out << (c >> 16) << ' ' << ((c >> 8) & 0xFF) << ' ' << (c & 0xFF) << '\n';
+        }
+}
+
+TEST(PictureTools, PicturesMadeByNetpbmKeepTheirColoursInFourPlanesAndInOne) {
+    // ppmtopcx makes a 16-colour file of four planes and a 2-colour file of one; each
+    // imported whole shows the source colours through the task's palette.
+    if (!haveNetpbm()) GTEST_SKIP() << "netpbm's ppmtopcx is not installed";
+    struct {
+        const char* typed;  // the name at the prompt
+        const char* command;
+        std::function<uint32_t(int, int)> rgbAt;
+    } const cases[] = {
+        {"four", "ppmtopcx -planes 4 source.ppm >four.pcx",
+         [](int x, int y) { return egaRgb(gfx::defaultPalette().colors[pattern(x, y)]); }},
+        {"two.plane", "ppmtopcx source.ppm >two.plane",
+         [](int x, int y) { return (x * y + x) % 3 ? 0x55FF55u : 0u; }},
+    };
+    constexpr int WIDTH = 45, HEIGHT = 21;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string folder = editortest::newFolder();
+        writePpm(folder + "/source.ppm", WIDTH, HEIGHT, c.rgbAt);
+        ASSERT_EQ(std::system(("cd " + folder + " && " + c.command + " 2>/dev/null").c_str()), 0);
+        const EditorRun r = runPictures(folder, import(c.typed, "Enter"));
+        const SavedTask saved = savedTaskOf(r);
+        ASSERT_TRUE(saved.valid);
+        ASSERT_EQ(saved.view.pictureCount, 1);
+        EXPECT_EQ(saved.view.pictures[0].x, 0);
+        EXPECT_EQ(saved.view.pictures[0].y, 0);
+        ASSERT_EQ(library::imageWidthMinus1(saved.view.pictures[0].image), WIDTH - 1);
+        ASSERT_EQ(library::imageHeightMinus1(saved.view.pictures[0].image), HEIGHT - 1);
+        int wrong = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) wrong += savedRgb(saved, 0, x, y) != c.rgbAt(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(PictureTools, ACropByCornerAndBySizeCutsTheLeftStripAndTheBottomRows) {
+    // The corner moved right by 10, then in size mode the height lowered by 5: the
+    // picture keeps x = 0 and holds columns 10 to 63 and rows 0 to 34 of the file.
+    const std::string folder = editortest::newFolder();
+    writeTestPcx(folder + "/self.pcx", 64, 40);
+    const EditorRun r = runPictures(
+        folder, import("self",
+                       "Right Right Right Right Right Right Right Right Right Right Tab "
+                       "Up Up Up Up Up Enter"));
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.pictureCount, 1);
+    const library::PictureEntry& picture = saved.view.pictures[0];
+    EXPECT_EQ(picture.x, 0);
+    EXPECT_EQ(picture.y, 0);
+    ASSERT_EQ(library::imageWidthMinus1(picture.image), 53);
+    ASSERT_EQ(library::imageHeightMinus1(picture.image), 34);
+    int wrong = 0;
+    for (int y = 0; y <= 34; ++y)
+        for (int x = 0; x <= 53; ++x)
+            wrong += imagePixel(picture.image, x, y) != pattern(x + 10, y);
+    EXPECT_EQ(wrong, 0);
+    expectPalette(saved, filePalette());
+}
+
+TEST(PictureTools, EscFromTheCropAddsNoPictureButKeepsTheFilesPalette) {
+    // The crop left with Esc reports a format mismatch; the task has no picture and
+    // the file's palette.
+    const std::string folder = editortest::newFolder();
+    writeTestPcx(folder + "/self.pcx", 24, 10);
+    const EditorRun r =
+        runPictures(folder, import("self", "Right Esc") + "snap refused.png\nkey Esc\n");
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    EXPECT_EQ(saved.view.pictureCount, 0);
+    expectPalette(saved, filePalette());
+    EXPECT_GT(editortest::countColour(r.snap("refused.png"), egaRgb(filePalette().colors[4]), 300,
+                                      165, 340, 185),
+              100);
+}
+
+TEST(PictureTools, ACropTooLargeFor64KiBOnlyBeeps) {
+    // The full 640 x 350 screen needs more than 64 KiB: Enter beeps and the crop goes
+    // on; 192 rows lower it is taken.
+    const std::string folder = editortest::newFolder();
+    writeTestPcx(folder + "/full.pcx", 640, 350);
+    const EditorRun r =
+        runPictures(folder, import("full", "Enter Tab Ctrl+PgDn Grey+ Up Up Up Enter"));
+    ASSERT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_EQ(r.bells(), 1);
+    const SavedTask saved = lastSavedTask(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.pictureCount, 1);
+    EXPECT_EQ(library::imageWidthMinus1(saved.view.pictures[0].image), 639);
+    EXPECT_EQ(library::imageHeightMinus1(saved.view.pictures[0].image), 157);
+}
+
+TEST(PictureTools, MovedInXorAndTrimmedThePictureKeepsItsNewCorner) {
+    // Moved by (5, 3) the picture stands alone at its new place; trimmed by 10 columns
+    // from the left it stays at (5, 3) and shows the file's columns 10 to 39.
+    const std::string folder = editortest::newFolder();
+    writeTestPcx(folder + "/self.pcx", 40, 20);
+    const EditorRun r = runPictures(
+        folder, import("self", "Enter") +
+                    "key Enter\nkey Right Right Right Right Right Down Down Down\n"
+                    "snap moving.png\nkey Enter\n"
+                    "key Down Down Enter\n"
+                    "key Right Right Right Right Right Right Right Right Right Right Enter\n");
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.pictureCount, 1);
+    const library::PictureEntry& picture = saved.view.pictures[0];
+    EXPECT_EQ(picture.x, 5);
+    EXPECT_EQ(picture.y, 3);
+    ASSERT_EQ(library::imageWidthMinus1(picture.image), 29);
+    ASSERT_EQ(library::imageHeightMinus1(picture.image), 19);
+    int wrong = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) wrong += imagePixel(picture.image, x, y) != pattern(x + 10, y);
+    EXPECT_EQ(wrong, 0);
+    const scenario::Image moving = r.snap("moving.png");
+    int misplaced = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            misplaced += moving.at(x + 5, y + 3) != egaRgb(filePalette().colors[pattern(x, y)]);
+    EXPECT_EQ(misplaced, 0);
+    EXPECT_EQ(editortest::countColour(moving, editortest::BLACK, 0, 0, 44, 2), 45 * 3);
+}
+
+TEST(PictureTools, TheChosenPictureIsDeleted) {
+    // Of two pictures, the first is chosen (stepping on from the second) and deleted;
+    // the narrower second one is left.
+    const std::string folder = editortest::newFolder();
+    writeTestPcx(folder + "/self.pcx", 40, 20);
+    const EditorRun r = runPictures(
+        folder, import("self", "Enter") +
+                    "key Up Up Up Enter\nkey Enter\n"
+                    "key Right Right Right Right Right Right Right Right Right Right Enter\n"
+                    "key Up Up Enter\nkey Right Enter\n"
+                    "key Up Enter\n");
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.pictureCount, 1);
+    EXPECT_EQ(library::imageWidthMinus1(saved.view.pictures[0].image), 29);
+}
+
+}  // namespace
+}  // namespace toolstest

@@ -1,0 +1,121 @@
+// The Text submenu through key scripts: where new lines go, fitting to the right edge,
+// moving with the slant and colour keys, and choosing a line.
+#include <gtest/gtest.h>
+
+#include "platform/text/cp866_literal.h"
+#include "tests/editor/tools/tools_scenario.h"
+
+namespace toolstest {
+namespace {
+
+using editortest::EditorRun;
+using editortest::GREEN;
+
+constexpr uint16_t SLANT = 0x1000;
+
+EditorRun runText(const std::string& steps) {
+    return editortest::runEditor(editortest::newFolder(),
+                                 openSubmenu(BAR_TEXT) + steps + saveAndQuit(BAR_TEXT));
+}
+
+TEST(TextTools, TheFirstLineStartsAtTheOriginInGreenAndTheNextOnTopOfIt) {
+    // Two lines added one after the other are both stored at (0, 0) in colour 2.
+    const EditorRun r = runText(
+        "key Enter\ntype Первая \nkey 0x00CE Enter\n"  // Добавить: "Первая ╬"
+        "key Up Up Up Enter\ntype Вторая\nkey Enter\nsnap lines.png\n");
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.lineCount, 2);
+    EXPECT_EQ(lineText(saved, 0), "Первая ╬"_cp866);
+    EXPECT_EQ(lineText(saved, 1), "Вторая"_cp866);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(saved.view.lines[i].x, 0);
+        EXPECT_EQ(saved.view.lines[i].y, 0);
+        EXPECT_EQ(saved.view.lines[i].colour, 2);
+    }
+    EXPECT_GT(editortest::countColour(r.snap("lines.png"), GREEN, 0, 1, 9, 16), 10);
+}
+
+TEST(TextTools, ALongLineIsFittedToTheRightEdgeAndAnEmptyOneIsABlank) {
+    // A 78-character line typed at x = 100 ends at x = 8; Enter on an empty field adds " ".
+    std::string long78(39, 'W');
+    for (int i = 0; i < 39; ++i) long78 += "Ж";
+    const EditorRun r = runText(
+        "key Enter\ntype Ц\nkey Enter\n"
+        "key Enter\nkey Ctrl+PgDn Right Right Right Ctrl+PgUp Right Right Right Right Enter\n"
+        "key Enter\ntype " +
+        long78 +
+        "\nkey Enter\n"
+        "key Up Up Up Enter Enter\n");
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.lineCount, 3);
+    EXPECT_EQ(saved.view.lines[0].x, 100);
+    EXPECT_EQ(saved.view.lines[1].x, 8);
+    EXPECT_EQ(lineText(saved, 1).size(), 78u);
+    EXPECT_EQ(saved.view.lines[2].x, 8);
+    EXPECT_EQ(lineText(saved, 2), " ");
+}
+
+TEST(TextTools, TabSlantsTheMovedLineXorErasesItsOldPlaceAndEscPutsItBack) {
+    // Moved by (32, 32) and slanted, the line is stored slanted; a second move with Tab,
+    // a colour key and a step, left with Esc, changes nothing.
+    const EditorRun r = runText(
+        "key Enter\ntype Наклон\nkey Enter\n"
+        "key Enter\nkey Ctrl+PgDn Down Right\nsnap moved.png\nkey Tab\nsnap slanted.png\n"
+        "key Enter\n"
+        "key Down Down Down Enter\nkey Tab Space Right Esc\n");
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.lineCount, 1);
+    EXPECT_EQ(saved.view.lines[0].x, 32 | SLANT);
+    EXPECT_EQ(saved.view.lines[0].y, 32);
+    EXPECT_EQ(saved.view.lines[0].colour, 2);
+    const scenario::Image moved = r.snap("moved.png");
+    const scenario::Image slanted = r.snap("slanted.png");
+    EXPECT_EQ(editortest::countColour(moved, GREEN, 0, 1, 31, 31), 0) << "old place not erased";
+    EXPECT_GT(editortest::countColour(moved, GREEN, 32, 33, 32 + 48, 32 + 14), 20);
+    // In 640 x 350 the glyphs are 14 rows high: rows 1 to 5 move 2 pixels, 10 to 14 none.
+    EXPECT_FALSE(editortest::sameRegion(moved, slanted, 32, 33, 32 + 50, 37));
+    EXPECT_TRUE(editortest::sameRegion(moved, slanted, 32, 42, 32 + 50, 46));
+}
+
+TEST(TextTools, SpaceLowersAndShiftSpaceRaisesTheColourOfTheMovedLine) {
+    // From colour 2: two Spaces and five Shift+Spaces leave colour 5.
+    const EditorRun r = runText(
+        "key Enter\ntype Цвет\nkey Enter\n"
+        "key Enter\nkey Space Space Shift+Space Shift+Space Shift+Space Shift+Space Shift+Space "
+        "Enter\n");
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.lineCount, 1);
+    EXPECT_EQ(saved.view.lines[0].colour, 5);
+}
+
+TEST(TextTools, SelectFlashesTheCandidateAndEscBringsTheSelectionBack) {
+    // With two lines the candidate flashes alone; after stepping to the other line, Esc
+    // keeps the old selection and Enter takes the candidate, as Стереть then shows.
+    struct {
+        const char* key;
+        const char* left;  // the line Стереть leaves
+    } const cases[] = {{"Esc", "Один"_cp866}, {"Enter", "Два"_cp866}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const EditorRun r = runText(
+            "key Enter\ntype Один\nkey Enter\nkey Enter\nkey Ctrl+PgDn Down Down Enter\n"
+            "key Enter\ntype Два\nkey Enter\nkey Enter\nkey Down Down Enter\n"
+            "key Down Enter\nsnap flash1.png\nwait 0.2\nsnap flash2.png\n"
+            "key Right " +
+            std::string(c.key) + "\nkey Up Enter\n");
+        const SavedTask saved = savedTaskOf(r);
+        ASSERT_TRUE(saved.valid);
+        ASSERT_EQ(saved.view.lineCount, 1);
+        EXPECT_EQ(lineText(saved, 0), c.left);
+        const scenario::Image first = r.snap("flash1.png"), second = r.snap("flash2.png");
+        EXPECT_FALSE(editortest::sameRegion(first, second, 0, 129, 31, 142));
+        EXPECT_TRUE(editortest::sameRegion(first, second, 0, 65, 31, 78));
+    }
+}
+
+}  // namespace
+}  // namespace toolstest

@@ -1,0 +1,61 @@
+// Helpers of the editing tools' script tests.
+#include "tests/editor/tools/tools_scenario.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/editor/shell/task_bytes.h"
+
+namespace toolstest {
+
+namespace {
+
+std::string repeat(const std::string& key, int times) {
+    std::string keys;
+    for (int i = 0; i < times; ++i) keys += " " + key;
+    return keys;
+}
+
+}  // namespace
+
+std::string openSubmenu(int item) {
+    return "key" + repeat("Right", item) + " Enter\n";
+}
+
+std::string saveAndQuit(int item) {
+    return "key Esc" + repeat("Left", item) + " Enter Down Enter\nkey Enter\nkey Esc Esc\n";
+}
+
+SavedTask lastSavedTask(const editortest::EditorRun& run, const std::string& name) {
+    SavedTask saved;
+    const std::vector<std::string> records = editortest::recordsOf(run.file(name));
+    if (records.empty()) return saved;
+    saved.record = records.back();
+    saved.valid = library::viewRecord(reinterpret_cast<const uint8_t*>(saved.record.data()),
+                                      static_cast<uint32_t>(saved.record.size()), &saved.view) == 0;
+    return saved;
+}
+
+SavedTask savedTaskOf(const editortest::EditorRun& run) {
+    EXPECT_EQ(run.outcome.exitCode, 255) << run.outcome.errors;
+    SavedTask saved = lastSavedTask(run);
+    EXPECT_TRUE(saved.valid) << "no valid task record in the library";
+    return saved;
+}
+
+int imagePixel(const uint8_t* image, int x, int y) {
+    const int width = (image[0] | (image[1] << 8)) + 1;
+    const int rowBytes = (width + 7) / 8;
+    const uint8_t* row = image + 4 + 4 * rowBytes * y;
+    int colour = 0;
+    for (int plane = 0; plane < 4; ++plane) {
+        const uint8_t byte = row[(3 - plane) * rowBytes + x / 8];
+        colour |= ((byte >> (7 - x % 8)) & 1) << plane;
+    }
+    return colour;
+}
+
+std::string lineText(const SavedTask& task, int index) {
+    return task.view.lines[index].text;
+}
+
+}  // namespace toolstest

@@ -1,0 +1,39 @@
+#pragma once
+// What the editing tools' script tests share: the script steps that open a submenu
+// and save the task, the task as Save wrote it, and the pixels of a saved image.
+#include <string>
+
+#include "library/record_view.h"
+#include "tests/editor/shell/editor_scenario.h"
+
+namespace toolstest {
+
+// Bar items, as the script walks them from Задача.
+constexpr int BAR_PICT = 1;
+constexpr int BAR_TEXT = 2;
+constexpr int BAR_ANSW = 3;
+
+// From the bar on Задача: opens the submenu of bar item `item`.
+std::string openSubmenu(int item);
+// From inside the submenu of bar item `item`: back to the bar, Запись into the offered
+// library, and quit.
+std::string saveAndQuit(int item);
+
+// The last task record of a library file, walked by the library's own reader.
+struct SavedTask {
+    std::string record;  // the bytes the view points into
+    library::RecordView view;
+    bool valid = false;
+};
+SavedTask lastSavedTask(const editortest::EditorRun& run, const std::string& name = "quiz_lib.qzl");
+
+// lastSavedTask of a run that should have ended with the editor's quit (exit code
+// 255); a failure of either is reported. The test stops when the result is not valid.
+SavedTask savedTaskOf(const editortest::EditorRun& run);
+
+// The colour number of pixel (x, y) of an image block.
+int imagePixel(const uint8_t* image, int x, int y);
+// The text of a saved line as a string.
+std::string lineText(const SavedTask& task, int index);
+
+}  // namespace toolstest
