@@ -1,5 +1,8 @@
 #include "library/library_edit.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "library/bytes.h"
 #include "library/messages.h"
 #include "library/raw_file.h"
@@ -46,15 +49,32 @@ bool cutToOldLength(const LibraryEdit& edit) {
     return dos::truncate(edit.handle, edit.old.fileLength) == 0;
 }
 
+// The old directory and count read back as they were.
+bool directoryIsBack(const LibraryEdit& edit) {
+    uint8_t chunk[512];
+    const uint8_t* entries = oldEntries(edit);
+    const uint32_t bytes = oldDirectoryBytes(edit);
+    for (uint32_t done = 0; done < bytes; done += sizeof chunk) {
+        const uint32_t count = std::min<uint32_t>(bytes - done, sizeof chunk);
+        if (!readAt(edit.handle, edit.old.directoryOffset + done, chunk, count) ||
+            std::memcmp(chunk, entries + done, count) != 0)
+            return false;
+    }
+    uint8_t count[2];
+    return readAt(edit.handle, COUNT_OFFSET, count, 2) &&
+           getWord(count) == static_cast<uint16_t>(edit.old.taskCount);
+}
+
 }  // namespace
 
-int undoEdit(const LibraryEdit& edit) {
+int undoEdit(const LibraryEdit& edit, bool recordsRestored) {
     const TaskDirectory& old = edit.old;
-    const bool rewritten =
-        old.fileLength == 0 ||
-        (writeAt(edit.handle, old.directoryOffset, oldEntries(edit), oldDirectoryBytes(edit)) &&
-         writeWordAt(edit.handle, COUNT_OFFSET, static_cast<uint16_t>(old.taskCount)));
-    return reportUndo(rewritten && cutToOldLength(edit));
+    if (old.fileLength != 0) {
+        writeAt(edit.handle, old.directoryOffset, oldEntries(edit), oldDirectoryBytes(edit));
+        writeWordAt(edit.handle, COUNT_OFFSET, static_cast<uint16_t>(old.taskCount));
+    }
+    const bool back = old.fileLength == 0 || directoryIsBack(edit);
+    return reportUndo(recordsRestored && back && cutToOldLength(edit));
 }
 
 int undoGrowth(const LibraryEdit& edit) {

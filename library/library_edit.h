@@ -24,9 +24,11 @@ uint32_t oldDirectoryBytes(const LibraryEdit& edit);
 // Checks the open library and reads its directory into a block; a file of 0 bytes is
 // taken as an empty library when allowEmpty. 0, or -1 after the message.
 int beginEdit(int handle, bool allowEmpty, LibraryEdit* edit);
-// Writes the old directory and count back and cuts the file to its old length; then
-// shows the write-failure message. Returns -1.
-int undoEdit(const LibraryEdit& edit);
+// Writes the old directory and count back, reads them back to be sure, and cuts the
+// file to its old length; then the write-failure message says whether the library is
+// as it was (recordsRestored false: the caller could not put its records back).
+// Returns -1.
+int undoEdit(const LibraryEdit& edit, bool recordsRestored = true);
 // For a failure that only added bytes past the old end: cuts them off, then the message.
 int undoGrowth(const LibraryEdit& edit);
 // Releases the directory block and closes the file.

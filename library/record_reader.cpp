@@ -94,14 +94,7 @@ int readItems(RecordReader& in, Task& task, const RecordHeader& header) {
 
 // Frees what the record got so far and leaves the task empty, then tells the user.
 int giveUp(const RecordReader& in, Task& task, int result) {
-    for (int i = 0; i < task.pictureCount; ++i) {
-        memory::freeBlock(task.pictures[i].image);
-        task.pictures[i].image = memory::NO_BLOCK;
-    }
-    for (int i = 0; i < task.textCount; ++i) {
-        memory::freeBlock(task.lines[i].text);
-        task.lines[i].text = memory::NO_BLOCK;
-    }
+    freeItemBlocks(task);
     task.frameCount = task.pictureCount = task.textCount = 0;
     if (result == READ_NO_MEMORY) {
         showMemoryMessage(in.total);

@@ -63,15 +63,9 @@ bool viewLines(Cursor& cursor, RecordView* view) {
 int viewRecord(const uint8_t* record, uint32_t size, RecordView* view) {
     Cursor cursor{record, size};
     *view = RecordView{};
-    RecordHeader header;
     const uint8_t* bytes = take(cursor, RECORD_HEADER_BYTES);
-    if (bytes == nullptr || !decodeRecordHeader(bytes, &header)) return -1;
-    view->frameCount = header.frameCount;
-    view->correctFrame = header.correctFrame;
-    view->mode = header.mode;
-    view->palette = header.palette;
-    view->pictureCount = header.pictureCount;
-    for (int i = 0; i < header.pictureCount; ++i)
+    if (bytes == nullptr || !decodeRecordHeader(bytes, view)) return -1;
+    for (int i = 0; i < view->pictureCount; ++i)
         if (!viewPicture(cursor, &view->pictures[i])) return -1;
     if (!viewFrames(cursor, view) || !viewLines(cursor, view)) return -1;
     return cursor.remaining == 0 ? 0 : -1;

@@ -8,12 +8,8 @@
 
 namespace library {
 
-struct RecordView {
-    int16_t frameCount = 0;
-    int16_t correctFrame = 0;
-    int16_t mode = 0;
-    gfx::Palette palette = {};
-    int16_t pictureCount = 0;
+// The header fields first (F, C, M, palette, P), then the entries.
+struct RecordView : RecordHeader {
     PictureEntry pictures[MAX_PICTURES] = {};
     AnswerFrame frames[MAX_FRAMES] = {};
     int16_t lineCount = 0;

@@ -53,11 +53,16 @@ bool moveDown(const LibraryEdit& edit, Removal* removal, const MoveBuffer& buffe
 }
 
 // The moved records go back up by G, then record k from its copy at the old end.
+// Nothing was overwritten when not one byte had moved yet.
 int undoRemoval(const LibraryEdit& edit, const Removal& removal, const MoveBuffer& buffer) {
+    const uint32_t following = edit.old.directoryOffset - (removal.start + removal.length);
+    if (removal.moved == 0 && following > 0) return undoGrowth(edit);
     const uint32_t shifted = removal.moved > removal.length ? removal.moved - removal.length : 0;
-    copyBackFirst(edit.handle, removal.start, removal.start + removal.length, shifted, buffer);
-    copyFrontFirst(edit.handle, edit.old.fileLength, removal.start, removal.length, buffer);
-    return undoEdit(edit);
+    const bool recordsBack = copyBackFirst(edit.handle, removal.start,
+                                           removal.start + removal.length, shifted, buffer) &&
+                             copyFrontFirst(edit.handle, edit.old.fileLength, removal.start,
+                                            removal.length, buffer) == removal.length;
+    return undoEdit(edit, recordsBack);
 }
 
 int removeFrom(const LibraryEdit& edit, int k) {

@@ -11,4 +11,5 @@ set(LIBRARY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/record_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_writer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/remove.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/remove.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_blocks.cpp)

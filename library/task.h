@@ -53,4 +53,8 @@ struct Task {
     TextLine lines[MAX_LINES] = {};
 };
 
+// Releases the blocks of the pictures and lines in use and clears their references;
+// the counts stay as they are.
+void freeItemBlocks(Task& task);
+
 }  // namespace library

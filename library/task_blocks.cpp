@@ -1,0 +1,16 @@
+#include "library/task.h"
+
+namespace library {
+
+void freeItemBlocks(Task& task) {
+    for (int i = 0; i < task.pictureCount; ++i) {
+        memory::freeBlock(task.pictures[i].image);
+        task.pictures[i].image = memory::NO_BLOCK;
+    }
+    for (int i = 0; i < task.textCount; ++i) {
+        memory::freeBlock(task.lines[i].text);
+        task.lines[i].text = memory::NO_BLOCK;
+    }
+}
+
+}  // namespace library

@@ -1,0 +1,107 @@
+// The file layout byte for byte: a new library, an empty one, appending into it,
+// removing the first and the last task, and the entries whose sizes vary.
+#include "library/library_file.h"
+#include "platform/text/cp866_literal.h"
+#include "tests/library/library_fixture.h"
+
+namespace libtest {
+namespace {
+
+using LayoutTest = LibraryTest;
+
+const char* LIB = "quiz_lib.qzl";
+
+TEST_F(LayoutTest, NewLibraryWithOneEmptyTaskIsThirtyNineBytes) {
+    ASSERT_EQ(library::appendTask(LIB, task), 0);
+    const Bytes bytes = fileBytes(LIB);
+    ASSERT_EQ(bytes.size(), 39u);
+    Bytes expected(
+        "\0\0\1\0"       // format word 0, N 1
+        "\0\0\0\0\1\0",  // F 0, C 0, M 1
+        10);
+    gfx::Palette palette;
+    gfx::getPalette(&palette);
+    expected.append(reinterpret_cast<const char*>(&palette), 17);
+    expected.append(
+        "\0\0\0\0"             // P 0, L 0
+        "\4\0\0\0\x1F\0\0\0",  // entries 4 and 31
+        12);
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(palette.size, 16);
+    EXPECT_TRUE(shownMessages.empty());
+}
+
+TEST_F(LayoutTest, RemovingTheOnlyTaskLeavesEightBytesAndSavingIntoThemStartsAtFour) {
+    ASSERT_EQ(library::appendTask(LIB, task), 0);
+    ASSERT_EQ(library::removeTask(LIB, 0), 0);
+    EXPECT_EQ(fileBytes(LIB), Bytes("\0\0\0\0\4\0\0\0", 8));
+    addFrame(30, 20, 5, 6, 0x1234);
+    ASSERT_EQ(library::appendTask(LIB, task), 0);
+    EXPECT_EQ(fileBytes(LIB), libraryOf({recordOf(task)}));
+    EXPECT_EQ(recordOf(task).size(), 37u);
+}
+
+TEST_F(LayoutTest, EntriesOfEveryKindAreStoredInRecordOrder) {
+    addPicture(9, 3, -4, 7, 0x35);  // two bytes per plane row, the second with one pixel
+    addFrame(100, 50, 10, 20, 7);
+    addFrame(1, 1, 639, 349);
+    task.correctFrame = 1;
+    addLine(40 | 0x1000, 300, 14, "Ответ: ╔═╗ №"_cp866);
+    addLine(0, 0, 15, "");
+    ASSERT_EQ(library::appendTask(LIB, task), 0);
+    const Bytes record = recordOf(task);
+    EXPECT_EQ(record.size(), 27 + (8 + 6 + 4 * 2 * 3) + 10 * 2 + (7 + 12) + 7);
+    EXPECT_EQ(record.substr(record.size() - 7), Bytes("\0\0\0\0\x0F\0\0", 7));
+    EXPECT_EQ(fileBytes(LIB), libraryOf({record}));
+}
+
+TEST_F(LayoutTest, RemovingTheFirstOrTheLastTaskClosesUpRecordsAndDirectory) {
+    std::vector<Bytes> records;
+    for (int i = 0; i < 3; ++i) {
+        freeTask(task);
+        addLine(8 * i, 10, 2, "Задача ▒"_cp866);
+        for (int p = 0; p <= i; ++p) addPicture(5 + p, 2, 0, 0, uint8_t(i * 16 + p));
+        ASSERT_EQ(library::appendTask(LIB, task), 0);
+        records.push_back(recordOf(task));
+    }
+    ASSERT_EQ(fileBytes(LIB), libraryOf(records));
+    ASSERT_EQ(library::removeTask(LIB, 2), 0);
+    EXPECT_EQ(fileBytes(LIB), libraryOf({records[0], records[1]}));
+    ASSERT_EQ(library::removeTask(LIB, 0), 0);
+    EXPECT_EQ(fileBytes(LIB), libraryOf({records[1]}));
+    EXPECT_TRUE(shownMessages.empty());
+}
+
+TEST_F(LayoutTest, RemovingATaskTheLibraryNoLongerHasIsRefused) {
+    ASSERT_EQ(library::appendTask(LIB, task), 0);
+    const Bytes before = fileBytes(LIB);
+    for (int k : {1, -1, 5}) {
+        shownMessages.clear();
+        EXPECT_EQ(library::removeTask(LIB, k), -1) << k;
+        EXPECT_EQ(shownMessages, std::vector<std::string>{"В библиотеке нет этой задачи."_cp866});
+    }
+    EXPECT_EQ(fileBytes(LIB), before);
+    EXPECT_EQ(library::removeTask("missing.qzl", 0), -1);  // cannot be opened: no message
+    EXPECT_EQ(shownMessages.size(), 1u);
+}
+
+TEST_F(LayoutTest, AFullLibraryTakesNoMoreTasks) {
+    Bytes full("\0\0\xFF\x1F", 4);  // N = 8191, each record the 27 bytes of an empty task
+    const Bytes record = recordOf(task);
+    for (int i = 0; i < 8191; ++i) full += record;
+    for (uint32_t i = 0; i <= 8191; ++i) putLong(full, 4 + 27 * i);
+    writeBytes(LIB, full);
+    EXPECT_EQ(library::appendTask(LIB, task), -1);
+    EXPECT_EQ(shownMessages, std::vector<std::string>{
+                                 "В библиотеке 8191 задача:\n  больше добавить нельзя"_cp866});
+    EXPECT_EQ(fileBytes(LIB), full);
+}
+
+TEST_F(LayoutTest, AnEmptyFileIsSavedIntoAsANewLibrary) {
+    writeBytes(LIB, "");
+    ASSERT_EQ(library::appendTask(LIB, task), 0);
+    EXPECT_EQ(fileBytes(LIB), libraryOf({recordOf(task)}));
+}
+
+}  // namespace
+}  // namespace libtest

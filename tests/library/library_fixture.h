@@ -1,0 +1,46 @@
+#pragma once
+// What the library tests share: a fresh folder, DOS memory and graphics for every
+// test, the messages the library showed, tasks built with distinct bytes in every
+// picture plane and Cyrillic text, and an encoder of the expected file bytes that is
+// written from the layout on its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/task.h"
+#include "platform/gfx/graphics.h"
+
+namespace libtest {
+
+using Bytes = std::string;
+
+class LibraryTest : public ::testing::Test {
+   protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Items are added with their blocks owned by `task`, released in TearDown.
+    void addPicture(int widthPx, int heightPx, int16_t x, int16_t y, uint8_t seed);
+    void addFrame(int16_t width, int16_t height, int16_t x, int16_t y, uint16_t reserved = 0);
+    void addLine(uint16_t x, int16_t y, uint16_t colour, const char* text);
+    void freeTask(library::Task& t);
+
+    // The record of `t` as the layout defines it, in the current mode and palette.
+    static Bytes recordOf(const library::Task& t);
+    // A whole library file of these records.
+    static Bytes libraryOf(const std::vector<Bytes>& records);
+    static Bytes fileBytes(const char* name);
+    static void writeBytes(const char* name, const Bytes& bytes);
+
+    library::Task task;
+    library::Task readBack;
+};
+
+// Every message shown, each as its lines joined with '\n' (CP866).
+extern std::vector<std::string> shownMessages;
+
+void putWord(Bytes& bytes, uint16_t value);
+void putLong(Bytes& bytes, uint32_t value);
+
+}  // namespace libtest
