@@ -25,7 +25,7 @@ struct KeyEvents {
     int count = 0;
     Layout layout = Layout::LATIN;
     uint8_t flags = 0;
-    bool rightCtrlAlone = false;  // Right Ctrl is down and no other key came since
+    bool rightCtrlAlone = false;  // Right Ctrl is down and only shift keys came since
     bool textFollows = false;     // the next text belongs to the last key pressed
     uint8_t awaitingScan = 0;     // a press that waits for the desktop's character
     Modifiers awaitingModifiers;
@@ -96,11 +96,14 @@ void takeKeyDown(const SDL_KeyboardEvent& key) {
         state.rightCtrlAlone = !key.repeat;
         return;
     }
+    if (isModifier(scancode)) return;  // Right Ctrl with Shift or Left Ctrl still switches
     state.rightCtrlAlone = false;
-    if (isModifier(scancode)) return;
+    PcKey pcKey = pcKeyOf(scancode);
+    // A key the PC lacks (or a character the desktop typed on a spare key) gives only its text.
+    state.textFollows = pcKey.scan != 0;
+    if (pcKey.scan == 0) return;
     Modifiers modifiers = modifiersOf(state.flags);
-    Press press = pressKey(pcKeyOf(scancode), modifiers, state.layout);
-    state.textFollows = true;
+    Press press = pressKey(pcKey, modifiers, state.layout);
     if (press.awaitsText) {
         state.awaitingScan = static_cast<uint8_t>(press.code >> 8);
         state.awaitingModifiers = modifiers;
@@ -112,39 +115,23 @@ void takeKeyDown(const SDL_KeyboardEvent& key) {
 
 void takeKeyUp(const SDL_KeyboardEvent& key) {
     state.textFollows = false;
-    if (key.keysym.scancode == SDL_SCANCODE_RCTRL && state.rightCtrlAlone)
+    if (key.keysym.scancode != SDL_SCANCODE_RCTRL) return;
+    if (state.rightCtrlAlone)
         state.layout = state.layout == Layout::LATIN ? Layout::CYRILLIC : Layout::LATIN;
     state.rightCtrlAlone = false;
 }
 
-// The first code point of UTF-8 text and the length of its sequence.
-uint32_t decodeUtf8(const char* text, int* length) {
-    auto lead = static_cast<unsigned char>(text[0]);
-    *length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    uint32_t codePoint = *length == 1 ? lead : lead & (0x7F >> *length);
-    for (int i = 1; i < *length; ++i) {
-        auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            *length = i;
-            return 0xFFFD;
-        }
-        codePoint = codePoint << 6 | (next & 0x3F);
-    }
-    return codePoint;
-}
-
+// Characters CP866 lacks come as '?', as everywhere the programs take UTF-8 text.
 void takeText(const SDL_TextInputEvent& input) {
     bool belongsToPress = state.textFollows;
     state.textFollows = false;
-    int length = 0;
-    for (const char* at = input.text; *at != '\0'; at += length) {
-        int character = cp866::fromUnicode(decodeUtf8(at, &length));
+    for (char byte : cp866::fromUtf8(input.text)) {
+        auto character = static_cast<uint8_t>(byte);
         if (state.awaitingScan != 0) {
-            if (character > 0)
-                store(static_cast<uint16_t>(state.awaitingScan << 8 | character), input.timestamp);
+            store(static_cast<uint16_t>(state.awaitingScan << 8 | character), input.timestamp);
             state.awaitingScan = 0;
-        } else if (!belongsToPress && character > 0) {
-            store(characterCode(static_cast<uint8_t>(character)), input.timestamp);
+        } else if (!belongsToPress) {
+            store(characterCode(character), input.timestamp);
         }
         belongsToPress = false;
     }

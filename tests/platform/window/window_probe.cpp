@@ -1,0 +1,92 @@
+// A small program for the window's tests and measurements: writes each key it reads,
+// with the shift state it reads right after, to a file; shows a still test screen in
+// a graphics or the text mode; or animates one step per display frame until a key.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/bios/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/timebase.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/vga/vga.h"
+
+namespace {
+
+constexpr machine::ProgramAbout ABOUT{"window_probe",
+                                      "reads keys and shows test screens for the window's tests",
+                                      "window_probe keys FILE | graphics | text | animate"};
+
+void recordKeys(const char* path) {
+    FILE* out = std::fopen(path, "w");
+    if (out == nullptr) machine::exit(3);
+    uint16_t code = 0;
+    while (code != bios::KEY_ESC) {
+        code = bios::readKey();
+        std::fprintf(out, "0x%04X 0x%02X\n", code, bios::shiftState() & 0x0F);
+        std::fflush(out);
+    }
+    std::fclose(out);
+}
+
+// Each plane gets its own pattern, so a plane that goes astray changes the colours.
+void drawPlanes() {
+    vga::setDisplay(vga::Display::GRAPHICS, 350);
+    for (int p = 0; p < vga::PLANES; ++p) {
+        uint8_t* bytes = vga::plane(p);
+        for (int y = 0; y < 350; ++y)
+            for (int x = 0; x < vga::BYTES_PER_ROW; ++x) {
+                const uint8_t patterns[4] = {
+                    static_cast<uint8_t>(x % 2 ? 0xFF : 0x00),
+                    static_cast<uint8_t>(y / 10 % 2 ? 0xF0 : 0x0F),
+                    static_cast<uint8_t>((x + y / 25) % 3 == 0 ? 0xCC : 0x33),
+                    static_cast<uint8_t>(y < 175 ? 0x81 : 0x7E)};
+                bytes[y * vga::BYTES_PER_ROW + x] = patterns[p];
+            }
+    }
+}
+
+void drawText() {
+    vga::setDisplay(vga::Display::TEXT, 400);
+    const char* line = "Тест окна: ╔══╗ ║Ёё║ ╚══╝ ░▒▓█ Щит Ящик"_cp866;
+    vga::TextCell* cells = vga::textCells();
+    for (int row = 0; row < vga::TEXT_ROWS; ++row)
+        for (int column = 0; column < vga::TEXT_COLUMNS; ++column) {
+            size_t index = static_cast<size_t>(column + row) % std::strlen(line);
+            cells[row * vga::TEXT_COLUMNS + column] = {
+                static_cast<uint8_t>(line[index]), static_cast<uint8_t>((row * 7 + column) & 0x7F)};
+        }
+    vga::setTextCursor(vga::TEXT_ROWS, 0);
+}
+
+// An outline-like animation: one row of every plane inverted, moving a row a frame.
+void animate() {
+    drawPlanes();
+    for (int row = 0; !bios::keyWaiting(); row = (row + 1) % 350) {
+        for (int p = 0; p < vga::PLANES; ++p) {
+            uint8_t* bytes = vga::plane(p) + row * vga::BYTES_PER_ROW;
+            for (int x = 0; x < vga::BYTES_PER_ROW; ++x) bytes[x] ^= 0xFF;
+        }
+        timebase::waitFrame();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int code = machine::start(argc, argv, ABOUT);
+    if (code != 0) return code < 0 ? 0 : code;
+    const char* what = argc > 1 ? argv[1] : "";
+    if (std::strcmp(what, "keys") == 0 && argc > 2) {
+        recordKeys(argv[2]);
+    } else if (std::strcmp(what, "graphics") == 0 || std::strcmp(what, "text") == 0) {
+        what[0] == 'g' ? drawPlanes() : drawText();
+        bios::readKey();
+    } else if (std::strcmp(what, "animate") == 0) {
+        animate();
+        bios::readKey();
+    } else {
+        std::fprintf(stderr, "usage: %s\n", ABOUT.usage);
+        machine::exit(2);
+    }
+    machine::exit(0);
+}

@@ -1,0 +1,119 @@
+#include "tests/platform/window/xvfb.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace xvfb {
+namespace {
+
+struct Display {
+    pid_t server = 0;
+    std::string name;  // ":N"
+};
+
+Display display;
+
+bool elapsed(std::chrono::steady_clock::time_point start, int seconds) {
+    return std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds);
+}
+
+}  // namespace
+
+bool haveTools(const std::vector<std::string>& tools) {
+    for (const std::string& tool : tools)
+        if (std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) != 0) return false;
+    return true;
+}
+
+bool startDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) return false;
+    display.server = fork();
+    if (display.server == 0) {
+        close(ready[0]);
+        std::string fd = std::to_string(ready[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-noreset",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    char number[16] = {};
+    bool up = poll(&wait, 1, 10000) == 1 && read(ready[0], number, sizeof number - 1) > 0;
+    close(ready[0]);
+    if (!up) {
+        stopDisplay();
+        return false;
+    }
+    display.name = ":" + std::to_string(std::atoi(number));
+    return true;
+}
+
+void stopDisplay() {
+    if (display.server > 0) {
+        kill(display.server, SIGTERM);
+        waitProgram(display.server, 5);
+    }
+    display.server = 0;
+}
+
+std::string runOn(const std::string& command, int timeoutSeconds) {
+    std::string line = "DISPLAY=" + display.name + " timeout " + std::to_string(timeoutSeconds) +
+                       " sh -c '" + command + "' 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+        char buffer[256];
+        while (size_t count = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, count);
+        pclose(pipe);
+    }
+    return output;
+}
+
+pid_t startProgram(const std::vector<std::string>& args, const std::string& folder) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        setenv("DISPLAY", display.name.c_str(), 1);
+        setenv("QUIZ_VIDEO", "window", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int waitProgram(pid_t pid, int timeoutSeconds) {
+    auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (elapsed(start, timeoutSeconds)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string findWindow(const std::string& name, int timeoutSeconds) {
+    auto start = std::chrono::steady_clock::now();
+    while (!elapsed(start, timeoutSeconds)) {
+        std::string id = runOn("xdotool search --name \"^" + name + "\" | head -n 1");
+        if (!id.empty()) return id.substr(0, id.find('\n'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+}
+
+}  // namespace xvfb

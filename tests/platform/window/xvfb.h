@@ -1,0 +1,30 @@
+#pragma once
+// A virtual X display for the window's tests: Xvfb started on a free display number,
+// commands and the probe program run on it, every wait bounded by a timeout.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace xvfb {
+
+// Whether Xvfb and the other tools named are on the PATH.
+bool haveTools(const std::vector<std::string>& tools);
+
+// Starts Xvfb (kept alive with -noreset, so a keymap set on it stays); false when it
+// does not come up within a few seconds.
+bool startDisplay();
+void stopDisplay();
+
+// Runs a shell command on the display, stopped after timeoutSeconds; its standard output.
+std::string runOn(const std::string& command, int timeoutSeconds = 10);
+
+// Starts a program on the display in a window with the silent sound driver.
+pid_t startProgram(const std::vector<std::string>& args, const std::string& folder);
+// Waits for it to end; its exit code, or -1 when it had to be killed after timeoutSeconds.
+int waitProgram(pid_t pid, int timeoutSeconds);
+
+// The id of the first window whose title starts with name, "" after timeoutSeconds.
+std::string findWindow(const std::string& name, int timeoutSeconds = 10);
+
+}  // namespace xvfb

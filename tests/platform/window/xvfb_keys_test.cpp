@@ -1,0 +1,91 @@
+// The probe in a real window under Xvfb reads the BIOS codes of the keys xdotool types.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/platform/window/xvfb.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+class WindowKeys : public testing::Test {
+   protected:
+    static void SetUpTestSuite() {
+        if (xvfb::haveTools({"Xvfb", "xdotool", "setxkbmap"})) displayUp = xvfb::startDisplay();
+    }
+    static void TearDownTestSuite() { xvfb::stopDisplay(); }
+
+    void SetUp() override {
+        if (!displayUp) GTEST_SKIP() << "Xvfb, xdotool or setxkbmap missing, or Xvfb did not start";
+        folder =
+            scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        probe = xvfb::startProgram({WINDOW_PROBE, "keys", folder + "/keys.txt"}, folder);
+        window = xvfb::findWindow("window_probe");
+        ASSERT_FALSE(window.empty()) << "the probe's window did not appear";
+    }
+
+    void TearDown() override {
+        if (probe > 0) xvfb::waitProgram(probe, 1);
+    }
+
+    void type(const std::string& xdotoolArgs) { xvfb::runOn("xdotool " + xdotoolArgs); }
+
+    // The codes and shift states read, once the probe has read Esc and ended.
+    std::string keysRead() {
+        type("key Escape");
+        EXPECT_EQ(xvfb::waitProgram(probe, 10), 0) << "the probe did not end on Esc";
+        probe = 0;
+        return scenario::readFile(folder + "/keys.txt");
+    }
+
+    // The window's title reads as expected within a few seconds.
+    void expectTitle(const std::string& expected) {
+        std::string shown;
+        auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            shown = xvfb::runOn("xdotool getwindowname " + window);
+            if (shown == expected + "\n") break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(shown, expected + "\n");
+    }
+
+    static bool displayUp;
+    std::string folder;
+    pid_t probe = 0;
+    std::string window;
+};
+
+bool WindowKeys::displayUp = false;
+
+TEST_F(WindowKeys, GiveTheBiosCodesAndRightCtrlSwitchesToCyrillic) {
+    xvfb::runOn("setxkbmap -layout us");
+    type("key Return KP_Enter Left Right Up Down Home End Prior Next ctrl+Prior ctrl+Next");
+    type("key KP_Add KP_Subtract KP_Multiply Insert Delete BackSpace Tab F1 F10 space shift+space");
+    type("type Quiz");
+    expectTitle("window_probe [Lat]");
+    type("key Control_R");
+    expectTitle("window_probe [Рус]");
+    type("type ghbdtn");
+    type("key Control_R");
+    expectTitle("window_probe [Lat]");
+    EXPECT_EQ(keysRead(),
+              "0x1C0D 0x00\n0x1C0D 0x00\n0x4B00 0x00\n0x4D00 0x00\n0x4800 0x00\n0x5000 0x00\n"
+              "0x4700 0x00\n0x4F00 0x00\n0x4900 0x00\n0x5100 0x00\n0x8400 0x04\n0x7600 0x04\n"
+              "0x4E2B 0x00\n0x4A2D 0x00\n0x372A 0x00\n0x5200 0x00\n0x5300 0x00\n0x0E08 0x00\n"
+              "0x0F09 0x00\n0x3B00 0x00\n0x4400 0x00\n0x3920 0x00\n0x3920 0x02\n"
+              "0x1051 0x02\n0x1675 0x00\n0x1769 0x00\n0x2C7A 0x00\n"               // Quiz
+              "0x22AF 0x00\n0x23E0 0x00\n0x30A8 0x00\n0x20A2 0x00\n0x14A5 0x00\n"  // привет
+              "0x31E2 0x00\n0x011B 0x00\n");
+}
+
+TEST_F(WindowKeys, TakeCyrillicFromTheDesktopsRussianLayoutWithThePhysicalKeysScanCodes) {
+    xvfb::runOn("setxkbmap -layout us,ru");
+    type("type --delay 50 Мир");
+    xvfb::runOn("setxkbmap -layout us");
+    EXPECT_EQ(keysRead(), "0x2F8C 0x02\n0x30A8 0x00\n0x23E0 0x00\n0x011B 0x00\n");
+}
+
+}  // namespace

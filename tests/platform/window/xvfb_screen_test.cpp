@@ -1,0 +1,86 @@
+// The window shows the same screen as the headless snapshot, stretched to 4:3 between
+// black bars after the window was resized.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/platform/window/xvfb.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1000;
+constexpr int WINDOW_HEIGHT = 600;
+constexpr int MONITOR_X = 100;  // 800 x 600 at 4:3, centred
+constexpr int MONITOR_WIDTH = 800;
+
+// Pixels of the snapshot that differ from the window at their centre, scaled up.
+int mismatches(const scenario::Image& snap, const scenario::Image& shot) {
+    int count = 0;
+    for (int y = 0; y < snap.height; ++y)
+        for (int x = 0; x < snap.width; ++x) {
+            int windowX = MONITOR_X + (2 * x + 1) * MONITOR_WIDTH / (2 * snap.width);
+            int windowY = (2 * y + 1) * WINDOW_HEIGHT / (2 * snap.height);
+            count += snap.at(x, y) != shot.at(windowX, windowY);
+        }
+    return count;
+}
+
+bool barsAreBlack(const scenario::Image& shot) {
+    for (int y = 0; y < WINDOW_HEIGHT; y += 7)
+        for (int x : {0, MONITOR_X - 1, MONITOR_X + MONITOR_WIDTH, WINDOW_WIDTH - 1})
+            if (shot.at(x, y) != 0) return false;
+    return true;
+}
+
+class WindowScreen : public testing::TestWithParam<const char*> {
+   protected:
+    static void SetUpTestSuite() {
+        if (xvfb::haveTools({"Xvfb", "xdotool", "import"})) displayUp = xvfb::startDisplay();
+    }
+    static void TearDownTestSuite() { xvfb::stopDisplay(); }
+    static bool displayUp;
+};
+
+bool WindowScreen::displayUp = false;
+
+TEST_P(WindowScreen, MatchesTheHeadlessSnapshotScaledToFourByThree) {
+    if (!displayUp) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing, or Xvfb did not start";
+    std::string folder = scenario::makeFolder(std::string("screen-") + GetParam());
+    scenario::Outcome headless = scenario::run({.program = WINDOW_PROBE,
+                                                .folder = folder,
+                                                .script = "snap snap.png\nkey Esc\n",
+                                                .args = {GetParam()},
+                                                .env = {}});
+    ASSERT_EQ(headless.exitCode, 0) << headless.errors;
+    scenario::Image snap = scenario::readPng(folder + "/snap.png");
+    ASSERT_GT(snap.width, 0);
+
+    pid_t probe = xvfb::startProgram({WINDOW_PROBE, GetParam()}, folder);
+    std::string window = xvfb::findWindow("window_probe");
+    ASSERT_FALSE(window.empty()) << "the probe's window did not appear";
+    xvfb::runOn("xdotool windowsize " + window + " " + std::to_string(WINDOW_WIDTH) + " " +
+                std::to_string(WINDOW_HEIGHT));
+    scenario::Image shot;
+    int differ = -1;
+    auto start = std::chrono::steady_clock::now();
+    while (differ != 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        xvfb::runOn("import -window " + window + " " + folder + "/shot.png");
+        shot = scenario::readPng(folder + "/shot.png");
+        if (shot.width == WINDOW_WIDTH && shot.height == WINDOW_HEIGHT)
+            differ = mismatches(snap, shot);
+    }
+    xvfb::runOn("xdotool key Escape");
+    EXPECT_EQ(xvfb::waitProgram(probe, 10), 0);
+    ASSERT_EQ(shot.width, WINDOW_WIDTH);
+    ASSERT_EQ(shot.height, WINDOW_HEIGHT);
+    EXPECT_EQ(differ, 0) << "of " << snap.width * snap.height << " pixels";
+    EXPECT_TRUE(barsAreBlack(shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WindowScreen, testing::Values("graphics", "text"));
+
+}  // namespace
