@@ -40,23 +40,18 @@ void copyValue(const char* value, char* destination) {
     destination[CONFIG_TEXT_MAX] = '\0';
 }
 
-// Puts digit in place of the last blank of text (the one between the quotes).
-void putDigit(char* text, char digit) {
-    *std::strrchr(text, ' ') = digit;
-}
-
 void readMarkThresholds() {
     char key[] = "Mark ";
     char explanation[80];
     char tooLarge[80];
     std::strcpy(explanation, "\n(определяющем уровень отметки \" \""_cp866);
     std::strcpy(tooLarge, "Даже решив все задачи нельзя получить отметку \" \""_cp866);
+    // The digit goes in place of the key's last character and of the blank between the
+    // quotes of both texts.
+    char* digits[3] = {key + 4, std::strrchr(explanation, ' '), std::strrchr(tooLarge, ' ')};
     constexpr int PERCENT_TWENTIETHS[3] = {12, 15, 18};
     for (int mark = 0; mark < 3; ++mark) {
-        char digit = static_cast<char>('3' + mark);
-        putDigit(key, digit);
-        putDigit(explanation, digit);
-        putDigit(tooLarge, digit);
+        for (char* digit : digits) *digit = static_cast<char>('3' + mark);
         // A threshold of 0 would give the best mark for no correct answer.
         int fallback = std::max(1, PERCENT_TWENTIETHS[mark] * config.manyTask / 20);
         config.markThreshold[mark] = readConfigNumber(key, explanation, tooLarge, config.manyTask,

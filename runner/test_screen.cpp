@@ -23,10 +23,14 @@ namespace {
 
 constexpr int16_t SECONDS_SHOWN_MAX = 999;  // the results cell has three columns
 
-// Waits until the clock has passed one whole second; keys typed meanwhile stay waiting.
+// Waits until the clock has passed one whole second, looking at the keyboard meanwhile
+// as a key loop does; keys typed now stay waiting (the choice throws them away).
 void waitOneSecond() {
     int64_t deadline = timebase::nowMs() + 1000;
-    while (timebase::nowMs() < deadline) timebase::waitUntil(deadline);
+    while (timebase::nowMs() < deadline) {
+        bios::keyWaiting();
+        timebase::waitUntil(deadline);
+    }
 }
 
 int openTaskGraphics(int mode) {

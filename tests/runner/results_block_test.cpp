@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text/cp866.h"
+#include "tests/runner/runner_scenario.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using runner::OUTCOME_TIMEOUT;
 std::string format(const runner::ResultLine& line, const ChoiceEntry* entries, int count) {
     char out[runner::resultsBlockCapacity(16)];
     uint32_t size = runner::formatResultsBlock(line, entries, count, out, sizeof out);
-    return cp866::toUtf8(out, size);
+    return runnertest::toText(std::string(out, size));
 }
 
 const std::string SAMPLE_NAME = cp866::fromUtf8("Пётр Ёлкин, 9Б");

@@ -10,6 +10,9 @@
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "platform/text/cp866.h"
+#include "runner/choice.h"
+#include "runner/config.h"
+#include "runner/task_library.h"
 
 namespace runnertest {
 
@@ -39,6 +42,10 @@ void freeTask(library::Task& task) {
 }
 
 }  // namespace
+
+std::string testFolder() {
+    return scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
 
 void makeLibrary(const std::string& path, const std::vector<TaskSpec>& tasks) {
     dos::resetMemory(0xFFFF0);
@@ -73,9 +80,30 @@ scenario::Outcome runQuizrun(const std::string& folder, const std::string& scrip
     return scenario::run({QUIZRUN_PATH, folder, script, std::move(args), std::move(env)});
 }
 
+std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask) {
+    dos::resetMemory(0xFFFF0);
+    runner::config.manyTask = static_cast<int16_t>(manyTask);
+    runner::taskLibrary.usableCount = static_cast<int16_t>(usable);
+    for (int i = 0; i < usable; ++i) runner::taskLibrary.usable[i] = static_cast<int16_t>(i);
+    EXPECT_TRUE(runner::allocChoiceTable());
+    runner::seedRandom(seed);
+    runner::chooseTasks(0);
+    std::vector<int> tasks;
+    for (int p = 0; p < manyTask; ++p) tasks.push_back(runner::choiceEntry(p).taskIndex);
+    return tasks;
+}
+
+std::string toText(const std::string& bytes) {
+    std::string text;
+    size_t start = 0;
+    for (size_t end = bytes.find('\x1A'); end != std::string::npos;
+         start = end + 1, end = bytes.find('\x1A', start))
+        text += cp866::toUtf8(bytes.data() + start, end - start) + "\x1A";
+    return text + cp866::toUtf8(bytes.data() + start, bytes.size() - start);
+}
+
 std::string readCp866(const std::string& path) {
-    std::string bytes = scenario::readFile(path);
-    return cp866::toUtf8(bytes.data(), bytes.size());
+    return toText(scenario::readFile(path));
 }
 
 }  // namespace runnertest

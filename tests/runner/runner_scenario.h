@@ -1,6 +1,7 @@
 #pragma once
 // What the runner's scenario tests share: task libraries written in the test through
 // the library's own writer, configuration files, and a run of quizrun in a folder.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,10 +18,10 @@ struct FrameSpec {
 };
 
 struct LineSpec {
-    int x = 0;   // with the slant flag in bit 12
+    int x = 0;  // with the slant flag in bit 12
     int y = 0;
     int colour = 15;
-    std::string text;   // UTF-8
+    std::string text;  // UTF-8
 };
 
 struct TaskSpec {
@@ -29,6 +30,9 @@ struct TaskSpec {
     int correct = 0;
     std::vector<LineSpec> lines = {{16, 20, 14, "Сколько будет 2 + 2? ═╬═"}};
 };
+
+// A new empty folder named after the running test.
+std::string testFolder();
 
 // Writes a new library at path holding the tasks in order.
 void makeLibrary(const std::string& path, const std::vector<TaskSpec>& tasks);
@@ -43,7 +47,13 @@ scenario::Outcome runQuizrun(const std::string& folder, const std::string& scrip
                              std::vector<std::string> args = {},
                              std::vector<std::pair<std::string, std::string>> env = {});
 
-// The file as UTF-8 text (converted from CP866).
+// The library indexes the runner draws for the first student of a run seeded with
+// seed, from usable tasks 0 to usable - 1.
+std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask);
+
+// CP866 bytes as UTF-8 text, the Ctrl-Z end markers kept as they are.
+std::string toText(const std::string& bytes);
+// The file as UTF-8 text (converted from CP866, end markers kept).
 std::string readCp866(const std::string& path);
 
 }  // namespace runnertest

@@ -60,7 +60,7 @@ Lines readAll(const std::string& bytes, int maxChars) {
 
 TEST(ReadTextLine, SplitsLinesAsStored) {
     const LineCase cases[] = {
-        {"CR LF lines", "ab\r\nвг\r\n", {{"ab", 0}, {"вг", 0}, {"", -1}}},
+        {"CR LF lines", "ab\r\nв\r\n", {{"ab", 0}, {"в", 0}, {"", -1}}},
         {"a last line without CR LF", "ab\r\ncd", {{"ab", 0}, {"cd", -1}}},
         {"Ctrl-Z ends the file",
          "ab\r\ncd\x1A"

@@ -1,0 +1,248 @@
+// Start-up of quizrun: where the configuration is found, every key's warning, bound
+// and default, and the checks of the library, as the console shows them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/runner/runner_scenario.h"
+
+namespace {
+
+using runnertest::crlfText;
+using runnertest::runQuizrun;
+
+constexpr const char* BANNER_END = "1992-2026\r\n";
+const std::string HELP =
+    "\r\nКраткая справка:\r\n\r\n"
+    "Для запуска \"Квизион\" должен найти в текущей директории файл конфигурации:\r\n"
+    "QUIZCONF, содержащий значения переменных в виде строк ASCII, например:\r\n\r\n"
+    "\tLibName\t\tC:\\QUIZ\\QUIZ_LIB.QZL\r\n\r\n"
+    "что в данном случае определяет путь к используемой библиотеке задач, вопросы\r\n"
+    "из которой и будут предлагаться. Библиотеку можно создать при помощи редактора\r\n"
+    "QUIZSMTH.EXE\r\n";
+
+std::string missing(const std::string& file, const std::string& key,
+                    const std::string& explanation) {
+    return "\t#\t#\t#\t#\t#\tВнимание!\r\nB файле конфигурации " + file +
+           " отсутствует параметр \"" + key + "\" \r\n(" + explanation + ")\r\n";
+}
+
+std::string accepted(const std::string& key, int value) {
+    return "Принимаем значение параметра \"" + key + "\" равным " + std::to_string(value) + "\r\n";
+}
+
+std::string invalid(long number, const std::string& key, const std::string& explanation) {
+    return "Недействительное число " + std::to_string(number) + " в параметре \"" + key +
+           "\" \r\n(" + explanation + ")\r\n";
+}
+
+// What follows the banner: the console up to the first prompt.
+std::string startText(const scenario::Outcome& run) {
+    size_t at = run.output.find(BANNER_END);
+    return at == std::string::npos ? run.output : run.output.substr(at + std::strlen(BANNER_END));
+}
+
+class ConfigTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        folder =
+            scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(10));
+    }
+    void writeConfig(const std::vector<std::string>& lines, const std::string& name = "QUIZCONF") {
+        scenario::writeFile(folder + "/" + name, crlfText(lines));
+    }
+    std::string folder;
+};
+
+const std::string PROMPT = "\r\nПожалуйста, введите Ваш личный номер :\r\n";
+
+TEST_F(ConfigTest, OnlyLibnameGivesEveryWarningAndDefault) {
+    writeConfig({"Libname lib.qzl"});
+    scenario::Outcome run = runQuizrun(folder, "key Esc\n");
+    EXPECT_EQ(run.exitCode, 0);
+    std::string expected =
+        missing("QUIZCONF", "ManyTask", "количество задач за сеанс") + accepted("ManyTask", 10) +
+        missing("QUIZCONF", "Mark3", "определяющем уровень отметки \"3\"") + accepted("Mark3", 6) +
+        missing("QUIZCONF", "Mark4", "определяющем уровень отметки \"4\"") + accepted("Mark4", 7) +
+        missing("QUIZCONF", "Mark5", "определяющем уровень отметки \"5\"") + accepted("Mark5", 9) +
+        missing("QUIZCONF", "TotalTime", "время на решение всех задач") +
+        accepted("TotalTime", 32400) +
+        missing("QUIZCONF", "TaskTime", "время решения каждой задачи") +
+        accepted("TaskTime", 32400) +
+        missing("QUIZCONF", "ShowTime", "начало отсчета оставшегося времени") +
+        accepted("ShowTime", 32400) + missing("QUIZCONF", "Persons", "файл-список опрашиваемых") +
+        missing("QUIZCONF", "Output", "имя файла или устройства для вывода результатов") +
+        "По умолчанию: вывод в файл quizer.res\r\n" +
+        missing("QUIZCONF", "Show-Yes", "показ сообщения о правильности") +
+        accepted("Show-Yes", 2) + PROMPT;
+    EXPECT_EQ(startText(run), expected);
+}
+
+const std::vector<std::string> FULL_CONFIG = {
+    "Libname lib.qzl", "ManyTask 10", "Mark3 6",
+    "Mark4 7",         "Mark5 9",     "TotalTime 300",
+    "TaskTime 30",     "ShowTime 10", "Persons roster.nam",
+    "Output out.res",  "Show-Yes 1"};
+
+TEST_F(ConfigTest, FoundHereInTheProgramsFolderAndByArgument) {
+    // The program's own folder: a copy of quizrun with its configuration beside it.
+    std::string bin = folder + "/bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(QUIZRUN_PATH, bin + "/quizrun");
+    std::filesystem::permissions(bin + "/quizrun", std::filesystem::perms::owner_all);
+    scenario::writeFile(bin + "/QUIZCONF", crlfText(FULL_CONFIG));
+    scenario::writeFile(bin + "/other.cfg", crlfText(FULL_CONFIG));
+    std::string work = folder + "/work";
+    std::filesystem::create_directories(work);
+    std::filesystem::copy_file(folder + "/lib.qzl", work + "/lib.qzl");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{}, {"other.cfg"}}) {
+        scenario::Outcome run = scenario::run({bin + "/quizrun", work, "key Esc\n", args, {}});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(startText(run), PROMPT);
+    }
+    writeConfig(FULL_CONFIG, "here.cfg");
+    scenario::Outcome here = runQuizrun(folder, "key Esc\n", {"here.cfg"});
+    EXPECT_EQ(startText(here), PROMPT);
+    scenario::Outcome none = runQuizrun(folder, "", {"absent.cfg"});
+    EXPECT_EQ(none.exitCode, 10);
+    EXPECT_EQ(startText(none), "Нет файла конфигурации: absent.cfg\r\n" + HELP);
+}
+
+struct KeyCase {
+    const char* what;
+    std::vector<std::string> config;  // after the Libname line
+    std::string expected;             // a part of the start-up text
+};
+
+TEST_F(ConfigTest, KeysAreMatchedBoundedAndDefaulted) {
+    const KeyCase cases[] = {
+        {"too many tasks",
+         {"ManyTask 20"},
+         invalid(20, "ManyTask", "количество задач за сеанс") +
+             "Число задач в библиотеке меньше требуемого !\r\n" + accepted("ManyTask", 10)},
+        {"a letter after the key",
+         {"ManyTaskX 2"},
+         invalid(0, "ManyTask", "количество задач за сеанс") + accepted("ManyTask", 10)},
+        {"an equals sign",
+         {"ManyTask = 5"},
+         invalid(0, "ManyTask", "количество задач за сеанс") + accepted("ManyTask", 10)},
+        {"a negative number",
+         {"TotalTime -5"},
+         invalid(-5, "TotalTime", "время на решение всех задач") + accepted("TotalTime", 32400)},
+        {"a task longer than the whole",
+         {"TotalTime 300", "TaskTime 500"},
+         invalid(500, "TaskTime", "время решения каждой задачи") +
+             "На одну задачу отведено времени больше чем на все задание!\r\n" +
+             accepted("TaskTime", 300)},
+        {"nine hours at most",
+         {"ShowTime 40000"},
+         invalid(40000, "ShowTime", "начало отсчета оставшегося времени") +
+             "Переполнение счетчика времени (9 часов) !\r\n" + accepted("ShowTime", 32400)},
+        {"Show-Yes takes two values",
+         {"Show-Yes 3"},
+         invalid(3, "Show-Yes", "показ сообщения о правильности") +
+             "Параметр Show-Yes может принимать лишь 2 значения:\r\n\t1 - выключить сообщение\r\n"
+             "\t2 - включить\r\n" +
+             accepted("Show-Yes", 2)},
+        {"a mark beyond the tasks",
+         {"ManyTask 4", "Mark4 5"},
+         invalid(5, "Mark4", "определяющем уровень отметки \"4\"") +
+             "Даже решив все задачи нельзя получить отметку \"4\"\r\n" + accepted("Mark4", 3)},
+        {"a blank before the digit",
+         {"Mark 3 2"},
+         missing("QUIZCONF", "Mark3", "определяющем уровень отметки \"3\"")},
+        {"one task still needs one right answer",
+         {"ManyTask 1"},
+         accepted("Mark3", 1) + missing("QUIZCONF", "Mark4", "определяющем уровень отметки \"4\"") +
+             accepted("Mark4", 1)},
+        {"the first of two lines",
+         {"TotalTime 100", "totaltime 200", "TaskTime 150"},
+         invalid(150, "TaskTime", "время решения каждой задачи")},
+    };
+    for (const KeyCase& c : cases) {
+        std::vector<std::string> config = {"Libname lib.qzl"};
+        config.insert(config.end(), c.config.begin(), c.config.end());
+        writeConfig(config);
+        scenario::Outcome run = runQuizrun(folder, "key Esc\n");
+        EXPECT_EQ(run.exitCode, 0) << c.what;
+        EXPECT_NE(startText(run).find(c.expected), std::string::npos) << c.what << "\n"
+                                                                      << startText(run);
+    }
+}
+
+TEST_F(ConfigTest, FileShapesDecideWhatIsRead) {
+    struct ShapeCase {
+        const char* what;
+        std::string bytes;
+        bool libnameFound;
+    };
+    const ShapeCase cases[] = {
+        {"lower-case key", "libname lib.qzl\r\n", true},
+        {"a blank before the key", " Libname lib.qzl\r\n", false},
+        {"no line end after the last line", "Persons x\r\nLIBNAME lib.qzl", true},
+        {"text after a Ctrl-Z", "Persons x\r\n\x1ALibname lib.qzl\r\n", false},
+        {"bare LF ends no line", "Persons x\nLibname lib.qzl\n", false},
+        {"bare LF, the key at the start of the file", "Libname lib.qzl\nPersons x\n", true},
+        {"an 80-character piece begins with the key", std::string(80, '-') + "Libname lib.qzl\r\n",
+         true},
+    };
+    const std::string warning = missing("QUIZCONF", "Libname", "путь к файлу библиотеки задач");
+    for (const ShapeCase& c : cases) {
+        scenario::writeFile(folder + "/QUIZCONF", c.bytes);
+        scenario::Outcome run = runQuizrun(folder, "key Esc\n");
+        EXPECT_EQ(run.output.find(warning) == std::string::npos, c.libnameFound) << c.what << "\n"
+                                                                                 << run.output;
+    }
+}
+
+TEST_F(ConfigTest, LibraryChecks) {
+    scenario::writeFile(folder + "/notlib.qzl", std::string("\x01\x00\x00\x00\x04\x00\x00\x00", 8));
+    runnertest::TaskSpec noFrames;
+    noFrames.frames.clear();
+    runnertest::makeLibrary(folder + "/mixed.qzl", {noFrames, runnertest::TaskSpec{}, noFrames});
+    runnertest::makeLibrary(folder + "/empty.qzl", {noFrames});
+    struct LibraryCase {
+        const char* libname;
+        int exitCode;
+        std::string expected;
+    };
+    const LibraryCase cases[] = {
+        {"absent.qzl", 10, "Не найден файл библиотеки : absent.qzl\r\n" + HELP},
+        {"notlib.qzl", 10,
+         "Указанный в QUIZCONF файл \"notlib.qzl\"\r\nне соответствует формату библиотеки\r\n" +
+             HELP},
+        {"empty.qzl", 10,
+         "В библиотеке empty.qzl задач, которые нельзя показать: 1\r\nОни не будут предлагаться\r\n"
+         "Библиотека empty.qzl не содержит задач\r\n" +
+             HELP},
+        {"mixed.qzl", 0,
+         "В библиотеке mixed.qzl задач, которые нельзя показать: 2\r\nОни не будут "
+         "предлагаться\r\n" +
+             invalid(3, "ManyTask", "количество задач за сеанс") +
+             "Число задач в библиотеке меньше требуемого !\r\n" + accepted("ManyTask", 1)},
+    };
+    // The runner tests the first byte of the format word only.
+    std::string oddWord = scenario::readFile(folder + "/lib.qzl");
+    oddWord[1] = 0x5A;
+    scenario::writeFile(folder + "/oddword.qzl", oddWord);
+    writeConfig({"Libname oddword.qzl", "ManyTask 3"});
+    EXPECT_EQ(runQuizrun(folder, "key Esc\n").exitCode, 0);
+    for (const LibraryCase& c : cases) {
+        writeConfig({std::string("Libname ") + c.libname, "ManyTask 3"});
+        scenario::Outcome run = runQuizrun(folder, "key Esc\n");
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.libname;
+        EXPECT_EQ(startText(run).substr(0, c.expected.size()), c.expected) << c.libname;
+    }
+    writeConfig({"Persons x"});
+    scenario::Outcome noLibname = runQuizrun(folder, "");
+    EXPECT_EQ(noLibname.exitCode, 10);
+    EXPECT_EQ(startText(noLibname),
+              missing("QUIZCONF", "Libname", "путь к файлу библиотеки задач") + HELP);
+}
+
+}  // namespace

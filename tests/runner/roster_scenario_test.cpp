@@ -1,0 +1,153 @@
+// Identification at the console: the personal number, the roster found, denied and not
+// found, and new students appended to a roster that exists or is created.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/runner/runner_scenario.h"
+
+namespace {
+
+using runnertest::crlfText;
+using runnertest::runQuizrun;
+
+const std::string ROSTER =
+    crlfText({"Список группы 9Б", "   12. Иванов И. 9Б", "7.\tПетров\tП. 9А", "  3. 5 Сидоров"}) +
+    "\x1A";
+
+class RosterTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        folder =
+            scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(2));
+    }
+    void writeConfig(const std::string& persons) {
+        std::vector<std::string> lines = {"Libname lib.qzl", "ManyTask 1", "Show-Yes 1",
+                                          "Output out.res"};
+        if (!persons.empty()) lines.push_back("Persons " + persons);
+        scenario::writeFile(folder + "/QUIZCONF", crlfText(lines));
+    }
+    std::string folder;
+};
+
+// Esc during the task ends the run before anything of the test is written.
+const std::string ABANDON = "wait 2\nkey Esc\n";
+
+TEST_F(RosterTest, FoundAndConfirmed) {
+    writeConfig("roster.nam");
+    scenario::writeFile(folder + "/roster.nam", ROSTER);
+    scenario::Outcome run = runQuizrun(folder, "type 12\nkey Enter\nkey Enter\n" + ABANDON);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("Список группы 9Б\r\n   12. Иванов И. 9Б\r\n"
+                              "Вы Иванов И. 9Б ?\r\nНажмите <Ввод> если это верно.\r\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("ЖЕЛАЮ ВАМ УДАЧИ"), std::string::npos);
+    EXPECT_EQ(scenario::readFile(folder + "/roster.nam"), ROSTER);
+    EXPECT_FALSE(scenario::fileExists(folder + "/out.res"));
+}
+
+TEST_F(RosterTest, DeniedThenFoundFromTheFirstLineAgain) {
+    writeConfig("roster.nam");
+    scenario::writeFile(folder + "/roster.nam", ROSTER);
+    scenario::Outcome run = runQuizrun(
+        folder, "type 3\nkey Enter\nkey Space\ntype 7\nkey Enter\nkey Enter\n" + ABANDON);
+    EXPECT_EQ(run.exitCode, 1);
+    std::string denied =
+        "Вы Сидоров ?\r\nНажмите <Ввод> если это верно.\r\n"
+        "Если вы ошиблись номером - введите его заново.\r\n\r\n";
+    size_t at = run.output.find(denied);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Список группы 9Б\r\n", at), std::string::npos);
+    EXPECT_NE(run.output.find("Вы Петров\tП. 9А ?\r\n", at), std::string::npos);
+}
+
+TEST_F(RosterTest, NotFoundIsAppendedInPlaceOfTheEndMarker) {
+    writeConfig("roster.nam");
+    scenario::writeFile(folder + "/roster.nam", ROSTER);
+    scenario::Outcome run = runQuizrun(
+        folder, "type 99\nkey Enter\ntype Кузнецов К. 9В ╬\nkey Enter\nkey Space\n" + ABANDON);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("  3. 5 Сидоров\r\n\r\nВаша Фамилия и  N группы?:\r\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("ЖЕЛАЮ ВАМ УДАЧИ !            .\r\n    НАЖМИТЕ <ESC>    \r\n"),
+              std::string::npos);
+    EXPECT_EQ(runnertest::readCp866(folder + "/roster.nam"),
+              "Список группы 9Б\r\n   12. Иванов И. 9Б\r\n7.\tПетров\tП. 9А\r\n  3. 5 Сидоров\r\n"
+              "   99.\tКузнецов К. 9В ╬\r\n\x1A");
+}
+
+TEST_F(RosterTest, NoRosterKeyCreatesStudentsNamAndFindsTheNextStudentThere) {
+    writeConfig("");
+    std::string student =
+        "type 4321\nkey Enter\ntype Орлова\nkey Enter\nkey Space\nwait 2\nkey Enter\n";
+    scenario::Outcome run =
+        runQuizrun(folder, student + "key Space\ntype 4321\nkey Enter\nkey Enter\n" + ABANDON);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(runnertest::readCp866(folder + "/students.nam"), " 4321.\tОрлова\r\n\x1A");
+    EXPECT_NE(run.output.find(" 4321.\tОрлова\r\nВы Орлова ?\r\n"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(RosterTest, AbsentRosterIsReportedThenCreated) {
+    writeConfig("absent.nam");
+    scenario::Outcome run =
+        runQuizrun(folder, "type 5\nkey Enter\ntype Лебедев\nkey Enter\nkey Space\n" + ABANDON);
+    EXPECT_NE(run.output.find("\t!\t!\tОшибка!\r\nНе найден файл-список : absent.nam\r\n"
+                              "Ваша Фамилия и  N группы?:\r\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(runnertest::readCp866(folder + "/absent.nam"), "    5.\tЛебедев\r\n\x1A");
+}
+
+TEST_F(RosterTest, EscAtThePromptsEndsTheRunAndWritesNothing) {
+    writeConfig("roster.nam");
+    scenario::writeFile(folder + "/roster.nam", ROSTER);
+    const char* scripts[] = {"key Esc\n", "type 99\nkey Enter\nkey Esc\n",
+                             "type 99\nkey Enter\nkey Enter\n"};  // an empty name
+    for (const char* script : scripts) {
+        scenario::Outcome run = runQuizrun(folder, script);
+        EXPECT_EQ(run.exitCode, 0) << script;
+        EXPECT_EQ(scenario::readFile(folder + "/roster.nam"), ROSTER) << script;
+    }
+    // Esc after the good-luck message starts the test without appending.
+    scenario::Outcome run =
+        runQuizrun(folder, "type 99\nkey Enter\ntype Зайцев\nkey Enter\nkey Esc\n" + ABANDON);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(scenario::readFile(folder + "/roster.nam"), ROSTER);
+}
+
+TEST_F(RosterTest, BadNumbersAreAskedAgain) {
+    writeConfig("");
+    struct NumberCase {
+        const char* typed;
+        bool accepted;
+    };
+    const NumberCase cases[] = {{"0", false},     {"-3", false},    {"abc", false},
+                                {"32768", false}, {"99999", false}, {"32767", true},
+                                {"123456", true}, {" 42", true}};
+    for (const NumberCase& c : cases) {
+        scenario::Outcome run =
+            runQuizrun(folder, std::string("type ") + c.typed + "\nkey Enter\nkey Esc\n");
+        bool retried =
+            run.output.find("Номер набран неверно! Повторите ввод :\r\n") != std::string::npos;
+        EXPECT_EQ(retried, !c.accepted) << c.typed;
+        bool named = run.output.find("Ваша Фамилия") != std::string::npos;
+        EXPECT_EQ(named, c.accepted) << c.typed;
+    }
+}
+
+TEST_F(RosterTest, FailedAppendLeavesTheRosterAsItWas) {
+    writeConfig("roster.nam");
+    scenario::writeFile(folder + "/roster.nam", ROSTER);
+    scenario::Outcome run =
+        runQuizrun(folder, "type 99\nkey Enter\ntype Волков\nkey Enter\nkey Space\n" + ABANDON, {},
+                   {{"QUIZ_FAIL_WRITE", "1"}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(scenario::readFile(folder + "/roster.nam"), ROSTER);
+}
+
+}  // namespace

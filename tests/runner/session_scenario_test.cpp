@@ -1,0 +1,196 @@
+// A student's whole test: answers right, wrong and timed out, the total time running
+// out, the memory prompt, and the results block in a file, on the printer and on the
+// console.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/runner/runner_scenario.h"
+
+namespace {
+
+using runnertest::crlfText;
+using runnertest::runQuizrun;
+
+constexpr uint32_t SEED = 7;
+
+const std::string TOP =
+    "╔═════╤════════════════════════════════════════╤════════════════════╤════════╗\r\n";
+const std::string HEADER =
+    "╠═══╤═╧╤═══╦═══╤══╤═══╦═══╤══╤═══╦═══╤══╤═══╦══╧╤══╤═══╦═══╤══╤═══╦═╧═╤══╤═══╣\r\n"
+    "║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║Bap│Oт│Врм║\r\n"
+    "╠═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╬═══╪══╪═══╣\r\n";
+const std::string BOTTOM =
+    "╚═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╩═══╧══╧═══╝\r\n\x1A";
+const std::string SHOWN_BOTTOM = BOTTOM.substr(0, BOTTOM.size() - 1) + "→";  // the marker shown
+const std::string FAREWELL = "ДО СВИДАНИЯ! .\r\nВсего Вам доброго !       .\r\n";
+
+// One frame each, so that Enter answers the marked frame whatever was drawn.
+runnertest::TaskSpec oneFrame(int correct) {
+    runnertest::TaskSpec task;
+    task.frames = {{200, 30, 100, 150}};
+    task.correct = correct;
+    return task;
+}
+
+class SessionTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        folder =
+            scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void writeConfig(std::vector<std::string> lines) {
+        lines.insert(lines.begin(), "Libname lib.qzl");
+        scenario::writeFile(folder + "/QUIZCONF", crlfText(lines));
+    }
+    std::string folder;
+};
+
+// Identifies student 12, Иванов, without a roster and without appending.
+const std::string STUDENT = "type 12\nkey Enter\ntype Иванов Пётр 9Б\nkey Enter\nkey Esc\n";
+
+TEST_F(SessionTest, RightWrongAndTimedOutAnswersMakeTheBlock) {
+    // Task 2 can never be answered right: its correct frame is not one of its frames.
+    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0), oneFrame(1)});
+    ASSERT_EQ(runnertest::firstStudentTasks(SEED, 3, 3), (std::vector<int>{0, 2, 1}));
+    writeConfig({"ManyTask 3", "Mark3 1", "Mark4 2", "Mark5 3", "TotalTime 300", "TaskTime 10",
+                 "ShowTime 5", "Output out.res", "Show-Yes 2"});
+    scenario::Outcome run =
+        runQuizrun(folder, STUDENT + "wait 3\nkey Enter\nwait 6\nkey Enter\nwait 30\nkey Esc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::string block =
+        TOP + "║   12│Иванов Пётр 9Б                        3 │ 1 из 3  за  18 ceк │ 1/09/26║\r\n" +
+        HEADER +
+        "║  0│Ok│  3║  2│ 0│  5║  1│#Bpeмя║...│..│...║...│..│...║...│..│...║...│..│...║\r\n" +
+        BOTTOM;
+    EXPECT_EQ(runnertest::readCp866(folder + "/out.res"), block);
+    std::string shown = block.substr(0, block.size() - 1) + "→";
+    EXPECT_NE(run.output.find(shown + FAREWELL), std::string::npos) << run.output;
+}
+
+TEST_F(SessionTest, EightTasksForTwoStudentsAppendTwoBlocks) {
+    std::vector<runnertest::TaskSpec> tasks(8, oneFrame(0));
+    runnertest::makeLibrary(folder + "/lib.qzl", tasks);
+    writeConfig({"ManyTask 8", "TaskTime 20", "Output out.res", "Show-Yes 1"});
+    std::string answers;
+    for (int i = 0; i < 8; ++i) answers += "wait 1.5\nkey Enter\n";
+    scenario::Outcome run =
+        runQuizrun(folder, STUDENT + answers + "key Space\n" + STUDENT + answers + "key Esc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::string file = runnertest::readCp866(folder + "/out.res");
+    auto count = [&file](const std::string& part) {
+        int n = 0;
+        for (size_t at = file.find(part); at != std::string::npos; at = file.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(TOP), 2);
+    EXPECT_EQ(count("│ 8 из 8  за "), 2);
+    EXPECT_EQ(count("║...│..│..."), 12);  // six fillers after each block's eighth cell
+    EXPECT_EQ(count("│Ok│"), 16);
+    EXPECT_EQ(count("\x1A"), 1);  // the first block's marker was replaced
+    EXPECT_EQ(file.substr(file.size() - BOTTOM.size()), BOTTOM);
+}
+
+TEST_F(SessionTest, TotalTimeRunsOut) {
+    runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(3));
+    writeConfig({"ManyTask 3", "TotalTime 15", "TaskTime 10", "Output out.res", "Show-Yes 1"});
+    scenario::Outcome run = runQuizrun(folder, STUDENT + "wait 40\nkey Esc\n");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(
+        run.output.find("За 15 секунд, отпущенных на 3 задач, Вы успели решить только 1\r\n" + TOP),
+        std::string::npos)
+        << run.output;
+    std::string file = runnertest::readCp866(folder + "/out.res");
+    EXPECT_NE(file.find("│ 0 из 3  за  15 ceк │"), std::string::npos) << file;
+    EXPECT_NE(file.find("│#Bpeмя║"), std::string::npos);
+    EXPECT_NE(file.find("│#Bpeмя║...│..│...║...│..│...║...│..│...║...│..│...║...│..│...║\r\n"),
+              std::string::npos)
+        << file;
+}
+
+TEST_F(SessionTest, ShortMemoryOffersOtherTasks) {
+    runnertest::TaskSpec large = oneFrame(0);
+    std::string text;
+    for (int i = 0; i < 70; ++i) text += "Ж";
+    for (int i = 0; i < 30; ++i) large.lines.push_back({8, 20 + 10 * i, 14, text});
+    runnertest::makeLibrary(folder + "/lib.qzl", {large, large});
+    writeConfig({"ManyTask 2", "Output out.res", "Show-Yes 1"});
+    scenario::Outcome run =
+        runQuizrun(folder, STUDENT + "key Space\nkey Esc\n", {}, {{"QUIZ_MEMORY", "1024"}});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    std::string prompt = "Невозможно выделить 3 кбайт памяти для загрузки варианта N ";
+    size_t first = run.output.find(prompt);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(prompt, first + 1), std::string::npos);
+    EXPECT_NE(run.output.find(" !\r\nОсталось всего 976 байт.\r\n<ESC> - аварийный выход.\r\n"
+                              "Любая другая клавиша - выбрать другой вариант для загрузки.\r\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(scenario::fileExists(folder + "/out.res"));
+}
+
+struct PrinterCase {
+    const char* what;
+    const char* status;
+    std::string keys;
+    bool printed;
+    int prompts;
+};
+
+TEST_F(SessionTest, PrinterIsTestedBeforePrinting) {
+    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    writeConfig({"ManyTask 1", "Output LPT1", "Show-Yes 1"});
+    const PrinterCase cases[] = {
+        {"ready", "ready", "", true, 0},
+        {"off line, Esc drops the printing", "offline", "key Space\nkey Esc\n", false, 2},
+        {"off line, Enter prints all the same", "offline", "key Enter\n", true, 1},
+    };
+    const std::string notReady =
+        "**** Принтер не готов !\r\n<ESC>  - отказаться от печати.\r\n<Ввод> - начать печатать.\r\n"
+        "Другая клавиша - проверить готовность.\r\n";
+    for (const PrinterCase& c : cases) {
+        std::string printer = folder + "/printed-" + c.status + c.keys.substr(0, 5);
+        scenario::Outcome run =
+            runQuizrun(folder, STUDENT + "wait 2\nkey Enter\n" + c.keys + "key Esc\n", {},
+                       {{"QUIZ_PRINTER", printer}, {"QUIZ_PRINTER_STATUS", c.status}});
+        EXPECT_EQ(run.exitCode, 0) << c.what << run.output;
+        EXPECT_NE(run.output.find("Внимание! Результаты будут направлены на принтер.\r\n"),
+                  std::string::npos)
+            << c.what;
+        int prompts = 0;
+        for (size_t at = run.output.find(notReady); at != std::string::npos;
+             at = run.output.find(notReady, at + 1))
+            ++prompts;
+        EXPECT_EQ(prompts, c.prompts) << c.what;
+        std::string printed = runnertest::readCp866(printer);
+        EXPECT_EQ(printed.rfind(TOP, 0) == 0 && printed.back() == '\x1A', c.printed)
+            << c.what << printed;
+    }
+}
+
+TEST_F(SessionTest, ConsoleOutputShowsTheBlockTwice) {
+    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    writeConfig({"ManyTask 1", "Output CON", "Show-Yes 1"});
+    scenario::Outcome run = runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Esc\n");
+    EXPECT_EQ(run.exitCode, 0);
+    size_t first = run.output.find(TOP);
+    ASSERT_NE(first, std::string::npos);
+    size_t end = run.output.find(SHOWN_BOTTOM, first) + SHOWN_BOTTOM.size();
+    std::string block = run.output.substr(first, end - first);
+    EXPECT_EQ(run.output.substr(end, block.size()), block);
+}
+
+TEST_F(SessionTest, FailedResultsWriteLeavesTheFileAsItWas) {
+    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    writeConfig({"ManyTask 1", "Output out.res", "Show-Yes 1"});
+    std::string before = "Результаты 9Б\r\n\x1A" + std::string("хвост");
+    scenario::writeFile(folder + "/out.res", before);
+    scenario::Outcome run = runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Esc\n", {},
+                                       {{"QUIZ_FAIL_WRITE", "1"}});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(scenario::readFile(folder + "/out.res"), before);
+}
+
+}  // namespace
