@@ -134,13 +134,14 @@ TEST_F(Load, ATaskThatDoesNotFitInMemoryIsSkippedWithTheMemoryMessage) {
     for (int i = 0; i < 12; ++i) lines.push_back({10, static_cast<int16_t>(20 * i), 4, "ж"_cp866});
     const std::string big = linesRecord(lines);
     scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({big, TASK1}));
-    const EditorRun r = runEditor(folder,
-                                  std::string(OPEN_LOAD) +
-                                      "snap memory.png\nkey Esc\n"
-                                      "snap t1.png\nkey Enter\n"
-                                      "key Down Enter\nkey Home\ntype out\nkey Enter\n" +
-                                      QUIT,
-                                  {{"QUIZ_MEMORY", "1024"}});
+    const EditorRun r =
+        runEditor(folder,
+                  std::string(OPEN_LOAD) +
+                      "snap memory.png\nkey Esc\n"
+                      "snap t1.png\nkey Esc\n"  // the last task: Esc closes the File menu
+                      "key Enter Down Enter\nkey Home\ntype out\nkey Enter\n" +
+                      QUIT,
+                  {{"QUIZ_MEMORY", "1024"}});
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_GT(countColour(r.snap("memory.png"), RED, 300, 165, 340, 185), 100);
     EXPECT_EQ(shownTask(r.snap("t1.png")), 1);
@@ -153,8 +154,7 @@ TEST_F(Load, ARecordWithAnUnknownModeIsRefusedAndTheBrowseGoesOn) {
     scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({badMode, TASK1}));
     const EditorRun r = run(std::string(OPEN_LOAD) +
                             "snap refused.png\nkey Esc\n"
-                            "snap t1.png\nkey Enter\n" +
-                            QUIT);
+                            "snap t1.png\nkey Esc Esc\n");
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
     EXPECT_EQ(shownTask(r.snap("t1.png")), 1);

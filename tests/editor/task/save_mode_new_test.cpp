@@ -57,8 +57,8 @@ TEST(ModeThenNew, TheScreenIsEmptyInTheNewModeWithTheDefaultPalette) {
     scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({taskRecord(task)}));
     const EditorRun r =
         runEditor(folder,
-                  "key Enter Enter Enter\n"                     // load the task
-                  "key Down Down Down Enter\nkey Down Enter\n"  // Дисплей, VGA 640 x 480
+                  "key Enter Enter Enter\n"                          // load the task
+                  "key Down Down Down Enter\nkey Down Down Enter\n"  // Дисплей, VGA 640 x 480
                   "snap vga.png\n"
                   "key Down Enter\nsnap new.png\n"  // Cтереть
                   "key Up Up Up Enter\nkey Home\ntype new\nkey Enter\n" +
