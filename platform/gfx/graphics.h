@@ -11,9 +11,9 @@ namespace gfx {
 constexpr int DETECT = 0;
 constexpr int EGA = 3;
 constexpr int VGA = 9;
-constexpr int MODE_EGA_200 = 0;   // 640 x 200 (EGALO)
-constexpr int MODE_EGA_350 = 1;   // 640 x 350 (EGAHI)
-constexpr int MODE_VGA_480 = 2;   // 640 x 480 (VGAHI); also under the EGA driver
+constexpr int MODE_EGA_200 = 0;  // 640 x 200 (EGALO)
+constexpr int MODE_EGA_350 = 1;  // 640 x 350 (EGAHI)
+constexpr int MODE_VGA_480 = 2;  // 640 x 480 (VGAHI); also under the EGA driver
 
 // Result codes.
 constexpr int OK = 0;
@@ -65,6 +65,7 @@ constexpr int NOT_PUT = 4;
 
 // Text.
 constexpr int DEFAULT_FONT = 0;
+constexpr int SMALL_FONT = 2;  // the linked small stroked font
 constexpr int HORIZ_DIR = 0;
 constexpr int USER_CHAR_SIZE = 0;
 constexpr int LEFT_TEXT = 0;
@@ -112,7 +113,7 @@ int mode();
 int maxX();
 int maxY();
 int maxColor();
-void clear();   // whole screen to colour 0, current position to (0, 0)
+void clear();  // whole screen to colour 0, current position to (0, 0)
 
 void setColor(int colour);
 int color();
@@ -123,10 +124,13 @@ void moveTo(int x, int y);
 void lineRel(int dx, int dy);
 void lineTo(int x, int y);
 void line(int x1, int y1, int x2, int y2);
+// The pattern's bit 15 is the first pixel of every line, the style starting anew at
+// each line, rectangle side and relative line.
 void setLineStyle(int style, uint16_t pattern, int thickness);
-void setWriteMode(int mode);   // COPY_PUT or XOR_PUT, for lines
+void setWriteMode(int mode);  // COPY_PUT or XOR_PUT, for lines
 void putPixel(int x, int y, int colour);
 int getPixel(int x, int y);
+// Filled in the fill style, its edge in the current colour.
 void fillEllipse(int x, int y, int radiusX, int radiusY);
 
 // Bytes of the image of a rectangle (4-byte header, planes, 2-byte trailer), or
@@ -136,15 +140,23 @@ void getImage(int left, int top, int right, int bottom, void* image);
 void putImage(int left, int top, const void* image, int op);
 
 void getPalette(Palette* palette);
+// Sets the first size entries (at most 16); an entry of -1 leaves its register as it is.
 void setAllPalette(const Palette* palette);
 const Palette& defaultPalette();
 
+// font DEFAULT_FONT or SMALL_FONT (another number sets result() and changes nothing);
+// charSize n draws either font at n times its natural size, USER_CHAR_SIZE the stroked
+// font at the user scale (the bitmap font at 1).
 void setTextStyle(int font, int direction, int charSize);
+// The stroked font's user scale: multX / divX of its natural width, multY / divY of its
+// natural height (an 8-pixel line).
 void setUserCharSize(int multX, int divX, int multY, int divY);
 int textHeight(const char* text);
 int textWidth(const char* text);
+// In the current colour; the text's left edge, middle or right edge at x and its top,
+// middle or bottom row at y, as justified. Text ignores the line style and write mode.
 void outTextXY(int x, int y, const char* text);
-void setTextJustify(int horizontal, int vertical);
+void setTextJustify(int horizontal, int vertical);  // defaults LEFT_TEXT, TOP_TEXT
 void getTextSettings(TextSettings* settings);
 
 }  // namespace gfx
