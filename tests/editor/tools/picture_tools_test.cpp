@@ -132,6 +132,49 @@ TEST(PictureTools, PicturesMadeByNetpbmKeepTheirColoursInFourPlanesAndInOne) {
     }
 }
 
+// The EGA value whose levels lie nearest an 8-bit colour: bit 6 of each component
+// gives its one-third bit, bit 3 its two-thirds bit.
+int nearestEga(uint32_t rgb) {
+    const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return ((r & 0x48) | ((g & 0x48) >> 1) | ((b & 0x48) >> 2)) >> 1;
+}
+
+TEST(PictureTools, InThe480LineModeTheTaskGetsTheNearestEgaColoursAndShowsThem) {
+    // A picture of 16 colours off the EGA levels, imported in VGA 640 x 480, is stored
+    // with the nearest EGA palette values and shown with them while it is cropped.
+    if (!haveNetpbm()) GTEST_SKIP() << "netpbm's ppmtopcx is not installed";
+    const auto rgbAt = [](int x, int y) {
+        const uint32_t i = static_cast<uint32_t>(pattern(x, y));
+        return (i * 16 + 5) << 16 | (255 - i * 15) << 8 | ((i * 37) & 0xFF);
+    };
+    const std::string folder = editortest::newFolder();
+    writePpm(folder + "/source.ppm", 48, 30, rgbAt);
+    ASSERT_EQ(
+        std::system(
+            ("cd " + folder + " && ppmtopcx -planes 4 source.ppm >vga.pcx 2>/dev/null").c_str()),
+        0);
+    const std::string vgaMode = "key Enter Down Down Down Enter\nkey Down Down Enter\nkey Esc\n";
+    const std::string save = "key Esc Left Enter Up Up Enter\nkey Enter\nkey Esc Esc\n";
+    const EditorRun r = editortest::runEditor(
+        folder, vgaMode + openSubmenu(BAR_PICT) + import("vga", "Enter") + save);
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    EXPECT_EQ(saved.view.mode, 2);
+    ASSERT_EQ(saved.view.pictureCount, 1);
+    const scenario::Image crop = r.snap("crop.png");
+    ASSERT_EQ(crop.height, 480);
+    int wrongValue = 0, wrongShown = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const int value =
+                saved.view.palette.colors[imagePixel(saved.view.pictures[0].image, x, y)];
+            wrongValue += value != nearestEga(rgbAt(x, y));
+            if (x > 0 && y > 0 && x < 47 && y < 29) wrongShown += crop.at(x, y) != egaRgb(value);
+        }
+    EXPECT_EQ(wrongValue, 0);
+    EXPECT_EQ(wrongShown, 0);
+}
+
 TEST(PictureTools, ACropByCornerAndBySizeCutsTheLeftStripAndTheBottomRows) {
     // The corner moved right by 10, then in size mode the height lowered by 5: the
     // picture keeps x = 0 and holds columns 10 to 63 and rows 0 to 34 of the file.
