@@ -53,11 +53,14 @@ bool moveDown(const LibraryEdit& edit, Removal* removal, const MoveBuffer& buffe
 }
 
 // The moved records go back up by G, then record k from its copy at the old end.
-// Nothing was overwritten when not one byte had moved yet.
+// Nothing was overwritten when not one byte had moved yet. A move cut short spoiled
+// only the bytes it wrote; once the move is done, the closed-up directory written
+// after the records may have spoiled the rest of them too.
 int undoRemoval(const LibraryEdit& edit, const Removal& removal, const MoveBuffer& buffer) {
     const uint32_t following = edit.old.directoryOffset - (removal.start + removal.length);
     if (removal.moved == 0 && following > 0) return undoGrowth(edit);
-    const uint32_t shifted = removal.moved > removal.length ? removal.moved - removal.length : 0;
+    uint32_t shifted = removal.moved > removal.length ? removal.moved - removal.length : 0;
+    if (removal.moved == following) shifted = following;
     const bool recordsBack = copyBackFirst(edit.handle, removal.start,
                                            removal.start + removal.length, shifted, buffer) &&
                              copyFrontFirst(edit.handle, edit.old.fileLength, removal.start,
