@@ -48,8 +48,7 @@ std::string startText(const scenario::Outcome& run) {
 class ConfigTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        folder =
-            scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = runnertest::testFolder();
         runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(10));
     }
     void writeConfig(const std::vector<std::string>& lines, const std::string& name = "QUIZCONF") {

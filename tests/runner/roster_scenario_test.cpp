@@ -19,8 +19,7 @@ const std::string ROSTER =
 class RosterTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        folder =
-            scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = runnertest::testFolder();
         runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(2));
     }
     void writeConfig(const std::string& persons) {

@@ -36,10 +36,7 @@ runnertest::TaskSpec oneFrame(int correct) {
 
 class SessionTest : public ::testing::Test {
    protected:
-    void SetUp() override {
-        folder =
-            scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
+    void SetUp() override { folder = runnertest::testFolder(); }
     void writeConfig(std::vector<std::string> lines) {
         lines.insert(lines.begin(), "Libname lib.qzl");
         scenario::writeFile(folder + "/QUIZCONF", crlfText(lines));
