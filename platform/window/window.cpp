@@ -154,7 +154,11 @@ bool refuse(const char* programName, const char* reason) {
 
 bool start(const char* programName, bool fullscreen, machine::Frontend* frontend) {
     std::snprintf(state.programName, sizeof state.programName, "%s", programName);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return refuse(programName, SDL_GetError());
+    // Without X11 or Wayland only the console's own display is left to try.
+    bool desktop = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!desktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return refuse(programName, desktop ? SDL_GetError() : "no display");
     if (!hasDisplay()) return refuse(programName, "no display");
     if (!openScreen(programName, fullscreen)) return refuse(programName, SDL_GetError());
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);

@@ -1,10 +1,12 @@
 // A small program for the window's tests and measurements: writes each key it reads,
 // with the shift state it reads right after, to a file; shows a still test screen in
-// a graphics or the text mode; or animates one step per display frame until a key.
+// a graphics or the text mode; animates one step per display frame until a key; or
+// sounds the bell and waits for it to end.
 #include <cstdio>
 #include <cstring>
 
 #include "platform/bios/keyboard.h"
+#include "platform/bios/video.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
 #include "platform/text/cp866_literal.h"
@@ -14,7 +16,7 @@ namespace {
 
 constexpr machine::ProgramAbout ABOUT{"window_probe",
                                       "reads keys and shows test screens for the window's tests",
-                                      "window_probe keys FILE | graphics | text | animate"};
+                                      "window_probe keys FILE | graphics | text | animate | bell"};
 
 void recordKeys(const char* path) {
     FILE* out = std::fopen(path, "w");
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(what, "graphics") == 0 || std::strcmp(what, "text") == 0) {
         what[0] == 'g' ? drawPlanes() : drawText();
         bios::readKey();
+    } else if (std::strcmp(what, "bell") == 0) {
+        bios::bell();
+        timebase::waitUntil(timebase::nowMs() + 300);
     } else if (std::strcmp(what, "animate") == 0) {
         animate();
         bios::readKey();

@@ -39,6 +39,7 @@ bool startDisplay() {
     if (display.server == 0) {
         close(ready[0]);
         std::string fd = std::to_string(ready[1]);
+        freopen("/dev/null", "w", stderr);  // it reports each display number it finds taken
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-noreset",
                "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
@@ -76,13 +77,15 @@ std::string runOn(const std::string& command, int timeoutSeconds) {
     return output;
 }
 
-pid_t startProgram(const std::vector<std::string>& args, const std::string& folder) {
+pid_t startProgram(const std::vector<std::string>& args, const std::string& folder,
+                   const std::vector<std::string>& env) {
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(127);
         setenv("DISPLAY", display.name.c_str(), 1);
         setenv("QUIZ_VIDEO", "window", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const std::string& setting : env) putenv(const_cast<char*>(setting.c_str()));
         std::vector<char*> argv;
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);

@@ -19,8 +19,10 @@ void stopDisplay();
 // Runs a shell command on the display, stopped after timeoutSeconds; its standard output.
 std::string runOn(const std::string& command, int timeoutSeconds = 10);
 
-// Starts a program on the display in a window with the silent sound driver.
-pid_t startProgram(const std::vector<std::string>& args, const std::string& folder);
+// Starts a program on the display in a window, with the silent sound driver unless env
+// names another (env: NAME=value settings added).
+pid_t startProgram(const std::vector<std::string>& args, const std::string& folder,
+                   const std::vector<std::string>& env = {});
 // Waits for it to end; its exit code, or -1 when it had to be killed after timeoutSeconds.
 int waitProgram(pid_t pid, int timeoutSeconds);
 
