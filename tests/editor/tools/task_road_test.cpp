@@ -1,0 +1,93 @@
+// The road of one task: composed and saved in quizsmth by a key script, then put on
+// the screen by quizrun.
+#include <gtest/gtest.h>
+
+#include "platform/gfx/graphics.h"
+#include "tests/editor/tools/tools_scenario.h"
+#include "tools/demo/pcx_writer.h"
+
+namespace toolstest {
+namespace {
+
+// A 64 x 40 picture whose colours differ in every plane from pixel to pixel.
+std::string roadPicture() {
+    constexpr int WIDTH = 64, HEIGHT = 40, STRIP = WIDTH / 8;
+    std::vector<uint8_t> block(6 + 4 * STRIP * HEIGHT, 0);
+    block[0] = WIDTH - 1;
+    block[2] = HEIGHT - 1;
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            for (int plane = 0; plane < 4; ++plane)
+                if ((((x / 3 + y) % 16) >> plane) & 1)
+                    block[4 + (4 * y + 3 - plane) * STRIP + x / 8] |= 0x80 >> (x % 8);
+    gfx::Palette palette = gfx::defaultPalette();
+    palette.colors[0] = 0x01;  // a dark blue background for the whole task
+    palette.colors[9] = 0x26;
+    const std::vector<uint8_t> file = pcxwriter::encodeFourPlanes(block.data(), palette);
+    return std::string(file.begin(), file.end());
+}
+
+// The picture to (288, 192), a line to (288, 256), two frames 106 x 42 at (288, 288)
+// and (416, 288), the second one correct; the editor's screen is snapped before Save.
+const char* const COMPOSE =
+    "key Right Enter\n"                             // Графика
+    "key Enter\ntype road\nkey Enter\nkey Enter\n"  // Добавить, whole
+    "key Enter\nkey Ctrl+PgDn Right Right Right Right Right Right Right Right Right\n"
+    "key Down Down Down Down Down Down Enter\n"  // Переместить
+    "key Esc Right Enter\n"                      // Текст
+    "key Enter\ntype Сколько углов у \nkey 0x00CE\ntype ?\nkey Enter\n"
+    "key Enter\nkey Right Right Right Right Right Right Right Right Right\n"
+    "key Down Down Down Down Down Down Down Down Enter\n"
+    "key Esc Right Enter\n"                                          // Рамки
+    "key Enter\nkey Down Enter\nkey Right Right Right Down Enter\n"  // Добавить, Размер
+    "key Down Down Enter\nkey Right Right Right Right Right Right Right Right Right\n"
+    "key Down Down Down Down Down Down Down Down Down Enter\n"  // Переместить
+    "key Up Up Up Up Enter\nkey Enter\nkey Right Right Right Right Enter\n"
+    "key Down Enter\nkey Right Enter\n"  // Верный ответ: frame 1
+    "snap editor.png\n";
+
+TEST(TaskRoad, APictureTextAndFramesComposedInTheEditorAreWhatTheRunnerShows) {
+    // The runner's screen holds the editor's picture and line pixel for pixel, and the
+    // outline marches on a frame.
+#ifndef QUIZRUN_PATH
+    GTEST_SKIP() << "quizrun is not built";
+#else
+    const std::string folder = editortest::newFolder();
+    scenario::writeFile(folder + "/road.pcx", roadPicture());
+    const editortest::EditorRun edit =
+        editortest::runEditor(folder, std::string(COMPOSE) + saveAndQuit(BAR_ANSW));
+    const SavedTask saved = savedTaskOf(edit);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.pictureCount, 1);
+    ASSERT_EQ(saved.view.lineCount, 1);
+    ASSERT_EQ(saved.view.frameCount, 2);
+    EXPECT_EQ(saved.view.correctFrame, 1);
+
+    scenario::writeFile(folder + "/QUIZCONF",
+                        "Libname quiz_lib.qzl\r\nManyTask 1\r\nTaskTime 60\r\nOutput out.res\r\n");
+    scenario::Run run;
+    run.program = QUIZRUN_PATH;
+    run.folder = folder;
+    run.script =
+        "type 12\nkey Enter\ntype Иванов\nkey Enter\nkey Esc\n"
+        "wait 4\nsnap runner.png\nkey Enter\nwait 30\nkey Esc\n";
+    run.env = {{"QUIZ_SEED", "7"}};
+    const scenario::Outcome outcome = scenario::run(run);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
+
+    const scenario::Image editor = edit.snap("editor.png");
+    const scenario::Image runner = scenario::readPng(folder + "/runner.png");
+    ASSERT_EQ(runner.height, 350);
+    EXPECT_TRUE(editortest::sameRegion(editor, runner, 288, 192, 351, 231)) << "the picture";
+    EXPECT_TRUE(editortest::sameRegion(editor, runner, 288, 257, 288 + 19 * 8, 270))
+        << "the text line";
+    const uint32_t background = editor.at(600, 200);
+    int outline = 0;
+    for (int x = 288; x <= 522; ++x)
+        outline += (runner.at(x, 288) != background) + (runner.at(x, 330) != background);
+    EXPECT_GT(outline, 40) << "no frame outline on the runner's screen";
+#endif
+}
+
+}  // namespace
+}  // namespace toolstest
