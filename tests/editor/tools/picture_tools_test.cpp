@@ -11,7 +11,6 @@
 #include "library/image_block.h"
 #include "platform/gfx/graphics.h"
 #include "tests/editor/tools/tools_scenario.h"
-#include "tools/demo/pcx_writer.h"
 
 namespace toolstest {
 namespace {
@@ -33,24 +32,9 @@ gfx::Palette filePalette() {
     return palette;
 }
 
-std::vector<uint8_t> imageBlock(int width, int height, const ColourAt& colourAt) {
-    const int strip = (width + 7) / 8;
-    std::vector<uint8_t> block(6 + 4 * strip * height, 0);
-    block[0] = static_cast<uint8_t>(width - 1), block[1] = static_cast<uint8_t>((width - 1) >> 8);
-    block[2] = static_cast<uint8_t>(height - 1), block[3] = static_cast<uint8_t>((height - 1) >> 8);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (int plane = 0; plane < 4; ++plane)
-                if ((colourAt(x, y) >> plane) & 1)
-                    block[4 + (4 * y + 3 - plane) * strip + x / 8] |= 0x80 >> (x % 8);
-    return block;
-}
-
 // Writes a four-plane PCX file of the pattern with filePalette().
 void writeTestPcx(const std::string& path, int width, int height) {
-    const std::vector<uint8_t> block = imageBlock(width, height, pattern);
-    const std::vector<uint8_t> file = pcxwriter::encodeFourPlanes(block.data(), filePalette());
-    scenario::writeFile(path, std::string(file.begin(), file.end()));
+    scenario::writeFile(path, pcxFile(width, height, pattern, filePalette()));
 }
 
 // The colour an EGA palette value shows: bits 0-2 blue, green, red at two thirds,

@@ -4,27 +4,18 @@
 
 #include "platform/gfx/graphics.h"
 #include "tests/editor/tools/tools_scenario.h"
-#include "tools/demo/pcx_writer.h"
 
 namespace toolstest {
 namespace {
 
-// A 64 x 40 picture whose colours differ in every plane from pixel to pixel.
+// A 64 x 40 picture whose colours differ in every plane from pixel to pixel, on a
+// palette that gives the whole task a dark blue background.
 std::string roadPicture() {
-    constexpr int WIDTH = 64, HEIGHT = 40, STRIP = WIDTH / 8;
-    std::vector<uint8_t> block(6 + 4 * STRIP * HEIGHT, 0);
-    block[0] = WIDTH - 1;
-    block[2] = HEIGHT - 1;
-    for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x)
-            for (int plane = 0; plane < 4; ++plane)
-                if ((((x / 3 + y) % 16) >> plane) & 1)
-                    block[4 + (4 * y + 3 - plane) * STRIP + x / 8] |= 0x80 >> (x % 8);
     gfx::Palette palette = gfx::defaultPalette();
-    palette.colors[0] = 0x01;  // a dark blue background for the whole task
+    palette.colors[0] = 0x01;
     palette.colors[9] = 0x26;
-    const std::vector<uint8_t> file = pcxwriter::encodeFourPlanes(block.data(), palette);
-    return std::string(file.begin(), file.end());
+    return pcxFile(
+        64, 40, [](int x, int y) { return (x / 3 + y) % 16; }, palette);
 }
 
 // The picture to (288, 192), a line to (288, 256), two frames 106 x 42 at (288, 288)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/shell/task_bytes.h"
+#include "tools/demo/pcx_writer.h"
 
 namespace toolstest {
 
@@ -40,6 +41,22 @@ SavedTask savedTaskOf(const editortest::EditorRun& run) {
     SavedTask saved = lastSavedTask(run);
     EXPECT_TRUE(saved.valid) << "no valid task record in the library";
     return saved;
+}
+
+std::string pcxFile(int width, int height, const std::function<int(int x, int y)>& colourAt,
+                    const gfx::Palette& palette) {
+    const int strip = (width + 7) / 8;
+    std::vector<uint8_t> block(static_cast<size_t>(6 + 4 * strip * height), 0);
+    block[0] = static_cast<uint8_t>(width - 1), block[1] = static_cast<uint8_t>((width - 1) >> 8);
+    block[2] = static_cast<uint8_t>(height - 1), block[3] = static_cast<uint8_t>((height - 1) >> 8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int plane = 0; plane < 4; ++plane)
+                if ((colourAt(x, y) >> plane) & 1)
+                    block[static_cast<size_t>(4 + (4 * y + 3 - plane) * strip + x / 8)] |=
+                        static_cast<uint8_t>(0x80 >> (x % 8));
+    const std::vector<uint8_t> file = pcxwriter::encodeFourPlanes(block.data(), palette);
+    return std::string(file.begin(), file.end());
 }
 
 int imagePixel(const uint8_t* image, int x, int y) {

@@ -1,9 +1,11 @@
 #pragma once
 // What the editing tools' script tests share: the script steps that open a submenu
 // and save the task, the task as Save wrote it, and the pixels of a saved image.
+#include <functional>
 #include <string>
 
 #include "library/record_view.h"
+#include "platform/gfx/graphics.h"
 #include "tests/editor/shell/editor_scenario.h"
 
 namespace toolstest {
@@ -30,6 +32,11 @@ SavedTask lastSavedTask(const editortest::EditorRun& run, const std::string& nam
 // lastSavedTask of a run that should have ended with the editor's quit (exit code
 // 255); a failure of either is reported. The test stops when the result is not valid.
 SavedTask savedTaskOf(const editortest::EditorRun& run);
+
+// A four-plane PCX file (made by the demo maker's writer) of a width x height picture
+// with colourAt's colour numbers and the palette's colours.
+std::string pcxFile(int width, int height, const std::function<int(int x, int y)>& colourAt,
+                    const gfx::Palette& palette);
 
 // The colour number of pixel (x, y) of an image block.
 int imagePixel(const uint8_t* image, int x, int y);
