@@ -205,6 +205,11 @@ TEST_F(ConfigTest, LibraryChecks) {
     noFrames.frames.clear();
     runnertest::makeLibrary(folder + "/mixed.qzl", {noFrames, runnertest::TaskSpec{}, noFrames});
     runnertest::makeLibrary(folder + "/empty.qzl", {noFrames});
+    // A frame of no width or height is a line or a point; one past the screen is refused.
+    runnertest::TaskSpec point, offScreen;
+    point.frames = {{0, 0, 10, 10}, {0, 30, 20, 10}};
+    offScreen.frames = {{100, 20, 600, 10}};
+    runnertest::makeLibrary(folder + "/frames.qzl", {point, offScreen});
     struct LibraryCase {
         const char* libname;
         int exitCode;
@@ -219,6 +224,10 @@ TEST_F(ConfigTest, LibraryChecks) {
          "В библиотеке empty.qzl задач, которые нельзя показать: 1\r\nОни не будут предлагаться\r\n"
          "Библиотека empty.qzl не содержит задач\r\n" +
              HELP},
+        {"frames.qzl", 0,
+         "В библиотеке frames.qzl задач, которые нельзя показать: 1\r\nОни не будут "
+         "предлагаться\r\n" +
+             invalid(3, "ManyTask", "количество задач за сеанс")},
         {"mixed.qzl", 0,
          "В библиотеке mixed.qzl задач, которые нельзя показать: 2\r\nОни не будут "
          "предлагаться\r\n" +
