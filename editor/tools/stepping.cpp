@@ -1,11 +1,14 @@
 // Stepping through candidates.
 #include "editor/tools/stepping.h"
 
+#include <cassert>
+
 #include "platform/bios/keyboard.h"
 
 namespace tools {
 
 int16_t stepCandidate(int16_t candidate, int16_t count, uint16_t key) {
+    assert(count >= 1 && "stepCandidate: there is no candidate to step to");
     if (key == bios::KEY_LEFT || key == bios::KEY_UP)
         return static_cast<int16_t>(candidate == 0 ? count - 1 : candidate - 1);
     return static_cast<int16_t>(candidate + 1 == count ? 0 : candidate + 1);

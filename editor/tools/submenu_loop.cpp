@@ -1,6 +1,8 @@
 // The shared loop of the Graphics, Text and Frames submenus.
 #include "editor/tools/submenu_loop.h"
 
+#include <cassert>
+
 #include "editor/shell/menus.h"
 #include "editor/shell/message_box.h"
 #include "platform/bios/keyboard.h"
@@ -31,6 +33,8 @@ void clampSelection(const Submenu& submenu) {
 }  // namespace
 
 uint16_t runSubmenu(const Submenu& submenu) {
+    assert(submenu.menu && submenu.count && submenu.selection && submenu.emptyMessage &&
+           submenu.commands && "runSubmenu: every field of the submenu must be given");
     menu::drawMenu(*submenu.menu);
     for (;;) {
         redrawMenusIfNeeded(*submenu.menu);
