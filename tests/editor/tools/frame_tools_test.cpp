@@ -22,8 +22,9 @@ void expectFrame(const library::AnswerFrame& frame, int width, int height, int x
 }
 
 TEST(FrameTools, FramesAreSizedAndMovedUpToTheScreensEdgesAndAddedOnTopOfTheLast) {
-    // A frame made 100 wide reaches x = 538 but not 539 and y = 338 but not 339; the
-    // next frame lies on it; a move of that one left with Esc changes nothing.
+    // A frame made 100 wide reaches x = 538 but not 539 and y = 338 but not 339, and
+    // then cannot grow; the next frame lies on it; a move of that one left with Esc changes
+    // nothing.
     const EditorRun r = runFrames(
         "key Enter\n"       // Добавить
         "key Down Enter\n"  // Размер
@@ -34,8 +35,9 @@ TEST(FrameTools, FramesAreSizedAndMovedUpToTheScreensEdgesAndAddedOnTopOfTheLast
         "key Ctrl+PgDn Grey+ Down Down Down Down Down\n"
         "key Grey- Down Grey- Down Grey- Down Grey- Down Grey- Down Grey- Down\n"
         "snap moved.png\nkey Enter\n"
-        "key Up Up Up Up Enter\n"              // Добавить
-        "key Enter\nkey Left Up Home Esc\n");  // Переместить, Esc
+        "key Enter\nkey Right Down PgDn Enter\n"  // Размер: every growth refused
+        "key Up Enter\n"                          // Добавить
+        "key Enter\nkey Left Up Home Esc\n");     // Переместить, Esc
     const SavedTask saved = savedTaskOf(r);
     ASSERT_TRUE(saved.valid);
     ASSERT_EQ(saved.view.frameCount, 2);
