@@ -1,0 +1,17 @@
+#pragma once
+// Library files made for the benchmarks in a temporary folder at set-up (the working
+// folder of the DOS files), never kept: records of one picture each, the directory
+// written after them.
+#include <cstdint>
+#include <string>
+
+namespace libbench {
+
+// Makes the folder current once; returns its host path.
+const std::string& benchFolder();
+// Writes a library of taskCount records, each with an image block of imageBytes
+// (rounded to whole rows); returns the file length.
+uint64_t makeLibrary(const char* name, int taskCount, uint32_t imageBytes);
+void copyFile(const char* from, const char* to);
+
+}  // namespace libbench
