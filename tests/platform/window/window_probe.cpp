@@ -1,9 +1,10 @@
 // A small program for the window's tests and measurements: writes each key it reads,
-// with the shift state it reads right after, to a file; shows a still test screen in
-// a graphics or the text mode; animates one step per display frame until a key; or
-// sounds the bell and waits for it to end.
+// with the shift state it reads right after, to a file; shows a test screen in a
+// graphics or the text mode, changing part of it at each key until Esc; animates one
+// step per display frame until a key; or sounds the bell and waits for it to end.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
@@ -60,6 +61,20 @@ void drawText() {
     vga::setTextCursor(vga::TEXT_ROWS, 0);
 }
 
+// Inverts some bits of a block that crosses tiles of the window and reaches the bottom.
+void changeScreen() {
+    if (vga::display() == vga::Display::TEXT) {
+        vga::TextCell* cells = vga::textCells();
+        for (int row = 5; row < vga::TEXT_ROWS; ++row)
+            for (int column = 10; column < 31; ++column)
+                cells[row * vga::TEXT_COLUMNS + column].attribute ^= 0x35;
+        return;
+    }
+    for (int p : {0, 2})
+        for (int y = 100; y < 350; ++y)
+            for (int x = 10; x < 31; ++x) vga::plane(p)[y * vga::BYTES_PER_ROW + x] ^= 0x5A;
+}
+
 // An outline-like animation: one row of every plane inverted, moving a row a frame.
 void animate() {
     drawPlanes();
@@ -82,7 +97,7 @@ int main(int argc, char** argv) {
         recordKeys(argv[2]);
     } else if (std::strcmp(what, "graphics") == 0 || std::strcmp(what, "text") == 0) {
         what[0] == 'g' ? drawPlanes() : drawText();
-        bios::readKey();
+        while (bios::readKey() != bios::KEY_ESC) changeScreen();
     } else if (std::strcmp(what, "bell") == 0) {
         bios::bell();
         timebase::waitUntil(timebase::nowMs() + 300);

@@ -1,5 +1,5 @@
 // The window shows the same screen as the headless snapshot, stretched to 4:3 between
-// black bars after the window was resized.
+// black bars after the window was resized, and again after part of the screen changed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -46,39 +46,43 @@ class WindowScreen : public testing::TestWithParam<const char*> {
 
 bool WindowScreen::displayUp = false;
 
+// Screenshots of the window until one matches the snapshot at every pixel, for a few seconds.
+int showsSnapshot(const std::string& window, const std::string& folder, const char* snapName) {
+    scenario::Image snap = scenario::readPng(folder + "/" + snapName);
+    if (snap.width == 0) return -1;
+    int differ = -1;
+    auto start = std::chrono::steady_clock::now();
+    while (differ != 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        xvfb::runOn("import -window " + window + " " + folder + "/shot.png");
+        scenario::Image shot = scenario::readPng(folder + "/shot.png");
+        if (shot.width == WINDOW_WIDTH && shot.height == WINDOW_HEIGHT)
+            differ = barsAreBlack(shot) ? mismatches(snap, shot) : snap.width * snap.height;
+    }
+    return differ;
+}
+
 TEST_P(WindowScreen, MatchesTheHeadlessSnapshotScaledToFourByThree) {
     if (!displayUp) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing, or Xvfb did not start";
     std::string folder = scenario::makeFolder(std::string("screen-") + GetParam());
-    scenario::Outcome headless = scenario::run({.program = WINDOW_PROBE,
-                                                .folder = folder,
-                                                .script = "snap snap.png\nkey Esc\n",
-                                                .args = {GetParam()},
-                                                .env = {}});
+    scenario::Outcome headless =
+        scenario::run({.program = WINDOW_PROBE,
+                       .folder = folder,
+                       .script = "snap before.png\nkey Space\nsnap after.png\nkey Esc\n",
+                       .args = {GetParam()},
+                       .env = {}});
     ASSERT_EQ(headless.exitCode, 0) << headless.errors;
-    scenario::Image snap = scenario::readPng(folder + "/snap.png");
-    ASSERT_GT(snap.width, 0);
 
     pid_t probe = xvfb::startProgram({WINDOW_PROBE, GetParam()}, folder);
     std::string window = xvfb::findWindow("window_probe");
     ASSERT_FALSE(window.empty()) << "the probe's window did not appear";
     xvfb::runOn("xdotool windowsize " + window + " " + std::to_string(WINDOW_WIDTH) + " " +
                 std::to_string(WINDOW_HEIGHT));
-    scenario::Image shot;
-    int differ = -1;
-    auto start = std::chrono::steady_clock::now();
-    while (differ != 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        xvfb::runOn("import -window " + window + " " + folder + "/shot.png");
-        shot = scenario::readPng(folder + "/shot.png");
-        if (shot.width == WINDOW_WIDTH && shot.height == WINDOW_HEIGHT)
-            differ = mismatches(snap, shot);
-    }
+    EXPECT_EQ(showsSnapshot(window, folder, "before.png"), 0) << "pixels differ before the change";
+    xvfb::runOn("xdotool key space");
+    EXPECT_EQ(showsSnapshot(window, folder, "after.png"), 0) << "pixels differ after the change";
     xvfb::runOn("xdotool key Escape");
     EXPECT_EQ(xvfb::waitProgram(probe, 10), 0);
-    ASSERT_EQ(shot.width, WINDOW_WIDTH);
-    ASSERT_EQ(shot.height, WINDOW_HEIGHT);
-    EXPECT_EQ(differ, 0) << "of " << snap.width * snap.height << " pixels";
-    EXPECT_TRUE(barsAreBlack(shot));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WindowScreen, testing::Values("graphics", "text"));
