@@ -70,7 +70,7 @@ TEST(Classroom, TwoHundredStudentsInOneRun) {
     std::vector<Usage> usage = usageByStudent(scenario::readFile(folder + "/events.log"));
     ASSERT_EQ(usage.size(), static_cast<size_t>(STUDENTS));
     for (const Usage& u : usage) EXPECT_EQ(u.freeBytes, usage[1].freeBytes);
-#ifndef __SANITIZE_ADDRESS__   // its quarantine holds freed memory back, so the process grows
+#ifndef __SANITIZE_ADDRESS__  // its quarantine holds freed memory back, so the process grows
     // Resident size settles once the first students have touched what the run uses.
     EXPECT_LE(usage.back().rssKilobytes, usage[20].rssKilobytes + 256);
 #endif

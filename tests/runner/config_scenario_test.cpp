@@ -174,6 +174,13 @@ TEST_F(ConfigTest, KeysAreMatchedBoundedAndDefaulted) {
     }
 }
 
+TEST_F(ConfigTest, NoMemoryForTheChoiceTableEndsStartUp) {
+    writeConfig(FULL_CONFIG);
+    scenario::Outcome run = runQuizrun(folder, "key Esc\n", {}, {{"QUIZ_MEMORY", "16"}});
+    EXPECT_EQ(run.exitCode, 10);
+    EXPECT_EQ(startText(run), "Недостаточно памяти для таблицы выбора задач (10 задач)\r\n");
+}
+
 TEST_F(ConfigTest, FileShapesDecideWhatIsRead) {
     struct ShapeCase {
         const char* what;
