@@ -32,6 +32,7 @@ class RomText : public ::testing::Test {
         text::style.romGlyphHeight = GLYPH_ROWS;
         text::style.textLogicOp = text::LOGIC_REPLACE;
     }
+    void TearDown() override { text::style = text::TextStyle{}; }  // the table goes with us
 
     void setGlyph(uint8_t code, std::array<uint8_t, GLYPH_ROWS> rows) {
         std::copy(rows.begin(), rows.end(), table.begin() + code * GLYPH_ROWS);
