@@ -25,7 +25,6 @@ constexpr ModeInfo MODES[] = {
 };
 constexpr int MODE_COUNT = 3;
 constexpr int LINKED_DRIVER = EGA;  // the one linked driver serves EGA and VGA
-constexpr int LINKED_SMALL_FONT = SMALL_FONT;
 
 bool validMode(int mode) {
     return mode >= 0 && mode < MODE_COUNT;
@@ -61,7 +60,7 @@ int registerDriver() {
 }
 
 int registerSmallFont() {
-    return LINKED_SMALL_FONT;
+    return SMALL_FONT;
 }
 
 void open(int* driver, int* mode, const char* driverPath) {

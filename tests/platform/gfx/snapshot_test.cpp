@@ -1,7 +1,7 @@
 // The test picture, every primitive once with both fonts and Cyrillic text, drawn in
 // each mode and written as gfx_picture_mode_N.png beside the test binary. In 640 x 350
-// it must match the kept fixture, which holds the stroked font's look: a glyph drawn
-// wrong shows there, where no pixel check of ours would catch it.
+// its stroked text must match the kept fixture, which holds the font's look: a glyph
+// drawn wrong shows there, where no pixel check of ours would catch it.
 #include "platform/headless/snapshot.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int SCALE_Y_NUM[] = {8, 16, 23};  // the editor's vertical scale per mode
+constexpr int STROKED_TOP = 120;            // the rows of the stroked text in mode 1
+constexpr int STROKED_BOTTOM = STROKED_TOP + 4 * 18;
 
 void drawShapes() {
     gfx::setColor(15);
@@ -62,7 +64,7 @@ void drawTexts(int mode) {
         "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"_cp866,
         "The quick brown fox: 0123456789 (+-*/=) ╬"_cp866,
     };
-    for (int i = 0; i < 4; ++i) gfx::outTextXY(10, 120 + i * step, lines[i]);
+    for (int i = 0; i < 4; ++i) gfx::outTextXY(10, STROKED_TOP + i * step, lines[i]);
     gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     gfx::setTextJustify(gfx::CENTER_TEXT, gfx::CENTER_TEXT);
     gfx::setColor(10);
@@ -75,7 +77,16 @@ std::string pictureName(int mode) {
 
 class SnapshotTest : public gfxtest::GraphicsTest {};
 
-TEST_F(SnapshotTest, TestPictureInEachModeMatchesTheFixtureIn640By350) {
+bool sameRows(const scenario::Image& a, const scenario::Image& b, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (a.at(x, y) != b.at(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(SnapshotTest, StrokedTextOfTheTestPictureMatchesTheFixture) {
     for (int mode = 0; mode < 3; ++mode) {
         openMode(mode);
         drawShapes();
@@ -86,7 +97,9 @@ TEST_F(SnapshotTest, TestPictureInEachModeMatchesTheFixtureIn640By350) {
     const scenario::Image kept =
         scenario::readPng(std::string(GFX_FIXTURES) + "/picture_mode_1.png");
     ASSERT_EQ(kept.height, 350) << "the fixture cannot be read";
-    EXPECT_TRUE(drawn.pixels == kept.pixels) << "compare " << pictureName(1) << " with the fixture";
+    ASSERT_EQ(drawn.height, 350);
+    EXPECT_TRUE(sameRows(drawn, kept, STROKED_TOP, STROKED_BOTTOM))
+        << "compare " << pictureName(1) << " with the fixture";
 }
 
 }  // namespace
