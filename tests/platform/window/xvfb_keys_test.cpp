@@ -1,4 +1,5 @@
-// The probe in a real window under Xvfb reads the BIOS codes of the keys xdotool types.
+// The probe in a real window under Xvfb reads the BIOS codes of the keys xdotool types;
+// the keys that switch full screen and the keyboard layout reach it as no key.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -71,6 +72,7 @@ TEST_F(WindowKeys, GiveTheBiosCodesAndRightCtrlSwitchesToCyrillic) {
     type("type ghbdtn");
     type("key Control_R");
     expectTitle("window_probe [Lat]");
+    type("key F11 alt+Return F11 alt+KP_Enter");   // full screen on and off: no key
     EXPECT_EQ(keysRead(),
               "0x1C0D 0x00\n0x1C0D 0x00\n0x4B00 0x00\n0x4D00 0x00\n0x4800 0x00\n0x5000 0x00\n"
               "0x4700 0x00\n0x4F00 0x00\n0x4900 0x00\n0x5100 0x00\n0x8400 0x04\n0x7600 0x04\n"
