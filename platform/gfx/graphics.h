@@ -106,7 +106,8 @@ const char* errorMessage(int code);
 void close();
 // Back to that text mode, library still open (setMode returns to graphics).
 void restoreTextMode();
-// Sets another mode of the open driver, clearing the screen and resetting the settings.
+// Sets another mode of the open driver, clearing the screen and resetting the settings;
+// result() is NO_INIT when the library is closed, INVALID_MODE for a mode not 0-2.
 void setMode(int mode);
 int mode();
 
@@ -118,7 +119,7 @@ void clear();  // whole screen to colour 0, current position to (0, 0)
 void setColor(int colour);
 int color();
 void setFillStyle(int pattern, int colour);
-void bar(int left, int top, int right, int bottom);
+void bar(int left, int top, int right, int bottom);  // in the fill style, no border
 void rectangle(int left, int top, int right, int bottom);
 void moveTo(int x, int y);
 void lineRel(int dx, int dy);
@@ -126,6 +127,7 @@ void lineTo(int x, int y);
 void line(int x1, int y1, int x2, int y2);
 // The pattern's bit 15 is the first pixel of every line, the style starting anew at
 // each line, rectangle side and relative line.
+// THICK_WIDTH adds a pixel on either side across the line's main direction.
 void setLineStyle(int style, uint16_t pattern, int thickness);
 void setWriteMode(int mode);  // COPY_PUT or XOR_PUT, for lines
 void putPixel(int x, int y, int colour);
@@ -136,7 +138,11 @@ void fillEllipse(int x, int y, int radiusX, int radiusY);
 // Bytes of the image of a rectangle (4-byte header, planes, 2-byte trailer), or
 // IMAGE_TOO_LARGE when it would reach 64 KiB.
 uint16_t imageSize(int left, int top, int right, int bottom);
+// Writes imageSize() bytes in the planar image block layout; pixels off the screen are 0.
 void getImage(int left, int top, int right, int bottom, void* image);
+// Draws the block with its top-left corner at (left, top), clipped to the screen, in
+// COPY_PUT, XOR_PUT, OR_PUT, AND_PUT or NOT_PUT. It reads as many bytes as the block's
+// first two words describe: a block from a file must be checked against them first.
 void putImage(int left, int top, const void* image, int op);
 
 void getPalette(Palette* palette);
