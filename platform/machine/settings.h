@@ -1,6 +1,10 @@
 #pragma once
 // The machine's settings, read once from the QUIZ_* variables and the key script.
-// Leaves out applying them (start.cpp).
+// Leaves out applying them (start.cpp). Besides those of the headless contract
+// (QUIZ_VIDEO, QUIZ_SCRIPT, QUIZ_CLOCK, QUIZ_SEED, QUIZ_MEMORY, QUIZ_IDLE_LIMIT, QUIZ_LOG,
+// QUIZ_PRINTER, QUIZ_PRINTER_STATUS, QUIZ_DRIVE_x) the machine reads QUIZ_FULLSCREEN=0|1
+// for the window, and QUIZ_FAIL_WRITE=N for tests: the N-th file write of the run and
+// every later one fail as on a full disk.
 #include <cstdint>
 #include <string>
 #include <vector>
