@@ -178,7 +178,7 @@ void processKeyEvents(uint64_t nowMs) {
 }
 
 uint64_t heldKeysDueMs() {
-    if (state.count == 0) return 0;
+    if (state.count == 0 || !bios::interruptsEnabled()) return 0;
     return state.bufferEmptySinceMs == 0 ? 0 : state.bufferEmptySinceMs + GRACE_MS;
 }
 

@@ -13,7 +13,8 @@ namespace window {
 void queueKeyEvent(const SDL_Event& event);
 // Stores the queued keys into the BIOS buffer and sets the shift flags; nowMs is SDL's clock.
 void processKeyEvents(uint64_t nowMs);
-// When a held shift change is next due to be looked at (SDL's clock), 0 when none is held.
+// When a held shift change is next due to be looked at (SDL's clock); 0 when none is, or
+// while interrupts are off (nothing is taken in then).
 uint64_t heldKeysDueMs();
 
 Layout keyboardLayout();
