@@ -1,5 +1,7 @@
 // Decoding PCX images onto the display: both plane layouts, placement, clipping to
 // the screen, and files that lie about their sizes or are not PCX files at all.
+#include <random>
+
 #include "platform/pcx/pcx.h"
 #include "tests/platform/pcx/pcx_fixture.h"
 
@@ -126,6 +128,25 @@ TEST_F(PcxKit, InconsistentFilesDecodeOnlyAsFarAsTheyHoldTogether) {
         paintRows(0, 2, 0);
         EXPECT_EQ(pcx::drawPcxFile(file("broken.pcx", c.bytes).c_str(), 0, 0, 0), c.result);
         EXPECT_EQ(grid(0, 0, 16, 2), c.screen);
+    }
+}
+
+TEST_F(PcxKit, RandomFilesNeverWriteBelowTheScreen) {
+    // Headers of any sizes with random data: whatever is drawn, the plane memory past
+    // the last row of the 640 x 350 screen keeps its bytes.
+    std::mt19937 random(12345);
+    for (int round = 0; round < 200; ++round) {
+        Bytes bytes =
+            header(1, random() % 2 ? 4 : 1, 1 + random() % 300, random() % 2000, random() % 1000);
+        bytes[pcx::AT_X_MIN] = static_cast<uint8_t>(random() % 4);
+        const size_t dataBytes = random() % 20000;
+        for (size_t i = 0; i < dataBytes; ++i) bytes.push_back(static_cast<uint8_t>(random()));
+        paintRows(350, 10, 5);
+        const std::string below = grid(0, 350, 640, 10);
+        SCOPED_TRACE(round);
+        const int x = static_cast<int>(random() % 640), y = static_cast<int>(random() % 350);
+        ASSERT_EQ(pcx::drawPcxFile(file("random.pcx", bytes).c_str(), x, y, 0), pcx::OK);
+        ASSERT_EQ(grid(0, 350, 640, 10), below);
     }
 }
 
