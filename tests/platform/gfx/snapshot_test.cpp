@@ -1,7 +1,7 @@
 // The test picture, every primitive once with both fonts and Cyrillic text, drawn in
-// each mode and written as gfx_picture_mode_N.png beside the test binary. In 640 x 350
-// its stroked text must match the kept fixture, which holds the font's look: a glyph
-// drawn wrong shows there, where no pixel check of ours would catch it.
+// each mode and written as gfx_picture_mode_N.png in the test's temporary folder. In
+// 640 x 350 its stroked text must match the kept fixture, which holds the font's look:
+// a glyph drawn wrong shows there, where no pixel check of ours would catch it.
 #include "platform/headless/snapshot.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ void drawTexts(int mode) {
 }
 
 std::string pictureName(int mode) {
-    return "gfx_picture_mode_" + std::to_string(mode) + ".png";
+    return testing::TempDir() + "gfx_picture_mode_" + std::to_string(mode) + ".png";
 }
 
 class SnapshotTest : public gfxtest::GraphicsTest {};
