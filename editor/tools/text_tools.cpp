@@ -73,6 +73,44 @@ void drawAllButSelected() {
         if (i != model::selectedText) model::drawTextLine(task.lines[i]);
 }
 
+// Where a moved line is drawn: x with the slant flag, y and colour.
+struct LinePlace {
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t colour = 0;
+};
+
+void drawLineAt(const LinePlace& place, const char* text) {
+    text::drawRomText(static_cast<uint16_t>(place.x), place.y, static_cast<uint16_t>(place.colour),
+                      text);
+}
+
+// After a key other than Enter and Esc: Tab gives the drawn place the other slant; a
+// step that takes the line past the screen's edge is undone; any other point keeps
+// the slant last drawn.
+void followKey(uint16_t key, const LinePlace& drawn, const char* text, int16_t& x, int16_t& y) {
+    if (key == bios::KEY_TAB) {
+        x = static_cast<int16_t>(drawn.x ^ SLANT);
+    } else if (gfx::maxX() < x + text::textWidth(text) ||
+               gfx::maxY() < y + text::style.textHeight) {
+        x = drawn.x;
+        y = drawn.y;
+    } else {
+        x = static_cast<int16_t>(x | (drawn.x & SLANT));
+    }
+}
+
+// Enter keeps the place last drawn, Esc the line's own; either is drawn once in replace.
+void endMove(library::TextLine& line, bool keep, const LinePlace& drawn) {
+    text::style.textLogicOp = text::LOGIC_REPLACE;
+    if (keep) {
+        line.x = static_cast<uint16_t>(drawn.x);
+        line.y = drawn.y;
+        line.colour = static_cast<uint16_t>(drawn.colour);
+    }
+    model::drawTextLine(line);
+}
+
 }  // namespace
 
 bool appendTextRecord() {
@@ -168,35 +206,18 @@ void moveTextLine() {
     int16_t y = line.y;
     model::penColour = static_cast<int16_t>(line.colour);
     drawAllButSelected();
-    const int width = text::textWidth(text);
-    const int height = text::style.textHeight;
     text::style.textLogicOp = text::LOGIC_XOR;
     for (;;) {
-        text::drawRomText(static_cast<uint16_t>(x), y, static_cast<uint16_t>(model::penColour),
-                          text);
-        const int16_t drawnX = x, drawnY = y, drawnColour = model::penColour;
+        const LinePlace drawn{x, y, model::penColour};
+        drawLineAt(drawn, text);
         x = static_cast<int16_t>(x & ~SLANT);
         const uint16_t key = nudgePoint(x, y);
-        text::drawRomText(static_cast<uint16_t>(drawnX), drawnY, static_cast<uint16_t>(drawnColour),
-                          text);
+        drawLineAt(drawn, text);
         if (key == bios::KEY_ENTER || key == bios::KEY_ESC) {
-            text::style.textLogicOp = text::LOGIC_REPLACE;
-            if (key == bios::KEY_ENTER) {
-                line.colour = static_cast<uint16_t>(model::penColour);
-                line.y = y;
-                line.x = static_cast<uint16_t>(drawnX);
-            }
-            model::drawTextLine(line);
+            endMove(line, key == bios::KEY_ENTER, drawn);
             break;
         }
-        if (key == bios::KEY_TAB) {
-            x = static_cast<int16_t>(drawnX ^ SLANT);
-        } else if (gfx::maxX() < x + width || gfx::maxY() < y + height) {
-            x = drawnX;
-            y = drawnY;
-        } else {
-            x = static_cast<int16_t>(x | (drawnX & SLANT));
-        }
+        followKey(key, drawn, text, x, y);
     }
     menu::textMenu.current = menu::TEXT_ADD;
 }
