@@ -28,8 +28,11 @@ struct Window {
 
 Window state;
 
+// Split so that the product cannot overflow however long the machine has been up.
 uint64_t nowUs() {
-    return SDL_GetPerformanceCounter() * 1000000 / SDL_GetPerformanceFrequency();
+    uint64_t counter = SDL_GetPerformanceCounter();
+    uint64_t perSecond = SDL_GetPerformanceFrequency();
+    return counter / perSecond * 1000000 + counter % perSecond * 1000000 / perSecond;
 }
 
 void showTitle() {
