@@ -14,4 +14,6 @@ set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/xvfb_bell_test.cpp
              ${CMAKE_CURRENT_LIST_DIR}/xvfb_keys_test.cpp
              ${CMAKE_CURRENT_LIST_DIR}/xvfb_screen_test.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS "WINDOW_PROBE=\"$<TARGET_FILE:window_probe>\"")
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/xvfb.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             "WINDOW_LSAN_SUPPRESSIONS=\"${CMAKE_CURRENT_LIST_DIR}/lsan.supp\"")
 cmake_language(DEFER CALL add_dependencies platform_tests window_probe)

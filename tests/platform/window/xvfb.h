@@ -20,7 +20,7 @@ void stopDisplay();
 std::string runOn(const std::string& command, int timeoutSeconds = 10);
 
 // Starts a program on the display in a window, with the silent sound driver unless env
-// names another (env: NAME=value settings added).
+// names another (env: NAME=value settings added), and the sanitizers told of libdbus.
 pid_t startProgram(const std::vector<std::string>& args, const std::string& folder,
                    const std::vector<std::string>& env = {});
 // Waits for it to end; its exit code, or -1 when it had to be killed after timeoutSeconds.
