@@ -9,6 +9,7 @@
 #include "platform/bios/keyboard.h"
 #include "platform/bios/printer.h"
 #include "platform/machine/machine_state.h"
+#include "platform/machine/timebase.h"
 
 namespace machine {
 
@@ -72,8 +73,10 @@ void logEvent(const char* format, ...) {
     std::fflush(state.log);
 }
 
+// Without QUIZ_SEED the seed is the machine's time in seconds: with a script that is the
+// virtual clock, so a scripted run repeats itself.
 uint32_t randomSeed() {
-    return state.seedSet ? state.seed : static_cast<uint32_t>(::time(nullptr));
+    return state.seedSet ? state.seed : static_cast<uint32_t>(timebase::nowMs() / 1000);
 }
 
 [[noreturn]] void exit(int code) {
