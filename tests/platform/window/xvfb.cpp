@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,7 @@ bool startDisplay() {
     if (pipe(ready) != 0) return false;
     display.server = fork();
     if (display.server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies leaves no server behind
         close(ready[0]);
         std::string fd = std::to_string(ready[1]);
         freopen("/dev/null", "w", stderr);  // it reports each display number it finds taken
@@ -81,6 +83,7 @@ pid_t startProgram(const std::vector<std::string>& args, const std::string& fold
                    const std::vector<std::string>& env) {
     pid_t pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (chdir(folder.c_str()) != 0) _exit(127);
         setenv("DISPLAY", display.name.c_str(), 1);
         setenv("QUIZ_VIDEO", "window", 1);
