@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/headless/keys.h"
+#include "platform/text/cp866.h"
+
 namespace window {
 namespace {
 
@@ -118,6 +121,16 @@ TEST(CharacterCode, CyrillicComesFromTheRussianLayoutTheRestFromTheUs) {
     for (const CharacterCase& c : cases)
         EXPECT_EQ(characterCode(c.character), c.code)
             << "character 0x" << std::hex << int(c.character);
+}
+
+// A script's typed text and the desktop's typed text must reach the program alike.
+TEST(CharacterCode, AgreesWithTheKeyScriptsTypedCharacters) {
+    for (int byte = 0x20; byte < 0x100; ++byte) {
+        headless::ScriptKey scripted;
+        if (!headless::typedKey(cp866::toUnicode(static_cast<uint8_t>(byte)), &scripted)) continue;
+        EXPECT_EQ(characterCode(static_cast<uint8_t>(byte)), scripted.code)
+            << "character 0x" << std::hex << byte;
+    }
 }
 
 TEST(FallbackCode, TypesTheUsCharacterWithCapsLockOnLettersOnly) {
