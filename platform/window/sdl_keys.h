@@ -1,6 +1,6 @@
 #pragma once
 // The PC key behind each SDL scan code: the physical key, whatever the desktop layout.
-// Keys the 84-key PC keyboard of function 0 lacks (F11, F12, Windows keys) map to none.
+// Keys that BIOS function 0 never reports (F11, F12, the Windows keys) map to none.
 #include <SDL.h>
 
 #include "platform/window/key_codes.h"
