@@ -2,6 +2,7 @@
 // one is reported and nothing runs.
 #include "platform/machine/settings.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -159,11 +160,24 @@ bool readNumbers(Settings* settings, std::string* error) {
     return true;
 }
 
+bool readDrives(std::string* error) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        std::string name = std::string("QUIZ_DRIVE_") + letter;
+        const char* folder = variable(name.c_str());
+        struct stat info;
+        if (folder != nullptr && (stat(folder, &info) != 0 || !S_ISDIR(info.st_mode))) {
+            *error = name + ": " + folder + " is not a folder";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool readSettings(Settings* settings, std::string* error) {
     if (!readVideo(settings, error) || !readScript(settings, error) ||
-        !readNumbers(settings, error)) {
+        !readNumbers(settings, error) || !readDrives(error)) {
         return false;
     }
     if (const char* log = variable("QUIZ_LOG")) settings->logPath = log;

@@ -78,7 +78,7 @@ void writeFile() {
 
 void printLine() {
     int handle = dos::open("PRN", dos::OPEN_WRITE);
-    dos::write(handle, "\x8F\xA5\xE7\xA0\xE2\xEC\r\n", 8);   // "Печать"
+    dos::write(handle, "\x8F\xA5\xE7\xA0\xE2\xEC\r\n", 8);  // "Печать"
     dos::close(handle);
 }
 

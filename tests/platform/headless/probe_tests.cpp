@@ -116,6 +116,9 @@ TEST_F(ProbeTest, BadSettingsAndScriptsAreRefusedBeforeAnythingRuns) {
          {"QUIZ_MEMORY", "lots"},
          "platform_probe: QUIZ_MEMORY must be a number of bytes\n"},
         {"key Esc\n",
+         {"QUIZ_DRIVE_C", "/nonexistent/quiz"},
+         "platform_probe: QUIZ_DRIVE_C: /nonexistent/quiz is not a folder\n"},
+        {"key Esc\n",
          {"QUIZ_PRINTER_STATUS", "on"},
          "platform_probe: QUIZ_PRINTER_STATUS must be ready or offline\n"},
     };

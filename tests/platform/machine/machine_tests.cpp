@@ -9,7 +9,7 @@
 namespace {
 
 class MachineTest : public testing::Test {
-protected:
+   protected:
     scenario::Outcome run(const std::string& script, std::vector<std::string> args,
                           std::vector<std::pair<std::string, std::string>> env = {}) {
         return scenario::run({PROBE_PATH, folder, script, args, env});
@@ -25,7 +25,8 @@ TEST_F(MachineTest, VersionAndHelpSayWhatTheProgramIsAndRunNothing) {
     EXPECT_EQ(version.output, "platform_probe " QUIZ_VERSION "\n");
     auto help = run("key Esc\n", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.output.rfind("platform_probe " QUIZ_VERSION "\nA probe of the emulated PC", 0), 0u)
+    EXPECT_EQ(help.output.rfind("platform_probe " QUIZ_VERSION "\nA probe of the emulated PC", 0),
+              0u)
         << help.output;
     EXPECT_NE(help.output.find("/usr/share/doc/quiz/README.md"), std::string::npos);
     EXPECT_EQ(help.errors, "");
