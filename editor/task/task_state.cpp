@@ -36,16 +36,7 @@ bool openDisplayMode(int16_t mode) {
     return gfx::result() == gfx::OK;
 }
 
-void freeTaskBlocks() {
-    for (int i = 0; i < task.pictureCount; ++i) {
-        memory::freeBlock(task.pictures[i].image);
-        task.pictures[i].image = memory::NO_BLOCK;
-    }
-    for (int i = 0; i < task.textCount; ++i) {
-        memory::freeBlock(task.lines[i].text);
-        task.lines[i].text = memory::NO_BLOCK;
-    }
-}
+void freeTaskBlocks() { library::freeItemBlocks(task); }
 
 void drawPictures() {
     for (int i = 0; i < task.pictureCount; ++i) {
