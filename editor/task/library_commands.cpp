@@ -12,6 +12,7 @@
 #include "editor/tools/outline.h"
 #include "library/directory.h"
 #include "library/library_file.h"
+#include "library/messages.h"
 #include "library/record_io.h"
 #include "platform/bios/keyboard.h"
 #include "platform/dos/files.h"
@@ -41,7 +42,7 @@ bool readTaskAt(int handle, const library::TaskDirectory& directory, int k) {
     model::freeTaskBlocks();
     library::TaskLocation location;
     if (library::locateTask(handle, directory, k, &location) != 0) {
-        dialog::showMessage(NOT_A_LIBRARY);
+        library::showMessage(library::Message::NOT_A_LIBRARY);
         return false;
     }
     dos::seek(handle, static_cast<int32_t>(location.offset), dos::SEEK_FROM_START);

@@ -8,11 +8,8 @@ namespace libcmd {
 const char* const FILE_MISSING[] = {"Файл недоступен ( отсутствует )."_cp866,
                                     "Введите имя существующего файла."_cp866,
                                     "ESC - выход без попытки открыть."_cp866, nullptr};
-const char* const NOT_A_LIBRARY[] = {"Чтение невозможно : библиотека зашифрована"_cp866,
-                                     "или указан файл, не являющийся библиотекой"_cp866, nullptr};
 const char* const EMPTY_LIBRARY[] = {
     "Выбранная библиотека пуста!Mожно только сохранять в нее"_cp866, nullptr};
-const char* const CANNOT_CREATE[] = {"Невозможно откpыть"_cp866, "  указанный файл"_cp866, nullptr};
 const char* const NOTHING_LOADED[] = {"Задача не прочитана из библиотеки."_cp866, nullptr};
 
 }  // namespace libcmd

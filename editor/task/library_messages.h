@@ -3,9 +3,7 @@
 namespace libcmd {
 
 extern const char* const FILE_MISSING[];
-extern const char* const NOT_A_LIBRARY[];
 extern const char* const EMPTY_LIBRARY[];
-extern const char* const CANNOT_CREATE[];
 extern const char* const NOTHING_LOADED[];
 
 }  // namespace libcmd
