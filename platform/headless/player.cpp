@@ -1,5 +1,6 @@
 // The script runs as a sequence of items, each starting when the one before is done.
-// Time is kept in microseconds so that display frames add up exactly.
+// Time is kept in microseconds; display frames carry the remainder of 1/60 s on, so
+// sixty of them make exactly one second.
 #include "platform/headless/player.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ namespace headless {
 namespace {
 
 constexpr int64_t NOT_YET = -1;
-constexpr int64_t FRAME_US = 1000000 / 60;
+constexpr int64_t US_PER_SECOND = 1000000;
+constexpr int64_t FRAMES_PER_SECOND = 60;
 
 struct Player {
     std::vector<ScriptItem> items;
@@ -25,6 +27,7 @@ struct Player {
     int64_t lookingSinceUs = NOT_YET;  // start of the program's present look for a key
     int64_t endedUs = NOT_YET;         // when the last item was done
     int64_t idleLimitUs = 0;
+    int64_t frameCarry = 0;  // sixtieths of a microsecond the frames so far fell short
 };
 
 Player player;
@@ -90,12 +93,13 @@ void stopWhenIdle() {
     machine::exit(EXIT_IDLE);
 }
 
-// Runs the clock to deadlineUs, stopping early when a key was stored on the way.
-void runUntil(int64_t deadlineUs) {
+// Runs the clock to deadlineUs; with stopOnKey, only until a key is stored on the way.
+void runUntil(int64_t deadlineUs, bool stopOnKey) {
     uint16_t tail = bios::readDataWord(bios::KB_TAIL);
     for (;;) {
         advance();
-        if (bios::readDataWord(bios::KB_TAIL) != tail || player.nowUs >= deadlineUs) return;
+        bool keyCame = stopOnKey && bios::readDataWord(bios::KB_TAIL) != tail;
+        if (keyCame || player.nowUs >= deadlineUs) return;
         int64_t step = std::min({deadlineUs, dueUs(), idleDeadlineUs()});
         if (step == timebase::NEVER) {
             // A wait without end is a wait for a key: the next key item can now be timed.
@@ -129,7 +133,7 @@ void playerIdleLook() {
 }
 
 void playerWaitUntil(int64_t deadlineMs) {
-    runUntil(deadlineMs == timebase::NEVER ? timebase::NEVER : deadlineMs * 1000);
+    runUntil(deadlineMs == timebase::NEVER ? timebase::NEVER : deadlineMs * 1000, true);
 }
 
 void playerKeyLook(bool found) {
@@ -141,7 +145,10 @@ void playerKeyLook(bool found) {
 }
 
 void playerWaitFrame() {
-    runUntil(player.nowUs + FRAME_US);
+    player.frameCarry += US_PER_SECOND;
+    int64_t frameUs = player.frameCarry / FRAMES_PER_SECOND;
+    player.frameCarry -= frameUs * FRAMES_PER_SECOND;
+    runUntil(player.nowUs + frameUs, false);
 }
 
 }  // namespace headless

@@ -21,7 +21,7 @@ void playerIdleLook();
 // Lets the clock run to deadlineMs, or until a scripted key arrives.
 void playerWaitUntil(int64_t deadlineMs);
 void playerKeyLook(bool found);
-// One display frame of 1/60 s.
+// One display frame of 1/60 s, whole even when a key arrives meanwhile.
 void playerWaitFrame();
 
 }  // namespace headless

@@ -6,6 +6,7 @@
 //   p         polls the keyboard (key test) until a key waits; prints the milliseconds passed
 //   l         reads a console line of at most 5 characters and prints it
 //   b         sounds the bell
+//   a         paces 60 animation frames and prints the milliseconds they took
 //   f         creates probe.out and writes one byte three times, printing each count
 //   r         prints a CP866 line on PRN
 //   Esc       ends with exit code 7
@@ -62,6 +63,12 @@ void pollForKey() {
     dos::printConsole("polled %lld ms\r\n", static_cast<long long>(timebase::nowMs() - start));
 }
 
+void animate() {
+    int64_t start = timebase::nowMs();
+    for (int frame = 0; frame < 60; ++frame) timebase::waitFrame();
+    dos::printConsole("frames %lld ms\r\n", static_cast<long long>(timebase::nowMs() - start));
+}
+
 void readLine() {
     char line[6];
     dos::readConsoleLine(line, 5);
@@ -112,6 +119,9 @@ void act(uint16_t key) {
             break;
         case 'b':
             bios::bell();
+            break;
+        case 'a':
+            animate();
             break;
         case 'f':
             writeFile();

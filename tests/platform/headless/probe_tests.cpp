@@ -33,7 +33,7 @@ TEST_F(ProbeTest, KeysArriveInOrderAndTheConsoleIsCopiedAsUtf8) {
 
 TEST_F(ProbeTest, AKeyWaitsForTwentyMillisecondsOfLookingAndWaitsLetTheClockRun) {
     // Polling costs 1 ms a look, a key comes after 20 ms of looking, and wait delays it.
-    auto outcome = run("type p\ntype p\nwait 0.5\ntype w\ntype s\nkey Esc\n",
+    auto outcome = run("type p\ntype p\nwait 0.5\ntype w\ntype s\ntype a\nkey Esc\n",
                        {{"QUIZ_CLOCK", "2027-01-31T23:59:58"}});
     EXPECT_EQ(outcome.exitCode, 7);
     EXPECT_NE(outcome.output.find("probe 23:59:58\r\n"), std::string::npos) << outcome.output;
@@ -41,6 +41,7 @@ TEST_F(ProbeTest, AKeyWaitsForTwentyMillisecondsOfLookingAndWaitsLetTheClockRun)
     EXPECT_NE(outcome.output.find("polled 500 ms\r\n"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("ticks 1\r\n"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("time 23:59:59\r\n"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("frames 1000 ms\r\n"), std::string::npos) << outcome.output;
 }
 
 TEST_F(ProbeTest, SnapshotsShowEachModeAtItsSizeOnceTheProgramWaits) {
