@@ -53,9 +53,7 @@ case "${1:-build}" in
         cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON \
               -DQUIZ_WERROR=ON >/dev/null
         cmake --build build-sanitize -j"$(nproc)" --target platform_tests library_tests
-        # The window tests stay in the plain run: the desktop's libraries that SDL
-        # loads keep memory to the end, which the leak checker would report.
-        build-sanitize/tests/platform/platform_tests --gtest_brief=1 --gtest_filter='-Window*'
+        build-sanitize/tests/platform/platform_tests --gtest_brief=1
         build-sanitize/tests/library/library_tests --gtest_brief=1
         ;;
     build)
