@@ -29,6 +29,19 @@ void erase(int count) {
     for (int i = 0; i < count; ++i) writeConsole("\b \b", 3);
 }
 
+// The text printf makes of format and args; empty when the format is bad.
+std::vector<char> formatted(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length < 0) return {};
+    std::vector<char> text(static_cast<size_t>(length) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.pop_back();
+    return text;
+}
+
 }  // namespace
 
 void writeConsole(const char* text, size_t count) {
@@ -38,19 +51,22 @@ void writeConsole(const char* text, size_t count) {
 int printConsole(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length < 0) {
-        va_end(args);
-        return -1;
-    }
-    std::vector<char> text(static_cast<size_t>(length) + 1);
-    std::vsnprintf(text.data(), text.size(), format, args);
+    std::vector<char> text = formatted(format, args);
     va_end(args);
-    writeConsole(text.data(), static_cast<size_t>(length));
-    return length;
+    writeConsole(text.data(), text.size());
+    return static_cast<int>(text.size());
+}
+
+int printConsoleText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vector<char> text = formatted(format, args);
+    va_end(args);
+    for (char c : text) {
+        if (c == '\n') bios::teletype('\r');
+        bios::teletype(static_cast<uint8_t>(c));
+    }
+    return static_cast<int>(text.size());
 }
 
 int readConsoleLine(char* buffer, int maxChars) {

@@ -12,6 +12,8 @@ namespace dos {
 void writeConsole(const char* text, size_t count);
 // printf-style output to the console; returns the bytes written.
 int printConsole(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// As printConsole, with each LF written as CR LF, as a text-mode C stream writes it.
+int printConsoleText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Function 0x0A: reads a line with echo; Backspace deletes, characters past maxChars
 // are refused with the bell, Enter ends (echoed as CR). buffer gets the text with a NUL
 // and must hold maxChars + 1 bytes. Returns the number of characters.

@@ -71,6 +71,9 @@ TEST_F(ConsoleTest, OutputGoesThroughTheTeletype) {
     EXPECT_EQ(dos::write(dos::HANDLE_STDOUT, "\xC9\xCD\xBB", 3), 3);
     EXPECT_EQ(row(0, 8), "\x8D\xAE\xAC\xA5\xE0 42");
     EXPECT_EQ(row(1, 3), "\xC9\xCD\xBB");
+    EXPECT_EQ(dos::printConsoleText("\n%c\n!", '\xBA'), 4);  // LF as CR LF
+    EXPECT_EQ(row(2, 2), "\xBA ");
+    EXPECT_EQ(row(3, 2), "! ");
 }
 
 }  // namespace
