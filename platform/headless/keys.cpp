@@ -82,9 +82,9 @@ bool usKey(uint32_t codePoint, ScriptKey* key) {
     }
     for (const LayoutRow& row : US_ROWS) {
         for (const char* keys : {row.plain, row.shifted}) {
-            const char* at =
-                codePoint < 0x80 ? std::strchr(keys, static_cast<int>(codePoint)) : nullptr;
-            if (at != nullptr && codePoint != 0) {
+            bool ascii = codePoint > 0 && codePoint < 0x80;
+            const char* at = ascii ? std::strchr(keys, static_cast<int>(codePoint)) : nullptr;
+            if (at != nullptr) {
                 key->code = keyCode(static_cast<uint8_t>(row.firstScan + (at - keys)),
                                     static_cast<uint8_t>(codePoint));
                 return true;
@@ -94,7 +94,7 @@ bool usKey(uint32_t codePoint, ScriptKey* key) {
     return false;
 }
 
-// Cyrillic small letters are 2-byte UTF-8; the capital of each is found through CP866.
+// The key of a Cyrillic letter in CP866; a capital shares the key of its small letter.
 bool russianKey(int byte, ScriptKey* key) {
     for (const CyrillicRow& row : RU_ROWS) {
         std::string letters = cp866::fromUtf8(row.letters);
