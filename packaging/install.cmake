@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 set(QUIZ_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(QUIZ_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/quiz)
+# Installing and packaging take what the build made; they do not build it first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 foreach(program quizsmth quizrun)
     if(TARGET ${program})

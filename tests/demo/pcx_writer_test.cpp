@@ -3,21 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/demo/netpbm.h"
 #include "tests/support/scenario.h"
 #include "tools/demo/output.h"
 
 namespace {
-
-#ifdef PCXTOPPM_PATH
-constexpr const char* PCXTOPPM = PCXTOPPM_PATH;
-#else
-constexpr const char* PCXTOPPM = nullptr;
-#endif
 
 // An image block (gfx::getImage layout) from rows of hex digits, one per pixel.
 std::vector<uint8_t> blockFromGrid(const std::vector<std::string>& rows) {
@@ -47,51 +40,27 @@ gfx::Palette testPalette() {
     return palette;
 }
 
-struct Ppm {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgb;
-};
-
-// Decodes the file with pcxtoppm; an empty image when it refuses.
-Ppm decodeElsewhere(const std::vector<uint8_t>& pcx, const std::string& name) {
-    std::string folder = scenario::makeFolder(name);
-    std::string pcxPath = folder + "/picture.pcx";
-    std::string ppmPath = folder + "/picture.ppm";
-    EXPECT_EQ(output::writeFile(pcxPath.c_str(), pcx.data(), pcx.size()), 0);
-    std::string command =
-        std::string(PCXTOPPM) + " " + pcxPath + " >" + ppmPath + " 2>" + folder + "/errors";
-    Ppm ppm;
-    if (std::system(command.c_str()) != 0) return ppm;
-    std::string bytes = scenario::readFile(ppmPath);
-    int maxValue = 0;
-    int used = 0;
-    if (std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &ppm.width, &ppm.height, &maxValue, &used) != 3)
-        return Ppm{};
-    ppm.rgb.assign(bytes.begin() + used + 1, bytes.end());
-    return ppm;
-}
-
-void expectPixels(const Ppm& ppm, const std::vector<std::string>& rows,
-                  const uint8_t map[pcxwriter::MAP_BYTES]) {
-    ASSERT_EQ(ppm.width, static_cast<int>(rows[0].size()));
-    ASSERT_EQ(ppm.height, static_cast<int>(rows.size()));
-    ASSERT_EQ(ppm.rgb.size(), static_cast<size_t>(ppm.width) * ppm.height * 3);
-    for (int y = 0; y < ppm.height; ++y)
-        for (int x = 0; x < ppm.width; ++x) {
-            int colour = std::stoi(rows[y].substr(x, 1), nullptr, 16);
-            const uint8_t* got = &ppm.rgb[(static_cast<size_t>(y) * ppm.width + x) * 3];
-            ASSERT_TRUE(got[0] == map[colour * 3] && got[1] == map[colour * 3 + 1] &&
-                        got[2] == map[colour * 3 + 2])
-                << "pixel " << x << "," << y << " colour " << colour;
-        }
-}
-
 class PcxWriter : public ::testing::Test {
    protected:
     void SetUp() override {
-        if (!PCXTOPPM) GTEST_SKIP() << "pcxtoppm (Debian netpbm) is not installed";
+        if (!netpbm::pcxtoppm()) GTEST_SKIP() << "pcxtoppm (Debian netpbm) is not installed";
+        pcxwriter::colourMap(palette, map);
     }
+
+    // The writer's file for the grid, decoded elsewhere, compared pixel by pixel.
+    void expectRoundTrip(const std::vector<std::string>& rows, bool onePlane) {
+        std::vector<uint8_t> block = blockFromGrid(rows);
+        pcx = onePlane ? pcxwriter::encodeOnePlane(block.data(), palette)
+                       : pcxwriter::encodeFourPlanes(block.data(), palette);
+        std::string path = scenario::makeFolder("pcx") + "/picture.pcx";
+        ASSERT_EQ(output::writeFile(path.c_str(), pcx.data(), pcx.size()), 0);
+        netpbm::Ppm ppm = netpbm::decodePcx(path);
+        EXPECT_EQ(netpbm::firstDifference(ppm, block.data(), map, onePlane), "");
+    }
+
+    gfx::Palette palette = testPalette();
+    uint8_t map[pcxwriter::MAP_BYTES] = {};
+    std::vector<uint8_t> pcx;
 };
 
 TEST(PcxColourMap, EgaBitsGiveThirdsOfFullIntensity) {
@@ -107,13 +76,8 @@ TEST(PcxColourMap, EgaBitsGiveThirdsOfFullIntensity) {
 
 TEST_F(PcxWriter, FourPlanesKeepEveryColourAndOddWidths) {
     // 13 pixels: an odd strip count padded to even bytes per line, every colour once.
-    std::vector<std::string> rows = {"0123456789ABC", "DEF0F0F0F0F0F", "FEDCBA9876543"};
-    std::vector<uint8_t> block = blockFromGrid(rows);
-    gfx::Palette palette = testPalette();
-    uint8_t map[pcxwriter::MAP_BYTES];
-    pcxwriter::colourMap(palette, map);
-    expectPixels(decodeElsewhere(pcxwriter::encodeFourPlanes(block.data(), palette), "four"), rows,
-                 map);
+    expectRoundTrip({"0123456789ABC", "DEF0F0F0F0F0F", "FEDCBA9876543"}, false);
+    EXPECT_EQ(pcx[65], 4);
 }
 
 TEST_F(PcxWriter, LongRunsAndCountLikeBytesSurviveEncoding) {
@@ -121,26 +85,13 @@ TEST_F(PcxWriter, LongRunsAndCountLikeBytesSurviveEncoding) {
     std::vector<std::string> rows = {std::string(640, 'F'), std::string(640, '0'),
                                      std::string(320, 'C') + std::string(320, '5')};
     for (int x = 0; x < 640; x += 8) rows[1].replace(x, 8, "FF000F0F");
-    std::vector<uint8_t> block = blockFromGrid(rows);
-    gfx::Palette palette = testPalette();
-    std::vector<uint8_t> pcx = pcxwriter::encodeFourPlanes(block.data(), palette);
-    EXPECT_LT(pcx.size(), block.size()) << "runs are not encoded";
-    uint8_t map[pcxwriter::MAP_BYTES];
-    pcxwriter::colourMap(palette, map);
-    expectPixels(decodeElsewhere(pcx, "runs"), rows, map);
+    expectRoundTrip(rows, false);
+    EXPECT_LT(pcx.size(), 4u * 80 * 3) << "runs are not encoded";
 }
 
 TEST_F(PcxWriter, OnePlaneMakesEveryColourButZeroTheForeground) {
-    std::vector<std::string> rows = {"0F0F00FFFF1", "A000000000F"};
-    std::vector<uint8_t> block = blockFromGrid(rows);
-    gfx::Palette palette = testPalette();
-    std::vector<uint8_t> pcx = pcxwriter::encodeOnePlane(block.data(), palette);
+    expectRoundTrip({"0F0F00FFFF1", "A000000000F"}, true);
     EXPECT_EQ(pcx[65], 1);
-    uint8_t map[pcxwriter::MAP_BYTES];
-    pcxwriter::colourMap(palette, map);
-    for (auto& row : rows)
-        for (auto& c : row) c = c == '0' ? '0' : 'F';
-    expectPixels(decodeElsewhere(pcx, "one"), rows, map);
     EXPECT_EQ(pcx[16 + 3], map[45]) << "map entry 1 is not colour 15";
 }
 
