@@ -1,4 +1,4 @@
-// Key names and the two keyboard layouts of typed text.
+// Key names of the script, and the keys that type its text.
 #include "platform/headless/keys.h"
 
 #include <strings.h>
@@ -8,6 +8,7 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/text/cp866.h"
+#include "platform/window/key_codes.h"
 
 namespace headless {
 
@@ -42,74 +43,6 @@ constexpr KeyName NAMES[] = {
 };
 
 constexpr uint16_t F1_SCAN = 0x3B;
-
-// The US layout: each row of keys from its first scan code, unshifted and shifted.
-struct LayoutRow {
-    uint8_t firstScan;
-    const char* plain;
-    const char* shifted;
-};
-
-constexpr LayoutRow US_ROWS[] = {
-    {0x02, "1234567890-=", "!@#$%^&*()_+"},
-    {0x10, "qwertyuiop[]", "QWERTYUIOP{}"},
-    {0x1E, "asdfghjkl;'`", "ASDFGHJKL:\"~"},
-    {0x2B, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
-};
-
-// The Russian ЙЦУКЕН layout on the same keys, as UTF-8 rows.
-struct CyrillicRow {
-    uint8_t firstScan;
-    const char* letters;  // small letters; the capitals share the keys
-};
-
-constexpr CyrillicRow RU_ROWS[] = {
-    {0x10, "йцукенгшщзхъ"},
-    {0x1E, "фывапролджэё"},
-    {0x2C, "ячсмитьбю"},
-};
-
-constexpr uint8_t SPACE_SCAN = 0x39;
-
-uint16_t keyCode(uint8_t scan, uint8_t character) {
-    return static_cast<uint16_t>((scan << 8) | character);
-}
-
-bool usKey(uint32_t codePoint, ScriptKey* key) {
-    if (codePoint == ' ') {
-        key->code = keyCode(SPACE_SCAN, ' ');
-        return true;
-    }
-    for (const LayoutRow& row : US_ROWS) {
-        for (const char* keys : {row.plain, row.shifted}) {
-            bool ascii = codePoint > 0 && codePoint < 0x80;
-            const char* at = ascii ? std::strchr(keys, static_cast<int>(codePoint)) : nullptr;
-            if (at != nullptr) {
-                key->code = keyCode(static_cast<uint8_t>(row.firstScan + (at - keys)),
-                                    static_cast<uint8_t>(codePoint));
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The key of a Cyrillic letter in CP866; a capital shares the key of its small letter.
-bool russianKey(int byte, ScriptKey* key) {
-    for (const CyrillicRow& row : RU_ROWS) {
-        std::string letters = cp866::fromUtf8(row.letters);
-        for (size_t i = 0; i < letters.size(); ++i) {
-            uint8_t small = static_cast<uint8_t>(letters[i]);
-            uint32_t capital = cp866::toUnicode(small) - (small == 0xF1 ? 0x50 : 0x20);
-            if (byte == small || byte == cp866::fromUnicode(capital)) {
-                key->code =
-                    keyCode(static_cast<uint8_t>(row.firstScan + i), static_cast<uint8_t>(byte));
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -146,11 +79,10 @@ bool namedKey(const std::string& name, ScriptKey* key) {
 
 bool typedKey(uint32_t codePoint, ScriptKey* key) {
     *key = ScriptKey{};
-    if (usKey(codePoint, key)) return true;
     int byte = cp866::fromUnicode(codePoint);
     if (byte < 0) return false;
-    if (russianKey(byte, key)) return true;
-    key->code = static_cast<uint8_t>(byte);  // no key of either layout: the character alone
+    // The key that types it, as the window's keyboard gives it.
+    key->code = window::characterCode(static_cast<uint8_t>(byte));
     return true;
 }
 
