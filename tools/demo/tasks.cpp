@@ -38,11 +38,11 @@ const char* const HINT = "Любая клавиша - другой ответ,  
 int answerY(const Spec& spec, int i) {
     const ModeRows& rows = MODE_ROWS[spec.mode];
     int y = spec.layout.y ? spec.layout.y : rows.firstAnswer;
-    return y + i * (spec.layout.stepY ? spec.layout.stepY : rows.answerStep);
+    return spec.layout.inRow ? y : y + i * rows.answerStep;
 }
 
 int answerX(const Spec& spec, int i) {
-    return spec.layout.x + i * spec.layout.stepX;
+    return spec.layout.x + (spec.layout.inRow ? i * spec.layout.stepX : 0);
 }
 
 }  // namespace
@@ -104,13 +104,14 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 1,
      .layout = {.x = 106,
+                .y = 262,
+                .inRow = true,
                 .stepX = 140,
                 .colour = 10,
                 .padLeft = 64,
                 .padTop = 142,
                 .frameWidth = 136,
-                .frameHeight = 166,
-                .y = 262},
+                .frameHeight = 166},
      .picture = &pictures::FIGURES,
      .pictureX = 40,
      .pictureY = 124},

@@ -10,11 +10,14 @@ constexpr int MAX_ANSWERS = 4;
 constexpr int MAX_LINES = 4 + MAX_ANSWERS + 1;
 constexpr int SLANT_FLAG = 0x1000;  // bit 12 of a text line's x: the slanted face
 
-// Where the answers stand: the first at (x, y), each next one (stepX, stepY) further.
-// The frame around an answer starts (padLeft, padTop) before its text; a width of 0
-// fits the frame to the longest answer in the task's glyph height.
+// Where the answers stand: a column from (x, y) down at the mode's answer step, or a
+// row from (x, y) to the right, stepX apart. The frame around an answer starts
+// (padLeft, padTop) before its text; a width of 0 fits the frame to the longest answer
+// in the task's glyph height.
 struct AnswerLayout {
     int x = 48;
+    int y = 0;  // 0: the mode's usual first answer row
+    bool inRow = false;
     int stepX = 0;
     int colour = 15;
     bool slanted = false;
@@ -22,8 +25,6 @@ struct AnswerLayout {
     int padTop = 3;
     int frameWidth = 0;
     int frameHeight = 0;
-    int y = 0;      // 0: the mode's usual first answer row
-    int stepY = 0;  // 0: the mode's usual answer step
 };
 
 struct Spec {
