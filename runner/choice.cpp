@@ -3,9 +3,9 @@
 #include <cassert>
 
 #include "platform/bios/keyboard.h"
+#include "platform/dos/console.h"
 #include "platform/text/cp866_literal.h"
 #include "runner/config.h"
-#include "runner/console_text.h"
 #include "runner/task_library.h"
 #include "runner/task_view.h"
 
@@ -78,8 +78,8 @@ LoadedTask loadTask(int position) {
         memory::releaseBlock(loaded.block);
         loaded.block = memory::NO_BLOCK;
     }
-    printText("Задача %d библиотеки %s изменилась и не может быть показана\n"_cp866,
-              entry.taskIndex, config.libName);
+    dos::printConsoleText("Задача %d библиотеки %s изменилась и не может быть показана\n"_cp866,
+                          entry.taskIndex, config.libName);
     return loaded;
 }
 
@@ -87,7 +87,7 @@ int askAnotherVariant(int position) {
     const ChoiceEntry& entry = choiceEntry(position);
     // The size in bytes as the kilobytes the prompt names, rounded up.
     int kilobytes = (static_cast<uint16_t>(entry.seconds) + 1023) / 1024;
-    printText(
+    dos::printConsoleText(
         "Невозможно выделить %d кбайт памяти для загрузки варианта N %d !\nОсталось всего %ld байт.\n<ESC> - аварийный выход.\nЛюбая другая клавиша - выбрать другой вариант для загрузки.\n"_cp866,
         kilobytes, entry.taskIndex, static_cast<long>(uint32_t{memory::freeParagraphs()} * 16));
     if (bios::readKey() == bios::KEY_ESC) return -1;

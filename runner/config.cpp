@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/text/cp866_literal.h"
-#include "runner/console_text.h"
 #include "runner/text_reading.h"
 
 namespace runner {
@@ -78,7 +78,7 @@ void readOutputNames() {
         warnMissingKey(configFile.name, "Output",
                        "\n(имя файла или устройства для вывода результатов"_cp866);
         std::strcpy(config.output, DEFAULT_OUTPUT);
-        printText("По умолчанию: вывод в файл %s\n"_cp866, config.output);
+        dos::printConsoleText("По умолчанию: вывод в файл %s\n"_cp866, config.output);
     }
 }
 
@@ -105,7 +105,7 @@ int findConfigValue(const char* key, char* destination) {
 }
 
 void warnMissingKey(const char* fileName, const char* key, const char* explanation) {
-    printText(
+    dos::printConsoleText(
         "\t#\t#\t#\t#\t#\tВнимание!\nB файле конфигурации %s отсутствует параметр \"%s\" %s)\n"_cp866,
         fileName, key, explanation);
 }
@@ -118,11 +118,11 @@ int16_t readConfigNumber(const char* key, const char* explanation, const char* t
     } else {
         long number = readDecimal(value);
         if (number >= 1 && number <= maximum) return static_cast<int16_t>(number);
-        printText("Недействительное число %ld в параметре \"%s\" %s)\n"_cp866, number, key,
-                  explanation);
-        if (number > maximum) printText("%s\n", tooLarge);
+        dos::printConsoleText("Недействительное число %ld в параметре \"%s\" %s)\n"_cp866, number,
+                              key, explanation);
+        if (number > maximum) dos::printConsoleText("%s\n", tooLarge);
     }
-    printText("Принимаем значение параметра \"%s\" равным %d\n"_cp866, key, fallback);
+    dos::printConsoleText("Принимаем значение параметра \"%s\" равным %d\n"_cp866, key, fallback);
     return fallback;
 }
 

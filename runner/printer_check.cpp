@@ -2,8 +2,8 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/bios/printer.h"
+#include "platform/dos/console.h"
 #include "platform/text/cp866_literal.h"
-#include "runner/console_text.h"
 
 namespace runner {
 
@@ -21,10 +21,10 @@ bool printerReady(uint8_t status) {
 }  // namespace
 
 bool awaitPrinter() {
-    printText("%s\n", "Внимание! Результаты будут направлены на принтер."_cp866);
+    dos::printConsoleText("%s\n", "Внимание! Результаты будут направлены на принтер."_cp866);
     for (;;) {
         if (printerReady(bios::initPrinter(PRINTER_PORT))) return true;
-        printText(
+        dos::printConsoleText(
             "%s\n",
             "**** Принтер не готов !\n<ESC>  - отказаться от печати.\n<Ввод> - начать печатать.\nДругая клавиша - проверить готовность."_cp866);
         uint16_t key = bios::readKey();

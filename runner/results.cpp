@@ -1,11 +1,11 @@
 #include "runner/results.h"
 
 #include "platform/bios/keyboard.h"
+#include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/text/cp866_literal.h"
 #include "runner/choice.h"
 #include "runner/config.h"
-#include "runner/console_text.h"
 #include "runner/printer_check.h"
 #include "runner/results_block.h"
 #include "runner/roster.h"
@@ -17,7 +17,6 @@ namespace runner {
 namespace {
 
 constexpr int MAX_CELLS = 8191;  // the most tasks a library holds
-constexpr uint8_t ARCHIVE = 0x20;
 
 struct ResultsOutput {
     char block[resultsBlockCapacity(MAX_CELLS)] = {};
@@ -26,9 +25,9 @@ struct ResultsOutput {
 ResultsOutput results;
 
 int openOutput() {
-    int file = dos::open(config.output, dos::OPEN_READ_WRITE);
-    if (file < 0) file = dos::create(config.output, ARCHIVE);
-    if (file < 0) printText("Не могу открыть %s для вывода результатов\n"_cp866, config.output);
+    int file = openForAppend(config.output);
+    if (file < 0)
+        dos::printConsoleText("Не могу открыть %s для вывода результатов\n"_cp866, config.output);
     return file;
 }
 
@@ -66,7 +65,7 @@ int writeResults(int taskCount) {
     uint32_t size = formatBlock(taskCount);
     writeBlock(file, size);
     if (file >= 0) dos::close(file);  // devices too: a handle per student would run out
-    printText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
+    dos::printConsoleText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
     return bios::readKey() == bios::KEY_ESC ? -1 : 0;
 }
 

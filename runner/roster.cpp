@@ -8,7 +8,6 @@
 #include "platform/dos/files.h"
 #include "platform/text/cp866_literal.h"
 #include "runner/config.h"
-#include "runner/console_text.h"
 #include "runner/text_append.h"
 #include "runner/text_reading.h"
 
@@ -19,10 +18,9 @@ Student student;
 namespace {
 
 constexpr const char* DEFAULT_ROSTER = "students.nam";
-constexpr uint8_t ARCHIVE = 0x20;
 
 void printLine(const char* text) {
-    printText("%s\n", text);
+    dos::printConsoleText("%s\n", text);
 }
 
 // The name part of a roster line: after the leading blanks, dots, tabs and digits.
@@ -47,7 +45,7 @@ int scanRoster(int file) {
         more = readTextLine(file, line, CONFIG_LINE_MAX);
         printLine(line);
         if (readDecimal(line) != student.personalNumber) continue;
-        printText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));
+        dos::printConsoleText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));
         if (bios::readKey() == bios::KEY_ENTER) {
             takeName(namePart(line));
             return 1;
@@ -74,9 +72,7 @@ int askName() {
 
 int openRosterForAppend() {
     if (config.persons[0] == '\0') std::strcpy(config.persons, DEFAULT_ROSTER);
-    int file = dos::open(config.persons, dos::OPEN_READ_WRITE);
-    if (file < 0) file = dos::create(config.persons, ARCHIVE);
-    return file;
+    return openForAppend(config.persons);
 }
 
 void offerRosterEntry() {
@@ -127,7 +123,8 @@ int identifyStudent() {
     if (config.persons[0] != '\0') {
         int file = dos::open(config.persons, dos::OPEN_READ);
         if (file < 0) {
-            printText("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866, config.persons);
+            dos::printConsoleText("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866,
+                                  config.persons);
         } else {
             int found = scanRoster(file);
             dos::close(file);

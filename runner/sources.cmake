@@ -2,7 +2,6 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/centred_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/config.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/console_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp
     ${CMAKE_CURRENT_LIST_DIR}/outline.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printer_check.cpp

@@ -5,6 +5,7 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
+#include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
 #include "platform/gfx/graphics.h"
@@ -13,7 +14,6 @@
 #include "platform/vga/vga.h"
 #include "runner/choice.h"
 #include "runner/config.h"
-#include "runner/console_text.h"
 #include "runner/student_loop.h"
 #include "runner/task_library.h"
 
@@ -31,19 +31,20 @@ void clearConsole() {
 }
 
 void printBanner() {
-    printText("%s\n",
-              "QUIZRUN - тестирование в классе. Квизион (c) его разработчики, 1992-2026"_cp866);
+    dos::printConsoleText(
+        "%s\n", "QUIZRUN - тестирование в классе. Квизион (c) его разработчики, 1992-2026"_cp866);
 }
 
 void printHelp() {
-    printText("%s\n",
-              "\nКраткая справка:\n\n"
-              "Для запуска \"Квизион\" должен найти в текущей директории файл конфигурации:\n"
-              "QUIZCONF, содержащий значения переменных в виде строк ASCII, например:\n\n"
-              "\tLibName\t\tC:\\QUIZ\\QUIZ_LIB.QZL\n\n"
-              "что в данном случае определяет путь к используемой библиотеке задач, вопросы\n"
-              "из которой и будут предлагаться. Библиотеку можно создать при помощи редактора\n"
-              "QUIZSMTH.EXE"_cp866);
+    dos::printConsoleText(
+        "%s\n",
+        "\nКраткая справка:\n\n"
+        "Для запуска \"Квизион\" должен найти в текущей директории файл конфигурации:\n"
+        "QUIZCONF, содержащий значения переменных в виде строк ASCII, например:\n\n"
+        "\tLibName\t\tC:\\QUIZ\\QUIZ_LIB.QZL\n\n"
+        "что в данном случае определяет путь к используемой библиотеке задач, вопросы\n"
+        "из которой и будут предлагаться. Библиотеку можно создать при помощи редактора\n"
+        "QUIZSMTH.EXE"_cp866);
 }
 
 // The configuration here, else in the folder of the program file; -1 when in neither.
@@ -63,8 +64,8 @@ int openConfigFile(const char* name) {
 int registerGraphics() {
     int driver = gfx::registerDriver();
     if (driver >= 0) return 0;
-    printText("Graphics error: %s\n", gfx::errorMessage(driver));
-    printText("Press any key to halt:");
+    dos::printConsoleText("Graphics error: %s\n", gfx::errorMessage(driver));
+    dos::printConsoleText("Press any key to halt:");
     bios::readKey();
     return -1;
 }
@@ -75,7 +76,7 @@ int openConfigAndLibrary(int argc, char** argv) {
     const char* name = argc > 1 ? argv[1] : "QUIZCONF";
     int file = openConfigFile(name);
     if (file < 0) {
-        printText("Нет файла конфигурации: %s\n"_cp866, name);
+        dos::printConsoleText("Нет файла конфигурации: %s\n"_cp866, name);
         return -1;
     }
     useConfigFile(file, name);
@@ -97,8 +98,8 @@ int runnerMain(int argc, char** argv) {
         return EXIT_BAD_SETUP;
     }
     if (!allocChoiceTable()) {
-        printText("Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866,
-                  config.manyTask);
+        dos::printConsoleText("Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866,
+                              config.manyTask);
         return EXIT_BAD_SETUP;
     }
     if (registerGraphics() != 0) return EXIT_NO_GRAPHICS;

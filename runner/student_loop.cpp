@@ -1,11 +1,11 @@
 #include "runner/student_loop.h"
 
+#include "platform/dos/console.h"
 #include "platform/machine/machine.h"
 #include "platform/memory/blocks.h"
 #include "platform/text/cp866_literal.h"
 #include "runner/choice.h"
 #include "runner/config.h"
-#include "runner/console_text.h"
 #include "runner/results.h"
 #include "runner/roster.h"
 #include "runner/test_screen.h"
@@ -30,8 +30,9 @@ int putTasks(int* position) {
     while (*position < config.manyTask && result == 0) {
         if (test.usedSeconds >= config.totalTime) {
             leaveGraphics();
-            printText("За %d секунд, отпущенных на %d задач, Вы успели решить только %d\n"_cp866,
-                      config.totalTime, config.manyTask, *position - 1);
+            dos::printConsoleText(
+                "За %d секунд, отпущенных на %d задач, Вы успели решить только %d\n"_cp866,
+                config.totalTime, config.manyTask, *position - 1);
             return 1;
         }
         LoadedTask task = loadTask(*position);

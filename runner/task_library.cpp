@@ -1,9 +1,9 @@
 #include "runner/task_library.h"
 
+#include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/memory/blocks.h"
 #include "platform/text/cp866_literal.h"
-#include "runner/console_text.h"
 #include "runner/task_view.h"
 
 namespace runner {
@@ -33,7 +33,7 @@ void checkTasks(const char* libName) {
         if (checkTask(index))
             taskLibrary.usable[taskLibrary.usableCount++] = static_cast<int16_t>(index);
     if (taskLibrary.usableCount < count)
-        printText(
+        dos::printConsoleText(
             "В библиотеке %s задач, которые нельзя показать: %d\nОни не будут предлагаться\n"_cp866,
             libName, count - taskLibrary.usableCount);
 }
@@ -43,20 +43,21 @@ void checkTasks(const char* libName) {
 int openTaskLibrary(const char* configName, const char* libName) {
     taskLibrary.file = dos::open(libName, dos::OPEN_READ);
     if (taskLibrary.file < 0) {
-        printText("Не найден файл библиотеки : %s\n"_cp866, libName);
+        dos::printConsoleText("Не найден файл библиотеки : %s\n"_cp866, libName);
         return -1;
     }
     // The runner tests the first byte only; a directory that is not sound is refused too.
     uint8_t formatByte = 0xFF;
     if (dos::read(taskLibrary.file, &formatByte, 1) != 1 || formatByte != 0 ||
         library::readDirectory(taskLibrary.file, &taskLibrary.directory) != 0) {
-        printText("Указанный в %s файл \"%s\"\nне соответствует формату библиотеки\n"_cp866,
-                  configName, libName);
+        dos::printConsoleText(
+            "Указанный в %s файл \"%s\"\nне соответствует формату библиотеки\n"_cp866, configName,
+            libName);
         return -1;
     }
     checkTasks(libName);
     if (taskLibrary.usableCount > 0) return 0;
-    printText("Библиотека %s не содержит задач\n"_cp866, libName);
+    dos::printConsoleText("Библиотека %s не содержит задач\n"_cp866, libName);
     return -1;
 }
 

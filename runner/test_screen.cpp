@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "platform/bios/keyboard.h"
+#include "platform/dos/console.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/timebase.h"
 #include "platform/text/cp866_literal.h"
 #include "runner/centred_text.h"
 #include "runner/choice.h"
 #include "runner/config.h"
-#include "runner/console_text.h"
 #include "runner/countdown.h"
 #include "runner/outline.h"
 #include "runner/task_view.h"
@@ -40,7 +40,7 @@ int openTaskGraphics(int mode) {
     gfx::open(&driver, &mode, "");
     int error = gfx::result();
     if (error == gfx::OK) return 0;
-    printText("%s\n", gfx::errorMessage(error));
+    dos::printConsoleText("%s\n", gfx::errorMessage(error));
     return -1;
 }
 

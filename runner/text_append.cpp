@@ -5,6 +5,19 @@
 
 namespace runner {
 
+namespace {
+
+constexpr uint8_t ARCHIVE = 0x20;
+
+}  // namespace
+
+int openForAppend(const char* name) {
+    int file = dos::open(name, dos::OPEN_READ_WRITE);
+    if (file < 0) file = dos::create(name, ARCHIVE);
+    if (file < 0) file = dos::open(name, dos::OPEN_READ_WRITE);
+    return file;
+}
+
 int seekToEndMarker(int file, int window) {
     int32_t size = dos::length(file);
     if (size > window)

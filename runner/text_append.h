@@ -8,6 +8,10 @@ namespace runner {
 
 constexpr int END_MARKER_WINDOW = 500;  // bytes at the end searched for the Ctrl-Z
 
+// Opens name for reading and writing, creating it (archive attribute) when it does not
+// exist; when another runner creates it first, opens that one. The handle, or -1.
+int openForAppend(const char* name);
+
 // Positions file on the first Ctrl-Z within its last window bytes (0), or at its end
 // when there is none (-1).
 int seekToEndMarker(int file, int window);

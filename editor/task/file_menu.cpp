@@ -5,6 +5,8 @@
 #include "editor/task/task_state.h"
 #include "platform/bios/keyboard.h"
 #include "platform/gfx/graphics.h"
+#include "platform/machine/machine.h"
+#include "platform/memory/blocks.h"
 #include "platform/text/text_style.h"
 
 namespace libcmd {
@@ -79,6 +81,9 @@ void newTask() {
     menu::menusNeedRedraw = 1;
     model::taskSaved = 1;
     text::selectTextStyle(text::style.smallFontId);
+    // The event log's memory figure of an empty task: long runs check it never shrinks.
+    memory::probeFreeMemory();
+    machine::logEvent("new free %u", memory::freeParagraphs() * 16u);
 }
 
 }  // namespace libcmd

@@ -16,7 +16,7 @@ consteval size_t codePointCount(const char (&text)[N]) {
     return count;
 }
 
-consteval int byteOf(uint32_t cp) {
+constexpr int byteOf(uint32_t cp) {
     if (cp < 0x80) return static_cast<int>(cp);
     if (cp >= 0x410 && cp <= 0x42F) return static_cast<int>(0x80 + (cp - 0x410));  // А-Я
     if (cp >= 0x430 && cp <= 0x43F) return static_cast<int>(0xA0 + (cp - 0x430));  // а-п

@@ -1,0 +1,148 @@
+#include "fuzz/seed_files.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "library/library_file.h"
+#include "library/task.h"
+#include "platform/dos/files.h"
+#include "platform/dos/memory.h"
+#include "platform/gfx/graphics.h"
+#include "platform/memory/blocks.h"
+#include "platform/text/cp866_literal.h"
+#include "tools/demo/pcx_writer.h"
+
+namespace seeds {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool writeBytes(const fs::path& path, const void* bytes, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
+}
+
+bool writeText(const fs::path& path, const std::string& text) {
+    return writeBytes(path, text.data(), text.size());
+}
+
+void openMode(int mode) {
+    int driver = mode == gfx::MODE_VGA_480 ? gfx::VGA : gfx::EGA;
+    gfx::close();
+    gfx::open(&driver, &mode, "");
+}
+
+// A 40 x 24 picture of four colour bars, so that every plane has set and clear bits.
+memory::BlockRef drawnImage() {
+    for (int colour = 0; colour < 4; ++colour) {
+        gfx::setFillStyle(gfx::SOLID_FILL, 3 + colour * 4);
+        gfx::bar(colour * 10, 0, colour * 10 + 9, 23);
+    }
+    const memory::BlockRef image = memory::allocBlock(gfx::imageSize(0, 0, 39, 23));
+    gfx::getImage(0, 0, 39, 23, memory::blockAddress(image));
+    return image;
+}
+
+// A task with a picture, two frames and a Cyrillic line, in mode.
+void fillTask(library::Task& task, memory::BlockRef image, memory::BlockRef text) {
+    task.frameCount = 2;
+    task.frames[0] = {100, 40, 100, 100, 0};
+    task.frames[1] = {100, 40, 300, 100, 0};
+    task.correctFrame = 1;
+    task.pictureCount = 1;
+    task.pictures[0] = {39, 23, 20, 30, 0, image, 0};
+    task.textCount = 1;
+    std::strcpy(reinterpret_cast<char*>(memory::blockAddress(text)),
+                "Сколько будет 2 + 2? ═╬═"_cp866);
+    task.lines[0] = {0x1000 | 16, 20, 14, text};
+}
+
+// The library writer takes DOS names: the libraries are made in the folder itself.
+bool writeLibraries(const fs::path& folder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    bool written = true;
+    for (int mode : {gfx::MODE_EGA_200, gfx::MODE_EGA_350, gfx::MODE_VGA_480}) {
+        openMode(mode);
+        library::Task task;
+        fillTask(task, drawnImage(), memory::allocBlock(library::READ_LINE_BLOCK_BYTES));
+        const std::string name = "tasks_mode" + std::to_string(mode) + ".qzl";
+        for (int copies = 0; copies < 2; ++copies)
+            written = written && library::appendTask(name.c_str(), task) == 0;
+        library::freeItemBlocks(task);
+    }
+    // The 8 bytes of an empty library, as removing its only task leaves it.
+    openMode(gfx::MODE_EGA_350);
+    library::Task blank;
+    written = written && library::appendTask("empty.qzl", blank) == 0 &&
+              library::removeTask("empty.qzl", 0) == 0;
+    fs::current_path(before);
+    return written;
+}
+
+bool writePictures(const fs::path& folder) {
+    openMode(gfx::MODE_EGA_350);
+    const memory::BlockRef image = drawnImage();
+    gfx::Palette palette;
+    gfx::getPalette(&palette);
+    const uint8_t* block = memory::blockAddress(image);
+    const std::vector<uint8_t> four = pcxwriter::encodeFourPlanes(block, palette);
+    const std::vector<uint8_t> one = pcxwriter::encodeOnePlane(block, palette);
+    memory::freeBlock(image);
+    return writeBytes(folder / "four_planes.pcx", four.data(), four.size()) &&
+           writeBytes(folder / "one_plane.pcx", one.data(), one.size());
+}
+
+bool writeConfigurations(const fs::path& folder) {
+    return writeText(folder / "full",
+                     "Libname lib.qzl\r\nManyTask 2\r\nMark3 1\r\nMark4 2\r\nMark5 2\r\n"
+                     "TotalTime 600\r\nTaskTime 60\r\nShowTime 10\r\nPersons class.nam\r\n"
+                     "Output quizer.res\r\nShow-Yes 2\r\n\x1A"
+                     "ManyTask 9\r\n") &&
+           writeText(folder / "sparse",
+                     "; класс 9Б\r\nLIBNAME\tlib.qzl\r\nManyTask 3x\r\n"
+                     "Show-Yes = 1\r\nTaskTime 99999"_cp866);
+}
+
+bool writeRosters(const fs::path& folder) {
+    return writeText(folder / "class.nam",
+                     "Список 9Б\r\n   12. Иванов И. 9Б\r\n    7.\tПетрова\tА.\r\n"
+                     "   99.\t1-я группа\r\n\x1A"_cp866) &&
+           writeText(folder / "long.nam",
+                     "    3. " + std::string(120, 'x') + "\r\n    3. Сидоров\n\r\n"_cp866);
+}
+
+bool writeResultsFiles(const fs::path& folder) {
+    const std::string block =
+        "╔═════╤═══╗\r\n║   12│Иванов И. 9Б  5 │ 3 из 3  за  40 ceк │ 1/09/126║\r\n╚═══╝\r\n"_cp866;
+    return writeText(folder / "one_block.res", block + "\x1A") &&
+           writeText(folder / "marker_far_back.res", block + "\x1A" + std::string(600, '-')) &&
+           writeText(folder / "empty.res", "");
+}
+
+bool writeScripts(const fs::path& folder) {
+    return writeText(folder / "every_command",
+                     "# a student\ntype 1012\nkey Enter\ntype Иванов 9Б\nkey Enter Space\n"
+                     "ahead Esc F10 Ctrl+PgUp Grey+ Shift+Space 0x1C0D\nahead-type ab\n"
+                     "wait 1.5\nsnap a.png\nscreen a.txt\n");
+}
+
+}  // namespace
+
+bool writeSeeds(const std::string& folder) {
+    dos::resetMemory(0xFFFF * 16);
+    const fs::path root = folder;
+    for (const char* harness : {"library", "pcx", "config", "roster", "end_marker", "script"})
+        fs::create_directories(root / harness);
+    const bool written = writeLibraries(root / "library") && writePictures(root / "pcx") &&
+                         writeConfigurations(root / "config") && writeRosters(root / "roster") &&
+                         writeResultsFiles(root / "end_marker") && writeScripts(root / "script");
+    gfx::close();
+    return written;
+}
+
+}  // namespace seeds

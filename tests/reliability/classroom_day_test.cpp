@@ -1,0 +1,77 @@
+// A day in the classroom: one runner serves 2 000 new students one after the other,
+// and the free DOS memory and the process's resident size when the next student sits
+// down after the last are what they were after the first.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/runner/runner_scenario.h"
+
+namespace {
+
+constexpr long RESIDENT_SLACK_KB = 256;  // the host's allocator may keep a few pages more
+
+struct Usage {
+    unsigned long freeBytes = 0;
+    long residentKb = 0;
+};
+
+// The "student N free BYTES rss KILOBYTES" lines of the event log, in order.
+std::vector<Usage> usageLines(const std::string& log) {
+    std::vector<Usage> usage;
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        int student = 0;
+        Usage u;
+        if (std::sscanf(line.c_str(), "student %d free %lu rss %ld", &student, &u.freeBytes,
+                        &u.residentKb) == 3)
+            usage.push_back(u);
+    }
+    return usage;
+}
+
+// Every student new, two tasks answered; after the last, the next turn begins and the
+// operator ends the run at its number prompt.
+std::string dayScript(int students) {
+    std::string script;
+    for (int s = 1; s <= students; ++s) {
+        script += "type " + std::to_string(s) + "\nkey Enter\ntype Ученик " + std::to_string(s) +
+                  " ╬\nkey Enter\nkey Space\nwait 1.5\nkey Enter\nwait 2.5\nkey Space\nkey Enter\n"
+                  "key Space\n";
+    }
+    return script + "key Esc\n";
+}
+
+TEST(ClassroomDay, MemoryAfterTheLastStudentIsWhatItWasAfterTheFirst) {
+    const int students = 2000;
+    const std::string folder = runnertest::testFolder();
+    runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(5));
+    scenario::writeFile(
+        folder + "/QUIZCONF",
+        runnertest::crlfText({"Libname lib.qzl", "ManyTask 2", "TaskTime 30", "Persons class.nam",
+                              "Output out.res", "Show-Yes 2"}));
+    const scenario::Outcome run = runnertest::runQuizrun(folder, dayScript(students), {},
+                                                         {{"QUIZ_LOG", folder + "/events.log"}});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+
+    const std::vector<Usage> usage = usageLines(scenario::readFile(folder + "/events.log"));
+    ASSERT_EQ(usage.size(), static_cast<size_t>(students + 1));
+    const Usage& afterFirst = usage[1];
+    const Usage& afterLast = usage.back();
+    EXPECT_EQ(afterLast.freeBytes, afterFirst.freeBytes);
+    EXPECT_LE(afterLast.residentKb, afterFirst.residentKb + RESIDENT_SLACK_KB);
+    RecordProperty("students", students);
+    RecordProperty("free_dos_bytes", std::to_string(afterLast.freeBytes));
+    RecordProperty("resident_kb_after_first", std::to_string(afterFirst.residentKb));
+    RecordProperty("resident_kb_after_last", std::to_string(afterLast.residentKb));
+
+    const std::string roster = runnertest::readCp866(folder + "/class.nam");
+    EXPECT_TRUE(roster.ends_with(std::to_string(students) + ".\tУченик " +
+                                 std::to_string(students) + " ╬\r\n\x1A"));
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "tests/reliability/long_runs.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace longruns {
+
+bool enabled() {
+    const char* value = std::getenv("QUIZ_LONG_RUNS");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+int count(int shortCount, int fullCount) {
+    return enabled() ? fullCount : shortCount;
+}
+
+}  // namespace longruns
