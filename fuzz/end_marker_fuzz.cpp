@@ -49,11 +49,6 @@ int append(const uint8_t* data, size_t size, uint32_t failingWrite) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzmachine::startOnce();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzmachine::resetForInput();
     const std::string before(reinterpret_cast<const char*>(data), size);

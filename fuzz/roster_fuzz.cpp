@@ -46,11 +46,6 @@ void identify(const std::vector<uint16_t>& keys) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzmachine::startOnce();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzmachine::resetForInput();
     // The typed number comes from the input, so the fuzzer can make lines match it.

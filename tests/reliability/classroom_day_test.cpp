@@ -3,8 +3,6 @@
 // down after the last are what they were after the first.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,26 +11,6 @@
 namespace {
 
 constexpr long RESIDENT_SLACK_KB = 256;  // the host's allocator may keep a few pages more
-
-struct Usage {
-    unsigned long freeBytes = 0;
-    long residentKb = 0;
-};
-
-// The "student N free BYTES rss KILOBYTES" lines of the event log, in order.
-std::vector<Usage> usageLines(const std::string& log) {
-    std::vector<Usage> usage;
-    std::istringstream lines(log);
-    std::string line;
-    while (std::getline(lines, line)) {
-        int student = 0;
-        Usage u;
-        if (std::sscanf(line.c_str(), "student %d free %lu rss %ld", &student, &u.freeBytes,
-                        &u.residentKb) == 3)
-            usage.push_back(u);
-    }
-    return usage;
-}
 
 // Every student new, two tasks answered; after the last, the next turn begins and the
 // operator ends the run at its number prompt.
@@ -58,16 +36,17 @@ TEST(ClassroomDay, MemoryAfterTheLastStudentIsWhatItWasAfterTheFirst) {
                                                          {{"QUIZ_LOG", folder + "/events.log"}});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    const std::vector<Usage> usage = usageLines(scenario::readFile(folder + "/events.log"));
+    const std::vector<runnertest::Usage> usage =
+        runnertest::usageByStudent(scenario::readFile(folder + "/events.log"));
     ASSERT_EQ(usage.size(), static_cast<size_t>(students + 1));
-    const Usage& afterFirst = usage[1];
-    const Usage& afterLast = usage.back();
+    const runnertest::Usage& afterFirst = usage[1];
+    const runnertest::Usage& afterLast = usage.back();
     EXPECT_EQ(afterLast.freeBytes, afterFirst.freeBytes);
-    EXPECT_LE(afterLast.residentKb, afterFirst.residentKb + RESIDENT_SLACK_KB);
+    EXPECT_LE(afterLast.rssKilobytes, afterFirst.rssKilobytes + RESIDENT_SLACK_KB);
     RecordProperty("students", students);
     RecordProperty("free_dos_bytes", std::to_string(afterLast.freeBytes));
-    RecordProperty("resident_kb_after_first", std::to_string(afterFirst.residentKb));
-    RecordProperty("resident_kb_after_last", std::to_string(afterLast.residentKb));
+    RecordProperty("resident_kb_after_first", std::to_string(afterFirst.rssKilobytes));
+    RecordProperty("resident_kb_after_last", std::to_string(afterLast.rssKilobytes));
 
     const std::string roster = runnertest::readCp866(folder + "/class.nam");
     EXPECT_TRUE(roster.ends_with(std::to_string(students) + ".\tУченик " +

@@ -3,8 +3,6 @@
 // memory nor the process grows from student to student.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,26 +11,6 @@
 namespace {
 
 constexpr int STUDENTS = 200;
-
-struct Usage {
-    unsigned long freeBytes = 0;
-    long rssKilobytes = 0;
-};
-
-// The "student N free BYTES rss KILOBYTES" lines of the event log, by student.
-std::vector<Usage> usageByStudent(const std::string& log) {
-    std::vector<Usage> usage;
-    std::istringstream lines(log);
-    std::string line;
-    while (std::getline(lines, line)) {
-        int student = 0;
-        Usage u;
-        if (std::sscanf(line.c_str(), "student %d free %lu rss %ld", &student, &u.freeBytes,
-                        &u.rssKilobytes) == 3)
-            usage.push_back(u);
-    }
-    return usage;
-}
 
 int count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -67,9 +45,10 @@ TEST(Classroom, TwoHundredStudentsInOneRun) {
     EXPECT_EQ(count(roster, "\r\n"), STUDENTS);
     EXPECT_TRUE(roster.ends_with(" 1200.\tУченик 200 ╬\r\n\x1A"));
 
-    std::vector<Usage> usage = usageByStudent(scenario::readFile(folder + "/events.log"));
+    std::vector<runnertest::Usage> usage =
+        runnertest::usageByStudent(scenario::readFile(folder + "/events.log"));
     ASSERT_EQ(usage.size(), static_cast<size_t>(STUDENTS));
-    for (const Usage& u : usage) EXPECT_EQ(u.freeBytes, usage[1].freeBytes);
+    for (const runnertest::Usage& u : usage) EXPECT_EQ(u.freeBytes, usage[1].freeBytes);
 #ifndef __SANITIZE_ADDRESS__  // its quarantine holds freed memory back, so the process grows
     // Resident size settles once the first students have touched what the run uses.
     EXPECT_LE(usage.back().rssKilobytes, usage[20].rssKilobytes + 256);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include "library/library_file.h"
 #include "library/task.h"
@@ -78,6 +80,20 @@ scenario::Outcome runQuizrun(const std::string& folder, const std::string& scrip
                              std::vector<std::pair<std::string, std::string>> env) {
     env.insert(env.begin(), {"QUIZ_SEED", "7"});
     return scenario::run({QUIZRUN_PATH, folder, script, std::move(args), std::move(env)});
+}
+
+std::vector<Usage> usageByStudent(const std::string& log) {
+    std::vector<Usage> usage;
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        int student = 0;
+        Usage u;
+        if (std::sscanf(line.c_str(), "student %d free %lu rss %ld", &student, &u.freeBytes,
+                        &u.rssKilobytes) == 3)
+            usage.push_back(u);
+    }
+    return usage;
 }
 
 std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask) {

@@ -51,6 +51,14 @@ scenario::Outcome runQuizrun(const std::string& folder, const std::string& scrip
 // seed, from usable tasks 0 to usable - 1.
 std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask);
 
+// What the runner logs as each student's turn begins: free DOS memory and resident size.
+struct Usage {
+    unsigned long freeBytes = 0;
+    long rssKilobytes = 0;
+};
+// The "student N free BYTES rss KILOBYTES" lines of an event log, in order.
+std::vector<Usage> usageByStudent(const std::string& log);
+
 // CP866 bytes as UTF-8 text, the Ctrl-Z end markers kept as they are.
 std::string toText(const std::string& bytes);
 // The file as UTF-8 text (converted from CP866, end markers kept).
