@@ -70,6 +70,21 @@ void lineFeed(uint8_t* row) {
     scrollUp(1, attribute, 0, 0, vga::TEXT_ROWS - 1, vga::TEXT_COLUMNS - 1);
 }
 
+constexpr uint8_t TAB_COLUMNS = 8;
+
+// Writes a character at the cursor and moves it on, wrapping at the right edge.
+void putCharacter(uint8_t character, uint8_t* row, uint8_t* column) {
+    if (*column >= vga::TEXT_COLUMNS) {
+        *column = 0;
+        lineFeed(row);
+    }
+    vga::textCells()[*row * vga::TEXT_COLUMNS + *column].character = character;
+    if (++*column == vga::TEXT_COLUMNS) {
+        *column = 0;
+        lineFeed(row);
+    }
+}
+
 }  // namespace
 
 void setVideoMode(uint8_t mode) {
@@ -142,16 +157,15 @@ void teletype(uint8_t character) {
         case '\a':
             bell();
             break;
+        case '\t':
+            // The programs reach the teletype through DOS's console output, which
+            // expands a tab with blanks to the next multiple of 8 columns.
+            do {
+                putCharacter(' ', &row, &column);
+            } while (column % TAB_COLUMNS != 0);
+            break;
         default:
-            if (column >= vga::TEXT_COLUMNS) {
-                column = 0;
-                lineFeed(&row);
-            }
-            vga::textCells()[row * vga::TEXT_COLUMNS + column].character = character;
-            if (++column == vga::TEXT_COLUMNS) {
-                column = 0;
-                lineFeed(&row);
-            }
+            putCharacter(character, &row, &column);
             break;
     }
     setCursor(row, column);

@@ -55,6 +55,18 @@ TEST_F(VideoTest, TeletypeActsOnCarriageReturnLineFeedAndBackspace) {
     EXPECT_EQ(column, 0);
 }
 
+TEST_F(VideoTest, TabMovesWithBlanksToTheNextMultipleOfEightColumns) {
+    put(0, "xxxxxxxxxxxx");
+    put(0, "ab\tc\t\td");
+    EXPECT_EQ(region(0, 1, 0, 26), "ab      c               d |");
+    bios::setCursor(1, 77);
+    bios::teletype('\t');  // from the last tab stop the tab wraps to the next row
+    uint8_t row = 0, column = 0;
+    bios::cursor(&row, &column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 0);
+}
+
 TEST_F(VideoTest, TeletypeWrapsAtTheLastColumnAndScrollsAtTheBottom) {
     put(0, "top");
     bios::setCursor(24, 78);
