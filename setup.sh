@@ -34,9 +34,9 @@ case "${1:-build}" in
         install_missing "${BUILD_PACKAGES[@]}"
         build
         # The try-out runs in a copy, so the demo that gets installed stays as built;
-        # results and roster entries already there are kept.
+        # whatever the classroom already holds (results, roster, edited tasks) is kept.
         mkdir -p build/classroom
-        cp -Ru build/demo/. build/classroom/
+        cp -Rn build/demo/. build/classroom/
         if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QUIZ_VIDEO:-}" ]; then
             echo "setup: no display to open a window on; see README.md for the headless mode" >&2
             exit 1
