@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
                 console-data hershey-fonts-data googletest libgtest-dev libbenchmark-dev)
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick netpbm x11-xkb-utils dpkg-dev desktop-file-utils)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick netpbm x11-xkb-utils dpkg-dev desktop-file-utils
+               clang clang-14 libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -52,9 +53,17 @@ case "${1:-build}" in
         # undefined-behaviour sanitizers.
         cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON \
               -DQUIZ_WERROR=ON >/dev/null
-        cmake --build build-sanitize -j"$(nproc)" --target platform_tests library_tests
+        cmake --build build-sanitize -j"$(nproc)" --target platform_tests library_tests \
+              reliability_tests replay_seeds replay_library replay_pcx replay_config \
+              replay_roster replay_end_marker replay_script
         build-sanitize/tests/platform/platform_tests --gtest_brief=1
         build-sanitize/tests/library/library_tests --gtest_brief=1
+        # Reliability under the sanitizers: the kept fuzz inputs replayed, the editor's
+        # monkey test, many runners at once, write faults, a day in the classroom. Then
+        # every fuzz harness for a minute, all at once (QUIZ_LONG_RUNS=1: the long runs).
+        ctest --test-dir build-sanitize -R '^fuzz_' --output-on-failure
+        build-sanitize/tests/reliability/reliability_tests --gtest_brief=1
+        fuzz/run_fuzzers.sh
         ;;
     build)
         install_missing "${BUILD_PACKAGES[@]}"

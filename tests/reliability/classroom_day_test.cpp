@@ -11,6 +11,13 @@
 namespace {
 
 constexpr long RESIDENT_SLACK_KB = 256;  // the host's allocator may keep a few pages more
+// Under the address sanitizer freed memory waits in its quarantine, so the resident size
+// grows without a leak; there the sanitizer's own leak check at exit stands in for it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool RESIDENT_SIZE_TELLS = false;
+#else
+constexpr bool RESIDENT_SIZE_TELLS = true;
+#endif
 
 // Every student new, two tasks answered; after the last, the next turn begins and the
 // operator ends the run at its number prompt.
@@ -42,7 +49,10 @@ TEST(ClassroomDay, MemoryAfterTheLastStudentIsWhatItWasAfterTheFirst) {
     const runnertest::Usage& afterFirst = usage[1];
     const runnertest::Usage& afterLast = usage.back();
     EXPECT_EQ(afterLast.freeBytes, afterFirst.freeBytes);
-    EXPECT_LE(afterLast.rssKilobytes, afterFirst.rssKilobytes + RESIDENT_SLACK_KB);
+    if (RESIDENT_SIZE_TELLS) {
+        EXPECT_LE(afterLast.rssKilobytes, afterFirst.rssKilobytes + RESIDENT_SLACK_KB);
+    }
+    EXPECT_EQ(run.errors.find("Sanitizer"), std::string::npos) << run.errors;
     RecordProperty("students", students);
     RecordProperty("free_dos_bytes", std::to_string(afterLast.freeBytes));
     RecordProperty("resident_kb_after_first", std::to_string(afterFirst.rssKilobytes));
