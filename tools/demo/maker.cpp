@@ -105,19 +105,26 @@ int makeTask(const tasks::Spec& spec) {
     return code;
 }
 
-}  // namespace
-
-int makeClassroom() {
-    std::remove(classroom::LIBRARY_NAME);
+int makeFiles() {
     int driver = gfx::EGA;
     int mode = gfx::MODE_EGA_350;
     gfx::open(&driver, &mode, "");
-    if (gfx::result() != gfx::OK) return fail("cannot open graphics", "");
+    if (gfx::result() != gfx::OK) return fail("cannot open graphics", "mode 1");
     for (const tasks::Spec& spec : tasks::SPECS)
         if (makeTask(spec) != 0) return 1;
     gfx::close();
     if (writeText(classroom::CONFIG_NAME, classroom::configText()) != 0) return 1;
     return writeText(classroom::ROSTER_NAME, classroom::rosterText());
+}
+
+}  // namespace
+
+// A library left half made would count as built: it goes when anything fails.
+int makeClassroom() {
+    std::remove(classroom::LIBRARY_NAME);
+    int code = makeFiles();
+    if (code != 0) std::remove(classroom::LIBRARY_NAME);
+    return code;
 }
 
 }  // namespace maker
