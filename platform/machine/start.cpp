@@ -2,6 +2,7 @@
 // power-on state of the emulated PC.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/bios/keyboard.h"
@@ -22,13 +23,20 @@ namespace {
 constexpr int EXIT_REFUSED = 2;
 constexpr int SHOWN_ABOUT = -1;
 
+// The installed manual beside the program's folder, else the source tree's README.
+std::string manualPath() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::filesystem::path manual = program.parent_path() / QUIZ_MANUAL_FROM_BINDIR;
+    if (!error && std::filesystem::exists(manual, error)) return manual.lexically_normal();
+    return "README.md in the project's source folder";
+}
+
 void printAbout(const ProgramAbout& about, bool help) {
     std::printf("%s %s\n", about.name, QUIZ_VERSION);
     if (!help) return;
     std::printf("%s\n\n%s\n\n", about.summary, about.usage);
-    std::printf(
-        "The manual is README.md in the source tree, or /usr/share/doc/quiz/README.md "
-        "when installed.\n");
+    std::printf("The manual is %s.\n", manualPath().c_str());
 }
 
 int refuse(const ProgramAbout& about, const std::string& reason) {

@@ -28,7 +28,9 @@ TEST_F(MachineTest, VersionAndHelpSayWhatTheProgramIsAndRunNothing) {
     EXPECT_EQ(help.output.rfind("platform_probe " QUIZ_VERSION "\nA probe of the emulated PC", 0),
               0u)
         << help.output;
-    EXPECT_NE(help.output.find("/usr/share/doc/quiz/README.md"), std::string::npos);
+    EXPECT_NE(help.output.find("The manual is README.md in the project's source folder."),
+              std::string::npos)
+        << "a program outside an installation points at the source tree's manual";
     EXPECT_EQ(help.errors, "");
 }
 
