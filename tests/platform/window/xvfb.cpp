@@ -25,6 +25,12 @@ bool elapsed(std::chrono::steady_clock::time_point start, int seconds) {
     return std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds);
 }
 
+// The display takes a client: an X request made on it succeeds.
+bool answers() {
+    std::string command = "DISPLAY=" + display.name + " xdpyinfo >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
 }  // namespace
 
 bool haveTools(const std::vector<std::string>& tools) {
@@ -56,6 +62,15 @@ bool startDisplay() {
         return false;
     }
     display.name = ":" + std::to_string(std::atoi(number));
+    // A loaded machine may take a while before the new server takes connections.
+    auto start = std::chrono::steady_clock::now();
+    while (!answers()) {
+        if (elapsed(start, 10)) {
+            stopDisplay();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     return true;
 }
 
