@@ -116,7 +116,7 @@ Glyph currencySign(const Glyph& smallO) {
 
 // CP866 codes of the letters the compositions start from.
 constexpr int SPACE = 0x20, CAPITAL_I = 0x49, CAPITAL_N = 0x4E, SMALL_I = 0x69, SMALL_O = 0x6F;
-constexpr int CAPITAL_IE = 0x85, CAPITAL_II = 0x88, CAPITAL_SHORT_II = 0x89, CAPITAL_U = 0x93;
+constexpr int CAPITAL_II = 0x88, CAPITAL_SHORT_II = 0x89, CAPITAL_U = 0x93;
 constexpr int CAPITAL_E = 0x9D, SMALL_IE = 0xA5, SMALL_II = 0xA8, SMALL_SHORT_II = 0xA9;
 constexpr int SMALL_U = 0xE3, SMALL_E = 0xED, CAPITAL_IO = 0xF0, SMALL_IO = 0xF1, DEGREE = 0xF8;
 
