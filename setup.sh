@@ -7,10 +7,34 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev
-                console-data hershey-fonts-data googletest libgtest-dev libbenchmark-dev)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick netpbm x11-xkb-utils dpkg-dev desktop-file-utils
-               clang clang-14 libclang-rt-14-dev)
+BUILD_PACKAGES=(
+    cmake
+    g++
+    make
+    pkg-config
+    libsdl2-dev
+    libpng-dev
+    zlib1g-dev
+    console-data
+    hershey-fonts-data
+    googletest
+    libgtest-dev
+    libbenchmark-dev
+)
+TEST_PACKAGES=(
+    xvfb
+    xauth
+    xdotool
+    x11-utils
+    imagemagick
+    netpbm
+    x11-xkb-utils
+    dpkg-dev
+    desktop-file-utils
+    clang
+    clang-14
+    libclang-rt-14-dev
+)
 
 install_missing() {
     local missing=()
