@@ -7,11 +7,11 @@
 
 #include "library/library_file.h"
 #include "library/task.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/cp866_literal.h"
 #include "tools/demo/pcx_writer.h"
 
 namespace seeds {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/cp866_literal.h"
 
 namespace library {
 

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
-#include "platform/text/cp866_literal.h"
 #include "runner/config.h"
 #include "runner/task_library.h"
 #include "runner/task_view.h"

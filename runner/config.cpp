@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
-#include "platform/text/cp866_literal.h"
 #include "runner/text_reading.h"
 
 namespace runner {

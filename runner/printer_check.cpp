@@ -2,8 +2,8 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/bios/printer.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
-#include "platform/text/cp866_literal.h"
 
 namespace runner {
 

@@ -1,9 +1,9 @@
 #include "runner/results.h"
 
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
-#include "platform/text/cp866_literal.h"
 #include "runner/choice.h"
 #include "runner/config.h"
 #include "runner/printer_check.h"

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cstdio>
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 #include "runner/text_reading.h"
 
 namespace runner {

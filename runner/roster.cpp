@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
-#include "platform/text/cp866_literal.h"
 #include "runner/config.h"
 #include "runner/text_append.h"
 #include "runner/text_reading.h"

@@ -5,12 +5,12 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
-#include "platform/text/cp866_literal.h"
 #include "platform/vga/vga.h"
 #include "runner/choice.h"
 #include "runner/config.h"

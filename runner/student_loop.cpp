@@ -1,9 +1,9 @@
 #include "runner/student_loop.h"
 
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/machine/machine.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/cp866_literal.h"
 #include "runner/choice.h"
 #include "runner/config.h"
 #include "runner/results.h"

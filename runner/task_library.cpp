@@ -1,9 +1,9 @@
 #include "runner/task_library.h"
 
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/cp866_literal.h"
 #include "runner/task_view.h"
 
 namespace runner {

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/timebase.h"
-#include "platform/text/cp866_literal.h"
 #include "runner/centred_text.h"
 #include "runner/choice.h"
 #include "runner/config.h"

@@ -6,7 +6,7 @@
 #include "editor/task/library_commands.h"
 #include "editor/task/task_state.h"
 #include "platform/bios/keyboard.h"
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 
 namespace dialog {
 

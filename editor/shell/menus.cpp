@@ -2,7 +2,7 @@
 // "Cтереть" of fileMenu and the hint of its Delete begin with a Latin C.
 #include "editor/shell/menus.h"
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 
 namespace menu {
 namespace {

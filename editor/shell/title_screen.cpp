@@ -1,8 +1,8 @@
 // The start screen.
 #include "editor/shell/title_screen.h"
 
+#include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/cp866_literal.h"
 #include "platform/text/text_style.h"
 
 namespace shell {

@@ -8,9 +8,9 @@
 #include "editor/task/task_state.h"
 #include "library/library_file.h"
 #include "library/messages.h"
+#include "platform/charset/cp866.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
-#include "platform/text/cp866.h"
 
 namespace shell {
 namespace {

@@ -15,8 +15,8 @@
 #include "library/messages.h"
 #include "library/record_io.h"
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
-#include "platform/text/cp866_literal.h"
 
 namespace libcmd {
 

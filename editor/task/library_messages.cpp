@@ -1,7 +1,7 @@
 // The File menu's message texts.
 #include "editor/task/library_messages.h"
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 
 namespace libcmd {
 

@@ -8,8 +8,8 @@
 #include "editor/tools/outline.h"
 #include "editor/tools/stepping.h"
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/cp866_literal.h"
 
 namespace tools {
 

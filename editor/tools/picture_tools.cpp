@@ -12,10 +12,10 @@
 #include "editor/tools/submenu_loop.h"
 #include "editor/tools/submenus.h"
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/cp866_literal.h"
 
 namespace tools {
 

@@ -4,7 +4,7 @@
 #include "editor/tools/submenu_loop.h"
 #include "editor/tools/submenus.h"
 #include "editor/tools/text_tools.h"
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 
 namespace tools {
 

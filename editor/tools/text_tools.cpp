@@ -10,9 +10,9 @@
 #include "editor/tools/outline.h"
 #include "editor/tools/stepping.h"
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/cp866_literal.h"
 #include "platform/text/rom_text.h"
 #include "platform/text/text_style.h"
 

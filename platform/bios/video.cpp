@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/charset/cp866.h"
 #include "platform/fonts/rom_fonts.h"
 #include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
-#include "platform/text/cp866.h"
 #include "platform/vga/vga.h"
 
 namespace bios {

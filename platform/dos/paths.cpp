@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/cp866.h"
+#include "platform/charset/cp866.h"
 
 namespace dos {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/bios/keyboard.h"
-#include "platform/text/cp866.h"
+#include "platform/charset/cp866.h"
 #include "platform/window/key_codes.h"
 
 namespace headless {

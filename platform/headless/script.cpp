@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/text/cp866.h"
+#include "platform/charset/cp866.h"
 
 namespace headless {
 

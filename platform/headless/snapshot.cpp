@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/charset/cp866.h"
 #include "platform/machine/machine.h"
-#include "platform/text/cp866.h"
 #include "platform/vga/vga.h"
 
 namespace headless {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/bios/video.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/cp866_literal.h"
 #include "platform/text/rom_text.h"
 
 namespace text {

@@ -1,7 +1,7 @@
 #include "platform/window/key_events.h"
 
 #include "platform/bios/keyboard.h"
-#include "platform/text/cp866.h"
+#include "platform/charset/cp866.h"
 #include "platform/window/sdl_keys.h"
 
 namespace window {

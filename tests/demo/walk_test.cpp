@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 #include "tests/demo/classroom_copy.h"
 #include "tests/support/scenario.h"
 

@@ -7,8 +7,8 @@
 #include "library/library_file.h"
 #include "library/record_io.h"
 #include "library/record_view.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
-#include "platform/text/cp866_literal.h"
 #include "tests/library/library_fixture.h"
 
 namespace libtest {

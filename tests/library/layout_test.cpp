@@ -1,7 +1,7 @@
 // The file layout byte for byte: a new library, an empty one, appending into it,
 // removing the first and the last task, and the entries whose sizes vary.
 #include "library/library_file.h"
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 #include "tests/library/library_fixture.h"
 
 namespace libtest {

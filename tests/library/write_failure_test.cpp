@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "library/library_file.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"
-#include "platform/text/cp866_literal.h"
 #include "tests/library/library_fixture.h"
 
 namespace libtest {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/text/cp866.h"
+#include "platform/charset/cp866.h"
 #include "tests/runner/runner_scenario.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/text/cp866.h"
+#include "platform/charset/cp866.h"
 #include "tests/runner/runner_scenario.h"
 
 namespace {

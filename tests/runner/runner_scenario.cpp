@@ -8,10 +8,10 @@
 
 #include "library/library_file.h"
 #include "library/task.h"
+#include "platform/charset/cp866.h"
 #include "platform/dos/memory.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/cp866.h"
 #include "runner/choice.h"
 #include "runner/config.h"
 #include "runner/task_library.h"

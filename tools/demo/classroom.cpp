@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 
 namespace classroom {
 

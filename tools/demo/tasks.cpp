@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 
 namespace tasks {
 

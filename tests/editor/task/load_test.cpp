@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/task_bytes.h"
 

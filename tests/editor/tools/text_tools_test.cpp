@@ -2,7 +2,7 @@
 // moving with the slant and colour keys, and choosing a line.
 #include <gtest/gtest.h>
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 #include "tests/editor/tools/tools_scenario.h"
 
 namespace toolstest {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/cp866_literal.h"
 #include "platform/vga/vga.h"
 #include "tests/platform/gfx/gfx_fixture.h"
 

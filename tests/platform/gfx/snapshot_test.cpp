@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/cp866_literal.h"
 #include "tests/platform/gfx/gfx_fixture.h"
 #include "tests/support/scenario.h"
 

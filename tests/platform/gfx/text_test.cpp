@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "platform/charset/cp866_literal.h"
 #include "platform/fonts/rom_fonts.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/cp866_literal.h"
 #include "tests/platform/gfx/gfx_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/charset/cp866.h"
 #include "platform/headless/keys.h"
-#include "platform/text/cp866.h"
 
 namespace window {
 namespace {

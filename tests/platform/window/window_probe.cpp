@@ -8,9 +8,9 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
-#include "platform/text/cp866_literal.h"
 #include "platform/vga/vga.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The CP866 table: 0x00-0x1F and 0x7F as the IBM PC symbols, 0x80-0xFF Cyrillic,
 // box drawing and the signs after ё.
-#include "platform/text/cp866.h"
+#include "platform/charset/cp866.h"
 
 namespace cp866 {
 
