@@ -1,4 +1,5 @@
 list(APPEND PLATFORM_SOURCES
+     ${CMAKE_CURRENT_LIST_DIR}/key_layout.cpp
      ${CMAKE_CURRENT_LIST_DIR}/keyboard.cpp
      ${CMAKE_CURRENT_LIST_DIR}/printer.cpp
      ${CMAKE_CURRENT_LIST_DIR}/ticks.cpp

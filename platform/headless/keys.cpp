@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/bios/key_layout.h"
 #include "platform/bios/keyboard.h"
 #include "platform/charset/cp866.h"
-#include "platform/window/key_codes.h"
 
 namespace headless {
 

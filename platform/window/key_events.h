@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/window/key_codes.h"
+#include "platform/bios/key_layout.h"
 
 namespace window {
 

@@ -3,7 +3,7 @@
 // Keys that BIOS function 0 never reports (F11, F12, the Windows keys) map to none.
 #include <SDL.h>
 
-#include "platform/window/key_codes.h"
+#include "platform/bios/key_layout.h"
 
 namespace window {
 

@@ -1,6 +1,5 @@
 list(APPEND PLATFORM_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/fit.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/key_codes.cpp
      ${CMAKE_CURRENT_LIST_DIR}/key_events.cpp
      ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
      ${CMAKE_CURRENT_LIST_DIR}/sdl_keys.cpp

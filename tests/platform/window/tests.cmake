@@ -1,6 +1,5 @@
 list(APPEND PLATFORM_TEST_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/fit_test.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/key_codes_test.cpp
      ${CMAKE_CURRENT_LIST_DIR}/key_events_test.cpp
      ${CMAKE_CURRENT_LIST_DIR}/xvfb.cpp
      ${CMAKE_CURRENT_LIST_DIR}/xvfb_bell_test.cpp

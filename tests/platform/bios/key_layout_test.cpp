@@ -1,4 +1,4 @@
-#include "platform/window/key_codes.h"
+#include "platform/bios/key_layout.h"
 
 #include <gtest/gtest.h>
 
