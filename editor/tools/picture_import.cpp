@@ -1,11 +1,10 @@
 // Importing a picture: the PCX file onto the screen, its palette into the task, and
-// the crop that cuts the picture out of the screen.
-#include <cstring>
-
+// the crop that cuts the picture out of the screen or out of its own image.
 #include "editor/shell/menu.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
 #include "editor/tools/outline.h"
+#include "editor/tools/picture_cut.h"
 #include "editor/tools/picture_tools.h"
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
@@ -37,56 +36,41 @@ gfx::Palette taskPalette(int displayType, const uint8_t* buffer) {
     return palette;
 }
 
+// Decodes the file onto the screen and reads its palette and header. The display's
+// palette changes only once the file has been taken, so a refused file leaves the task's
+// colours and the display's as they were.
 int16_t decodeFile(const char* name, int displayType, uint8_t* header) {
     uint8_t buffer[pcx::PALETTE_BUFFER_BYTES] = {};
     int16_t result = pcx::selectPcxDisplay(displayType);
     if (result == pcx::OK) result = pcx::readPcxPalette(displayType, name, buffer);
-    if (result == pcx::OK) result = pcx::applyPcxPalette(buffer);
     if (result == pcx::OK) result = pcx::drawPcxFile(name, 0, 0, 0);
     if (result == pcx::OK) result = pcx::readPcxHeader(name, header);
+    if (result == pcx::OK) result = pcx::applyPcxPalette(buffer);
     if (result != pcx::OK) return result;
     const gfx::Palette palette = taskPalette(displayType, buffer);
     gfx::setAllPalette(&palette);
     return pcx::OK;
 }
 
-uint16_t imageSizeOf(const OutlineRect& r) {
-    return gfx::imageSize(r.x, r.y, r.x + r.width, r.y + r.height);
-}
-
-// A block holding the screen rectangle, or NO_BLOCK when it is too large or no
-// memory is left.
-memory::BlockRef capture(const OutlineRect& r) {
-    const uint16_t size = imageSizeOf(r);
-    if (size == gfx::IMAGE_TOO_LARGE || size == 0) return memory::NO_BLOCK;
-    const memory::BlockRef block = memory::allocBlock(size);
-    if (block != memory::NO_BLOCK)
-        gfx::getImage(r.x, r.y, r.x + r.width, r.y + r.height, memory::blockAddress(block));
-    return block;
-}
-
-// What Enter in the crop came to.
-enum class Take : uint8_t { TAKEN, GO_ON, LOST };
-
-// Enter in the crop: the working rectangle becomes the picture's image. Too large: a
-// beep. Without memory for it, the picture's own rectangle is captured again, with a
-// beep; when even that finds no memory, the picture is left without an image.
-Take takeImage(library::Picture& picture, const OutlineRect& work) {
-    const uint16_t size = imageSizeOf(work);
-    if (size == gfx::IMAGE_TOO_LARGE || size == 0) {
+// The picture's image for the working rectangle: cut out of its own image when it has
+// one, so that no pixel it keeps is lost past the screen's edge, else captured from the
+// screen. NO_BLOCK, with a beep, when the image would need 64 KiB or more or no memory
+// is left for it; the picture's own image is not touched.
+memory::BlockRef takeImage(const library::Picture& picture, const OutlineRect& work) {
+    const uint16_t size = gfx::imageSize(work.x, work.y, work.x + work.width, work.y + work.height);
+    const memory::BlockRef block =
+        size == gfx::IMAGE_TOO_LARGE || size == 0 ? memory::NO_BLOCK : memory::allocBlock(size);
+    if (block == memory::NO_BLOCK) {
         bios::bell();
-        return Take::GO_ON;
+        return block;
     }
-    memory::freeBlock(picture.image);
-    picture.image = capture(work);
-    if (picture.image != memory::NO_BLOCK) {
-        picture.width = work.width;
-        picture.height = work.height;
-        return Take::TAKEN;
-    }
-    picture.image = capture(outlineOf(picture));
-    bios::bell();
-    return picture.image == memory::NO_BLOCK ? Take::LOST : Take::GO_ON;
+    uint8_t* image = memory::blockAddress(block);
+    if (memory::isBlock(picture.image))
+        cutImage(memory::blockAddress(picture.image), work.x - picture.x, work.y - picture.y,
+                 static_cast<uint16_t>(work.width), static_cast<uint16_t>(work.height), image);
+    else
+        gfx::getImage(work.x, work.y, work.x + work.width, work.y + work.height, image);
+    return block;
 }
 
 }  // namespace
@@ -107,10 +91,16 @@ int16_t cropPicture(library::Picture& picture) {
             sizeMode = !sizeMode;
             continue;
         }
-        const Take take = key == bios::KEY_ENTER ? takeImage(picture, work) : Take::GO_ON;
-        if (take != Take::GO_ON) {
-            result = take == Take::TAKEN ? 0 : CROP_NO_IMAGE;
-            break;
+        if (key == bios::KEY_ENTER) {
+            const memory::BlockRef image = takeImage(picture, work);
+            if (image != memory::NO_BLOCK) {
+                memory::freeBlock(picture.image);
+                picture.image = image;
+                picture.width = work.width;
+                picture.height = work.height;
+                result = 0;
+                break;
+            }
         }
         work.width = static_cast<int16_t>(work.width + previous.x - work.x);
         work.height = static_cast<int16_t>(work.height + previous.y - work.y);
@@ -124,6 +114,8 @@ int16_t cropPicture(library::Picture& picture) {
 
 int16_t importPicture(const char* name) {
     const int displayType = 2 * model::graphMode + 3;
+    gfx::Palette before;
+    gfx::getPalette(&before);
     uint8_t header[pcx::HEADER_BYTES] = {};
     const int16_t result = decodeFile(name, displayType, header);
     if (result != pcx::OK) return result;
@@ -138,9 +130,9 @@ int16_t importPicture(const char* name) {
     picture.height = static_cast<int16_t>(fields.yMax - fields.yMin);
     picture.image = memory::NO_BLOCK;
     if (cropPicture(picture) != 0) {
-        memory::freeBlock(picture.image);
-        picture.image = memory::NO_BLOCK;
+        // The import is undone whole: the task keeps the colours it had.
         --task.pictureCount;
+        gfx::setAllPalette(&before);
         return IMPORT_CANCELLED;
     }
     return 0;

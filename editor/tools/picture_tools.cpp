@@ -63,7 +63,13 @@ void addPicture() {
         return;
     }
     dos::close(handle);
-    if (importPicture(name) != 0) {
+    const int16_t result = importPicture(name);
+    if (result == IMPORT_CANCELLED) {
+        gfx::clear();
+        model::redrawTask();
+        return;
+    }
+    if (result != 0) {
         showLine("Несоответствие формата"_cp866);
         return;
     }
@@ -122,7 +128,7 @@ void trimPicture() {
     gfx::clear();
     library::Picture& picture = selected();
     gfx::putImage(picture.x, picture.y, memory::blockAddress(picture.image), gfx::COPY_PUT);
-    if (cropPicture(picture) == CROP_NO_IMAGE) removePicture(model::selectedPicture);
+    cropPicture(picture);
     model::taskSaved = 0;
     menu::pictMenu.current = menu::PICT_DELETE;
 }

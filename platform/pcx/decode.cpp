@@ -1,8 +1,9 @@
 // Run-length decoding of the scan lines straight into the display planes. Each scan
 // line holds its plane strips one after the other, plane 0 first; a byte with both top
 // bits set repeats the next byte (low six bits) times. A one-plane image goes to all
-// four planes. Data that stops short ends the image; a run past the end of its line
-// is cut there; pixels off the screen and padding bits past the width are dropped.
+// four planes; one of two or three planes fills those and leaves the higher planes 0. Data that
+// stops short ends the image; a run past the end of its line is cut there; pixels off the screen
+// and padding bits past the width are dropped.
 #include <algorithm>
 
 #include "platform/dos/files.h"
@@ -46,12 +47,18 @@ bool nextByte(uint8_t* byte) {
     return true;
 }
 
-// Merges the masked bits into the byte at offset of the planes the image feeds.
+// Merges the masked bits of image plane `plane` into the byte at offset of the display
+// planes it feeds: all four for a one-plane image, else its own; with plane 0 the
+// display planes the image has none for get 0 bits.
 void mergeByte(const Target& target, int plane, uint32_t offset, uint8_t mask, uint8_t bits) {
     for (int p = 0; p < vga::PLANES; ++p) {
-        if (target.planeCount == 4 && p != plane) continue;
+        uint8_t value = bits;
+        if (target.planeCount > 1 && p != plane) {
+            if (plane != 0 || p < target.planeCount) continue;
+            value = 0;
+        }
         uint8_t& cell = target.planes[p][offset];
-        cell = static_cast<uint8_t>((cell & ~mask) | (bits & mask));
+        cell = static_cast<uint8_t>((cell & ~mask) | (value & mask));
     }
 }
 

@@ -26,7 +26,7 @@ Header parseHeader(const uint8_t bytes[HEADER_BYTES]) {
 }
 
 bool decodable(const Header& header) {
-    return header.bitsPerPixel == 1 && (header.planes == 1 || header.planes == 4) &&
+    return header.bitsPerPixel == 1 && header.planes >= 1 && header.planes <= 4 &&
            header.xMax >= header.xMin && header.xMax - header.xMin <= MAX_EXTENT &&
            header.yMax >= header.yMin && header.yMax - header.yMin <= MAX_EXTENT &&
            header.bytesPerLine > 0;

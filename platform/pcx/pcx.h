@@ -1,6 +1,6 @@
 #pragma once
-// The PCX decoding kit: reads ZSoft PCX files (run-length encoded scan lines, 16-colour
-// images of four bit planes or two-colour images of one plane) straight onto display
+// The PCX decoding kit: reads ZSoft PCX files (run-length encoded scan lines of one bit
+// per pixel in one to four bit planes: 2, 4, 8 or 16 colours) straight onto display
 // page 0, and turns their 16-colour map into a palette. Leaves out 256-colour images.
 #include <cstdint>
 
@@ -17,7 +17,7 @@ constexpr int16_t NO_DISPLAY = -1;   // display type not one of the three
 constexpr int16_t OPEN_FAILED = -2;  // the file cannot be opened
 constexpr int16_t READ_FAILED = -3;  // fewer bytes than the header or map needs
 constexpr int16_t NOT_PCX = -4;      // the first byte is not 10
-constexpr int16_t BAD_FORMAT = -5;   // not a 16- or 2-colour image of one bit per pixel
+constexpr int16_t BAD_FORMAT = -5;   // not 1 to 4 planes of one bit per pixel
 constexpr int16_t BAD_PLACE = -6;    // a page other than 0, or a corner off the screen
 
 constexpr int HEADER_BYTES = 128;
@@ -65,7 +65,7 @@ int16_t readPcxHeader(const char* fileName, uint8_t buffer[HEADER_BYTES]);
 uint8_t egaColour(uint8_t red, uint8_t green, uint8_t blue);
 // The header fields, read from 128 header bytes.
 Header parseHeader(const uint8_t bytes[HEADER_BYTES]);
-// Whether a header describes an image the kit can decode: one bit per pixel in one or
+// Whether a header describes an image the kit can decode: one bit per pixel in one to
 // four planes, max corners not before min ones and at most MAX_EXTENT beyond them,
 // and some bytes per line.
 bool decodable(const Header& header);

@@ -1,89 +1,28 @@
 // The Graphics submenu through key scripts: importing PCX files made by netpbm and by
-// the test, cropping by corner and by size, crops that are too large or left with Esc,
-// moving in XOR, trimming, choosing and deleting.
+// the test, cropping by corner and by size, crops that are too large, moving in XOR,
+// trimming, choosing and deleting.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <vector>
 
 #include "library/image_block.h"
 #include "platform/gfx/graphics.h"
-#include "tests/editor/tools/tools_scenario.h"
+#include "tests/editor/tools/picture_scenario.h"
 
 namespace toolstest {
 namespace {
 
 using editortest::EditorRun;
 
-using ColourAt = std::function<int(int x, int y)>;
+// Eight EGA colours of a picture made by netpbm.
+constexpr uint32_t FEW_COLOURS[] = {0x000000, 0xAA0000, 0x00AAAA, 0xFFFF55,
+                                    0x5555FF, 0xAA5500, 0xFFFFFF, 0x55FF55};
 
-// A test picture: colour numbers that differ in every plane from pixel to pixel.
-int pattern(int x, int y) {
-    return (x + 3 * y + x / 8) % 16;
-}
-
-// The palette of the files the test makes: the default one with colours 3 and 12 moved.
-gfx::Palette filePalette() {
-    gfx::Palette palette = gfx::defaultPalette();
-    palette.colors[3] = 0x2A;
-    palette.colors[12] = 0x11;
-    return palette;
-}
-
-// Writes a four-plane PCX file of the pattern with filePalette().
-void writeTestPcx(const std::string& path, int width, int height) {
-    scenario::writeFile(path, pcxFile(width, height, pattern, filePalette()));
-}
-
-// The colour an EGA palette value shows: bits 0-2 blue, green, red at two thirds,
-// bits 3-5 at one third.
-uint32_t egaRgb(int value) {
-    uint32_t rgb = 0;
-    for (int c = 0; c < 3; ++c) {
-        const int level = ((value >> (2 - c)) & 1) * 170 + ((value >> (5 - c)) & 1) * 85;
-        rgb |= static_cast<uint32_t>(level) << (8 * (2 - c));
-    }
-    return rgb;
-}
-
-uint32_t savedRgb(const SavedTask& saved, int picture, int x, int y) {
-    const int colour = imagePixel(saved.view.pictures[picture].image, x, y);
-    return egaRgb(saved.view.palette.colors[colour]);
-}
-
-void expectPalette(const SavedTask& saved, const gfx::Palette& palette) {
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(saved.view.palette.colors[i], palette.colors[i]) << i;
-}
-
-// Imports the file typed as name, runs the steps, saves and quits.
-EditorRun runPictures(const std::string& folder, const std::string& steps) {
-    return editortest::runEditor(folder, openSubmenu(BAR_PICT) + steps + saveAndQuit(BAR_PICT));
-}
-
-std::string import(const std::string& name, const std::string& cropKeys) {
-    return "key Enter\ntype " + name + "\nkey Enter\nsnap crop.png\nkey " + cropKeys + "\n";
-}
-
-bool haveNetpbm() {
-    return std::system("command -v ppmtopcx >/dev/null 2>&1") == 0;
-}
-
-void writePpm(const std::string& path, int width, int height,
-              const std::function<uint32_t(int, int)>& rgbAt) {
-    std::ofstream out(path);
-    out << "P3\n" << width << ' ' << height << "\n255\n";
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint32_t c = rgbAt(x, y);
-            out << (c >> 16) << ' ' << ((c >> 8) & 0xFF) << ' ' << (c & 0xFF) << '\n';
-        }
-}
-
-TEST(PictureTools, PicturesMadeByNetpbmKeepTheirColoursInFourPlanesAndInOne) {
-    // ppmtopcx makes a 16-colour file of four planes and a 2-colour file of one; each
-    // imported whole shows the source colours through the task's palette.
+TEST(PictureTools, PicturesMadeByNetpbmKeepTheirColoursInOneToFourPlanes) {
+    // ppmtopcx makes a 16-colour file of four planes, an 8-colour one of three, a
+    // 4-colour one of two and a 2-colour file of one; each imported whole shows the
+    // source colours through the task's palette.
     if (!haveNetpbm()) GTEST_SKIP() << "netpbm's ppmtopcx is not installed";
     struct {
         const char* typed;  // the name at the prompt
@@ -92,6 +31,10 @@ TEST(PictureTools, PicturesMadeByNetpbmKeepTheirColoursInFourPlanesAndInOne) {
     } const cases[] = {
         {"four", "ppmtopcx -planes 4 source.ppm >four.pcx",
          [](int x, int y) { return egaRgb(gfx::defaultPalette().colors[pattern(x, y)]); }},
+        {"eight", "ppmtopcx source.ppm >eight.pcx",
+         [](int x, int y) { return FEW_COLOURS[pattern(x, y) % 8]; }},
+        {"four.colours", "ppmtopcx source.ppm >four.colours",
+         [](int x, int y) { return FEW_COLOURS[pattern(x, y) % 4]; }},
         {"two.plane", "ppmtopcx source.ppm >two.plane",
          [](int x, int y) { return (x * y + x) % 3 ? 0x55FF55u : 0u; }},
     };
@@ -182,22 +125,6 @@ TEST(PictureTools, ACropByCornerAndBySizeCutsTheLeftStripAndTheBottomRows) {
             wrong += imagePixel(picture.image, x, y) != pattern(x + 10, y);
     EXPECT_EQ(wrong, 0);
     expectPalette(saved, filePalette());
-}
-
-TEST(PictureTools, EscFromTheCropAddsNoPictureButKeepsTheFilesPalette) {
-    // The crop left with Esc reports a format mismatch; the task has no picture and
-    // the file's palette.
-    const std::string folder = editortest::newFolder();
-    writeTestPcx(folder + "/self.pcx", 24, 10);
-    const EditorRun r =
-        runPictures(folder, import("self", "Right Esc") + "snap refused.png\nkey Esc\n");
-    const SavedTask saved = savedTaskOf(r);
-    ASSERT_TRUE(saved.valid);
-    EXPECT_EQ(saved.view.pictureCount, 0);
-    expectPalette(saved, filePalette());
-    EXPECT_GT(editortest::countColour(r.snap("refused.png"), egaRgb(filePalette().colors[4]), 300,
-                                      165, 340, 185),
-              100);
 }
 
 TEST(PictureTools, ACropTooLargeFor64KiBOnlyBeeps) {

@@ -1,4 +1,4 @@
-// Decoding PCX images onto the display: both plane layouts, placement, clipping to
+// Decoding PCX images onto the display: one to four planes, placement, clipping to
 // the screen, and files that lie about their sizes or are not PCX files at all.
 #include <random>
 
@@ -28,6 +28,27 @@ TEST_F(PcxKit, OnePlaneGoesToAllFourPlanes) {
     paintRows(0, 2, 7);
     ASSERT_EQ(pcx::drawPcxFile(file("one.pcx", bytes).c_str(), 0, 0, 0), pcx::OK);
     EXPECT_EQ(grid(0, 0, 8, 2), "F0F0FF07\n0FFF00F7\n");
+}
+
+TEST_F(PcxKit, TwoAndThreePlanesFillTheirPlanesAndClearTheHigherOnes) {
+    // Over a screen of colour 15 the planes an image has none for come out 0, inside
+    // the image only.
+    const struct {
+        int planes;
+        std::vector<std::string> rows;
+        const char* screen;
+    } cases[] = {
+        {2, {"0123012", "3210321"}, "0123012F\n3210321F\nFFFFFFFF\n"},
+        {3, {"0123456", "7654321"}, "0123456F\n7654321F\nFFFFFFFF\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planes);
+        Bytes bytes = header(1, c.planes, 1, 6, 1);
+        scanLines(bytes, c.rows, c.planes, 1);
+        paintRows(0, 3, 15);
+        ASSERT_EQ(pcx::drawPcxFile(file("few.pcx", bytes).c_str(), 0, 0, 0), pcx::OK);
+        EXPECT_EQ(grid(0, 0, 8, 3), c.screen);
+    }
 }
 
 TEST_F(PcxKit, CornerAtAnOddColumnShiftsEveryByte) {
@@ -114,7 +135,8 @@ TEST_F(PcxKit, InconsistentFilesDecodeOnlyAsFarAsTheyHoldTogether) {
         {"bytes per line 65535 in four planes", withData(header(1, 4, 0xFFFF, 7, 1), {0xC1, 0xFF}),
          pcx::OK, "1111111100000000\n0000000000000000\n"},
         {"8 bits per pixel", withData(header(8, 1, 8, 7, 1), {0xFF}), pcx::BAD_FORMAT, UNTOUCHED},
-        {"3 planes", withData(header(1, 3, 1, 7, 1), {0xFF}), pcx::BAD_FORMAT, UNTOUCHED},
+        {"5 planes", withData(header(1, 5, 1, 7, 1), {0xFF}), pcx::BAD_FORMAT, UNTOUCHED},
+        {"no planes", withData(header(1, 0, 1, 7, 1), {0xFF}), pcx::BAD_FORMAT, UNTOUCHED},
         {"xMax before xMin", withMinX(header(1, 1, 1, 2, 1), 5), pcx::BAD_FORMAT, UNTOUCHED},
         {"wider than 16-bit sizes hold", withData(header(1, 1, 1, 0x8000, 0), {0xFF}),
          pcx::BAD_FORMAT, UNTOUCHED},

@@ -93,6 +93,27 @@ TEST_F(PcxKit, PicturesMadeByPpmtopcxDecodeToTheirSourceColours) {
             EXPECT_EQ(digits[y * 14 + x], two[y][x].red ? 'F' : '0') << x << ',' << y;
 }
 
+TEST_F(PcxKit, PicturesOfFourAndEightColoursFromPpmtopcxDecodeInTwoAndThreePlanes) {
+    // ppmtopcx writes 2 planes for 3 or 4 colours and 3 planes for 5 to 8.
+    if (!haveNetpbm()) GTEST_SKIP() << "netpbm's ppmtopcx is not installed";
+    for (int colours : {4, 8}) {
+        SCOPED_TRACE(colours);
+        RgbImage image(6, std::vector<Rgb>(19));
+        for (size_t y = 0; y < image.size(); ++y)
+            for (size_t x = 0; x < image[y].size(); ++x) {
+                const size_t i = (x + 2 * y + x / 5) % static_cast<size_t>(colours);
+                image[y][x] = {LEVELS[i % 4], LEVELS[(i / 2) % 4], LEVELS[(3 * i) % 4]};
+            }
+        writePpm("few.ppm", image);
+        ASSERT_EQ(std::system("ppmtopcx few.ppm >few.pcx 2>/dev/null"), 0);
+        const Bytes bytes = bytesOf("few.pcx");
+        ASSERT_EQ(bytes[pcx::AT_PLANES], colours == 4 ? 2 : 3);
+        paintRows(0, 6, 15);
+        ASSERT_EQ(pcx::drawPcxFile("few.pcx", 0, 0, 0), pcx::OK);
+        EXPECT_EQ(decodedColours(bytes, 19, 6), image);
+    }
+}
+
 TEST_F(PcxKit, PcxtoppmReadsOurFileAsWeDo) {
     if (!haveNetpbm()) GTEST_SKIP() << "netpbm's pcxtoppm is not installed";
     Bytes bytes = header(1, 4, 2, 9, 2);
