@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/bios/keyboard.h"
+#include "platform/dos/arena.h"
 #include "platform/dos/files.h"
-#include "platform/dos/memory.h"
 #include "platform/headless/player.h"
 #include "platform/machine/machine.h"
 

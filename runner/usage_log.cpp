@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/dos/memory.h"
+#include "platform/dos/arena.h"
 #include "platform/machine/machine.h"
 
 namespace runner {

@@ -1,7 +1,7 @@
 list(APPEND PLATFORM_SOURCES
+     ${CMAKE_CURRENT_LIST_DIR}/arena.cpp
      ${CMAKE_CURRENT_LIST_DIR}/console.cpp
      ${CMAKE_CURRENT_LIST_DIR}/datetime.cpp
      ${CMAKE_CURRENT_LIST_DIR}/files.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/memory.cpp
      ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
      ${CMAKE_CURRENT_LIST_DIR}/program.cpp)

@@ -10,13 +10,13 @@ add_custom_command(
 list(APPEND PLATFORM_SOURCES
      ${STROKE_FONT_CPP}
      ${CMAKE_CURRENT_LIST_DIR}/bitmap_text.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/error_messages.cpp
      ${CMAKE_CURRENT_LIST_DIR}/fills.cpp
      ${CMAKE_CURRENT_LIST_DIR}/images.cpp
      ${CMAKE_CURRENT_LIST_DIR}/lines.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
      ${CMAKE_CURRENT_LIST_DIR}/modes.cpp
      ${CMAKE_CURRENT_LIST_DIR}/palette.cpp
      ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
      ${CMAKE_CURRENT_LIST_DIR}/raster_line.cpp
      ${CMAKE_CURRENT_LIST_DIR}/stroke_text.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/text_style.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/text_settings.cpp)

@@ -1,5 +1,5 @@
 list(APPEND PLATFORM_SOURCES
-     ${CMAKE_CURRENT_LIST_DIR}/frontend.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/headless.cpp
      ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
      ${CMAKE_CURRENT_LIST_DIR}/player.cpp
      ${CMAKE_CURRENT_LIST_DIR}/script.cpp

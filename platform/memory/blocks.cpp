@@ -2,7 +2,7 @@
 // block is asked for by requesting 0xFFFF paragraphs, which the arena never meets.
 #include "platform/memory/blocks.h"
 
-#include "platform/dos/memory.h"
+#include "platform/dos/arena.h"
 
 namespace memory {
 

@@ -1,4 +1,4 @@
 list(APPEND PLATFORM_SOURCES
+     ${CMAKE_CURRENT_LIST_DIR}/colour_lookup.cpp
      ${CMAKE_CURRENT_LIST_DIR}/controller.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/palette.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/screen.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/scanout.cpp)

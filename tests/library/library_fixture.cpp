@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "library/messages.h"
+#include "platform/dos/arena.h"
 #include "platform/dos/files.h"
-#include "platform/dos/memory.h"
 #include "platform/memory/blocks.h"
 #include "tests/support/scenario.h"
 

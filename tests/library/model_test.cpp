@@ -5,7 +5,7 @@
 
 #include "library/library_file.h"
 #include "library/record_view.h"
-#include "platform/dos/memory.h"
+#include "platform/dos/arena.h"
 #include "tests/library/library_fixture.h"
 
 namespace libtest {

@@ -8,8 +8,8 @@
 #include "library/record_io.h"
 #include "library/record_view.h"
 #include "platform/charset/cp866_literal.h"
+#include "platform/dos/arena.h"
 #include "platform/dos/files.h"
-#include "platform/dos/memory.h"
 #include "platform/text/text_style.h"
 #include "tests/library/library_fixture.h"
 

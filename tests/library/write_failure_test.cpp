@@ -5,8 +5,8 @@
 
 #include "library/library_file.h"
 #include "platform/charset/cp866_literal.h"
+#include "platform/dos/arena.h"
 #include "platform/dos/files.h"
-#include "platform/dos/memory.h"
 #include "tests/library/library_fixture.h"
 
 namespace libtest {

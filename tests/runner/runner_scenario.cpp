@@ -9,7 +9,7 @@
 #include "library/library_file.h"
 #include "library/task.h"
 #include "platform/charset/cp866.h"
-#include "platform/dos/memory.h"
+#include "platform/dos/arena.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "runner/choice.h"

@@ -2,7 +2,7 @@
 
 #include "editor/shell/menus.h"
 #include "platform/bios/keyboard.h"
-#include "platform/dos/memory.h"
+#include "platform/dos/arena.h"
 #include "platform/gfx/graphics.h"
 #include "platform/text/text_style.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dos/memory.h"
+#include "platform/dos/arena.h"
 
 namespace {
 

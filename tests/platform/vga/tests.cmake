@@ -1,3 +1,3 @@
 list(APPEND PLATFORM_TEST_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/controller_tests.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/screen_tests.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/scanout_tests.cpp)

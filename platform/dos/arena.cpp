@@ -1,6 +1,6 @@
 // The memory arena as a chain of blocks in paragraph order, each with its one-paragraph
 // header; requests are met first fit, and freed neighbours merge as DOS merges them.
-#include "platform/dos/memory.h"
+#include "platform/dos/arena.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // freed neighbours, and the largest free block reported by a failed request.
 #include <gtest/gtest.h>
 
-#include "platform/dos/memory.h"
+#include "platform/dos/arena.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Every call of the headless front end does nothing: keys come from the script player,
 // time from the virtual clock, and the bell is only logged.
-#include "platform/headless/frontend.h"
+#include "platform/headless/headless.h"
 
 namespace headless {
 
