@@ -1,22 +1,30 @@
 // quizsmth, the task editor.
+#include "command_line/options.h"
 #include "editor/shell/editor_loop.h"
 #include "editor/shell/window_close.h"
 #include "platform/machine/machine.h"
 
 namespace {
 
-constexpr machine::ProgramAbout EDITOR_ABOUT = {
-    "quizsmth", "the task editor: composes test tasks and keeps them in task library files",
-    "quizsmth\n"
-    "  Takes no arguments: the arrow keys walk the menus, Enter chooses, Esc goes back.\n"
-    "  Tasks are kept in library files, quiz_lib.qzl unless another name is typed.\n"
-    "Exit codes: 255 after quitting, 1 when graphics cannot be opened."};
+constexpr command_line::ProgramHelp EDITOR_HELP = {
+    "quizsmth",
+    {"", "The task editor: composes test tasks and keeps them in task library files.", "",
+     "The arrow keys walk the menus, Enter chooses, Esc goes back. Tasks are kept in\n"
+     "library files, quiz_lib.qzl unless another name is typed.\n",
+     "Exit status: 255 after quitting, 1 when graphics cannot be opened, 2 an option\n"
+     "or a QUIZ_* setting refused.\n"},
+    {"", "Редактор задач: составляет тестовые задачи и хранит их в библиотеках задач.", "",
+     "Стрелки ведут по меню, Enter выбирает, Esc возвращает назад. Задачи хранятся\n"
+     "в файлах библиотек, quiz_lib.qzl, если не набрано другое имя.\n",
+     "Коды возврата: 255 — после выхода, 1 — графику не удалось открыть,\n"
+     "2 — отвергнут параметр или настройка QUIZ_*.\n"}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int code = machine::start(argc, argv, EDITOR_ABOUT);
-    if (code < 0) return 0;
+    int code = command_line::handleOptions(argc, argv, EDITOR_HELP);
+    if (code != command_line::GO_ON) return code;
+    code = machine::start("quizsmth");
     if (code != 0) return code;
     machine::setCloseHandler(shell::closeWindow);
     shell::runEditor();

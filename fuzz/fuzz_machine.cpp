@@ -21,8 +21,6 @@ constexpr uint32_t DOS_MEMORY_BYTES = 0xFFFF * 16;
 constexpr int64_t CLOCK_START_MS = 1788253200000;  // 2026-09-01 09:00
 constexpr int64_t IDLE_LIMIT_MS = 600000;
 
-constexpr machine::ProgramAbout FUZZ_ABOUT = {"quizfuzz", "a fuzz harness", "run by libFuzzer"};
-
 struct Scratch {
     bool started = false;
 };
@@ -40,9 +38,7 @@ void startOnce() {
     assert(entered && "the scratch folder for fuzz inputs cannot be made");
     setenv("QUIZ_VIDEO", "headless", 1);
     setenv("QUIZ_SCRIPT", "/dev/null", 1);
-    char name[] = "quizfuzz";
-    char* argv[] = {name, nullptr};
-    const int started = machine::start(1, argv, FUZZ_ABOUT);
+    const int started = machine::start("quizfuzz");
     assert(started == 0 && "the machine refused the fuzz harness's settings");
     // The headless console copies every character to standard output.
     const bool silenced = std::freopen("/dev/null", "w", stdout) != nullptr;

@@ -16,10 +16,9 @@ foreach(program quizsmth quizrun)
 endforeach()
 
 # The launcher finds the demo relative to itself, so it works under any prefix.
-file(RELATIVE_PATH QUIZ_DEMO_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/quiz/demo)
 configure_file(${QUIZ_PACKAGING_DIR}/quiz-classroom.in ${CMAKE_BINARY_DIR}/packaging/quiz-classroom
-               @ONLY)
+               @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+               GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/quiz-classroom DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QUIZ_PACKAGING_DIR}/quiz.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

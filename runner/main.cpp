@@ -1,24 +1,36 @@
 // quizrun, the test runner: starts the machine, then runs the classroom until the
 // operator ends it.
+#include "command_line/options.h"
 #include "platform/machine/machine.h"
 #include "runner/startup.h"
 #include "runner/student_loop.h"
 
 namespace {
 
-constexpr machine::ProgramAbout RUNNER_ABOUT = {
-    "quizrun", "the test runner: timed tests from a task library for one student after another",
-    "quizrun [CONFIG]\n"
-    "  CONFIG  the configuration file (default QUIZCONF, looked for in the current\n"
-    "          folder and then in the program's folder)\n"
-    "Exit codes: 0 ended by the operator, 1 a test abandoned or out of time,\n"
-    "            10 the configuration or the library cannot be used."};
+constexpr command_line::ProgramHelp RUNNER_HELP = {
+    "quizrun",
+    {"CONFIG", "The test runner: timed tests from a task library for one student after another.",
+     "  CONFIG        the configuration file, QUIZCONF when none is named; looked for\n"
+     "                in the current folder, then in the program's folder\n",
+     "",
+     "Exit status: 0 ended by the operator, 1 a test abandoned or cut short by the\n"
+     "total time, 2 an option or a QUIZ_* setting refused, 10 the configuration or\n"
+     "the library cannot be used.\n"},
+    {"КОНФИГУРАЦИЯ",
+     "Программа проведения тестов: задачи из библиотеки на время, ученик за учеником.",
+     "  КОНФИГУРАЦИЯ  файл конфигурации, QUIZCONF, если другой не назван; ищется\n"
+     "                в текущей папке, затем в папке программы\n",
+     "",
+     "Коды возврата: 0 — работу завершил оператор, 1 — тест прерван или общее время\n"
+     "вышло, 2 — отвергнут параметр или настройка QUIZ_*, 10 — конфигурацию или\n"
+     "библиотеку нельзя использовать.\n"}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int code = machine::start(argc, argv, RUNNER_ABOUT);
-    if (code < 0) return 0;
+    int code = command_line::handleOptions(argc, argv, RUNNER_HELP);
+    if (code != command_line::GO_ON) return code;
+    code = machine::start("quizrun");
     if (code != 0) return code;
     machine::setCloseHandler(runner::endOnClose);
     machine::exit(runner::runnerMain(argc, argv));

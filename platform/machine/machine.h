@@ -1,7 +1,7 @@
 #pragma once
 // The machine as a whole: reads the settings (QUIZ_* variables) and the key script,
 // starts the window or the headless front end, and ends a run. A program's main is
-//     int code = machine::start(argc, argv, RUNNER_ABOUT);
+//     int code = machine::start("quizrun");
 //     if (code != 0) return code;
 //     ... machine::exit(runnerMain(argc, argv));
 #include <cstdint>
@@ -10,24 +10,15 @@ namespace machine {
 
 enum class Video : uint8_t { WINDOW, HEADLESS };
 
-// What --help and --version say of a program.
-struct ProgramAbout {
-    const char* name;      // "quizrun": window title, messages
-    const char* summary;   // one line: what the program is
-    const char* usage;     // how to run it (lines, UTF-8)
-};
-
-// Starts the machine for the program (its name titles the window and the messages).
-// A first argument --help or --version prints what the program is, how to run it and
-// where its manual is, and returns -1: the caller then ends with exit code 0.
-// Returns 0 to go on, or 2 after saying on standard error why the settings or the
-// script were refused.
-int start(int argc, char** argv, const ProgramAbout& about);
+// Starts the machine for the program (its name, "quizrun", titles the window and the
+// messages). Returns 0 to go on, or 2 after saying on standard error why the settings
+// or the script were refused.
+int start(const char* name);
 // Ends the run: writes "exit N" to the event log, closes the front end, exits the process.
 [[noreturn]] void exit(int code);
 
 Video video();
-bool scripted();   // a key script drives the machine on the virtual clock
+bool scripted();  // a key script drives the machine on the virtual clock
 
 // Takes in host events (keys, window close). Called by the keyboard and clock services.
 void pollHost();

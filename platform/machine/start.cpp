@@ -1,8 +1,5 @@
-// Start of a run: --help and --version, then the settings, the front end, and the
-// power-on state of the emulated PC.
+// Start of a run: the settings, the front end, and the power-on state of the emulated PC.
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "platform/bios/keyboard.h"
@@ -21,26 +18,9 @@ namespace machine {
 namespace {
 
 constexpr int EXIT_REFUSED = 2;
-constexpr int SHOWN_ABOUT = -1;
 
-// The installed manual beside the program's folder, else the source tree's README.
-std::string manualPath() {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::filesystem::path manual = program.parent_path() / QUIZ_MANUAL_FROM_BINDIR;
-    if (!error && std::filesystem::exists(manual, error)) return manual.lexically_normal();
-    return "README.md in the project's source folder";
-}
-
-void printAbout(const ProgramAbout& about, bool help) {
-    std::printf("%s %s\n", about.name, QUIZ_VERSION);
-    if (!help) return;
-    std::printf("%s\n\n%s\n\n", about.summary, about.usage);
-    std::printf("The manual is %s.\n", manualPath().c_str());
-}
-
-int refuse(const ProgramAbout& about, const std::string& reason) {
-    std::fprintf(stderr, "%s: %s\n", about.name, reason.c_str());
+int refuse(const char* name, const std::string& reason) {
+    std::fprintf(stderr, "%s: %s\n", name, reason.c_str());
     return EXIT_REFUSED;
 }
 
@@ -52,26 +32,21 @@ bool openLog(const Settings& settings) {
 
 }  // namespace
 
-int start(int argc, char** argv, const ProgramAbout& about) {
-    if (argc > 1 &&
-        (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
-        printAbout(about, std::strcmp(argv[1], "--help") == 0);
-        return SHOWN_ABOUT;
-    }
+int start(const char* name) {
     Settings settings;
     std::string error;
-    if (!readSettings(&settings, &error)) return refuse(about, error);
+    if (!readSettings(&settings, &error)) return refuse(name, error);
     const char* printerError = nullptr;
     if (!bios::configurePrinter(settings.printer, settings.printerStatus, &printerError)) {
-        return refuse(about, printerError);
+        return refuse(name, printerError);
     }
     if (!openLog(settings))
-        return refuse(about, "QUIZ_LOG: " + settings.logPath + " cannot be written");
+        return refuse(name, "QUIZ_LOG: " + settings.logPath + " cannot be written");
     state.video = settings.video;
     state.seedSet = settings.seedSet;
     state.seed = settings.seed;
     if (settings.video == Video::WINDOW) {
-        if (!window::start(about.name, settings.fullscreen, &state.frontend)) return EXIT_REFUSED;
+        if (!window::start(name, settings.fullscreen, &state.frontend)) return EXIT_REFUSED;
     } else {
         headless::makeFrontend(&state.frontend);
     }

@@ -24,10 +24,6 @@
 
 namespace {
 
-constexpr machine::ProgramAbout PROBE_ABOUT = {
-    "platform_probe", "A probe of the emulated PC for the platform's tests",
-    "platform_probe (keys as listed in its source)"};
-
 constexpr int EXIT_PROBE = 7;
 
 // Sixteen vertical bars of 40 pixels, one per colour, through write mode 2.
@@ -136,9 +132,9 @@ void act(uint16_t key) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    int code = machine::start(argc, argv, PROBE_ABOUT);
-    if (code != 0) return code < 0 ? 0 : code;
+int main() {
+    int code = machine::start("platform_probe");
+    if (code != 0) return code;
     dos::Time time = dos::getTime();
     dos::printConsole("probe %02d:%02d:%02d\r\n", time.hour, time.minute, time.second);
     for (;;) {

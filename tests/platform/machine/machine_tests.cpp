@@ -1,5 +1,5 @@
-// The machine's start-up and settings as a program sees them: --help and --version,
-// write failures injected through QUIZ_FAIL_WRITE, and the printer of QUIZ_PRINTER.
+// The machine's start-up and settings as a program sees them: write failures injected
+// through QUIZ_FAIL_WRITE, and the printer of QUIZ_PRINTER.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,22 +17,6 @@ class MachineTest : public testing::Test {
     std::string folder =
         scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
 };
-
-TEST_F(MachineTest, VersionAndHelpSayWhatTheProgramIsAndRunNothing) {
-    // --version names the program and version; --help adds the summary, usage and manual.
-    auto version = run("key Esc\n", {"--version"});
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.output, "platform_probe " QUIZ_VERSION "\n");
-    auto help = run("key Esc\n", {"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.output.rfind("platform_probe " QUIZ_VERSION "\nA probe of the emulated PC", 0),
-              0u)
-        << help.output;
-    EXPECT_NE(help.output.find("The manual is README.md in the project's source folder."),
-              std::string::npos)
-        << "a program outside an installation points at the source tree's manual";
-    EXPECT_EQ(help.errors, "");
-}
 
 TEST_F(MachineTest, QuizFailWriteMakesThatWriteAndTheLaterOnesFail) {
     // The second write of the run and every later one write nothing, as on a full disk.

@@ -15,9 +15,7 @@
 
 namespace {
 
-constexpr machine::ProgramAbout ABOUT{"window_probe",
-                                      "reads keys and shows test screens for the window's tests",
-                                      "window_probe keys FILE | graphics | text | animate | bell"};
+constexpr const char* USAGE = "window_probe keys FILE | graphics | text | animate | bell";
 
 void recordKeys(const char* path) {
     FILE* out = std::fopen(path, "w");
@@ -90,8 +88,8 @@ void animate() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int code = machine::start(argc, argv, ABOUT);
-    if (code != 0) return code < 0 ? 0 : code;
+    int code = machine::start("window_probe");
+    if (code != 0) return code;
     const char* what = argc > 1 ? argv[1] : "";
     if (std::strcmp(what, "keys") == 0 && argc > 2) {
         recordKeys(argv[2]);
@@ -105,7 +103,7 @@ int main(int argc, char** argv) {
         animate();
         bios::readKey();
     } else {
-        std::fprintf(stderr, "usage: %s\n", ABOUT.usage);
+        std::fprintf(stderr, "usage: %s\n", USAGE);
         machine::exit(2);
     }
     machine::exit(0);

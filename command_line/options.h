@@ -1,0 +1,32 @@
+#pragma once
+// The options every program of the package knows, before it starts anything: -h and
+// --help print the help, --version the version, in Russian under a Russian locale and
+// in English otherwise. Any other argument that starts with '-' is refused.
+namespace command_line {
+
+// A program's own part of its help in one language (UTF-8). The shared part (the
+// usage line's options, the option lines, the manual) is added around it.
+struct HelpText {
+    const char* operands;      // the usage line's operands after the options: "CONFIG", ""
+    const char* about;         // one line: what the program is; also the version's 2nd line
+    const char* operandLines;  // lines naming the operands, set as the option lines, or ""
+    const char* notes;         // lines on how the program is used, or ""
+    const char* exitStatus;    // lines naming the exit codes
+};
+
+struct ProgramHelp {
+    const char* name;  // "quizrun"
+    HelpText english;
+    HelpText russian;
+};
+
+constexpr int GO_ON = -1;
+constexpr int EXIT_REFUSED = 2;
+
+// Looks through the arguments for options; the first one decides. Returns GO_ON when
+// there is none, 0 after printing the help or the version on standard output, and
+// EXIT_REFUSED after printing on standard error the refused option and the help's
+// first line (the usage line).
+int handleOptions(int argc, char** argv, const ProgramHelp& help);
+
+}  // namespace command_line

@@ -1,0 +1,169 @@
+// -h, --help and --version of quizrun, quizsmth and quiz-classroom as a user meets them
+// in a shell: in the locale's language, before anything else starts, and any other
+// option refused with the usage line and exit code 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/scenario.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* path;
+    const char* englishUsage;
+    const char* russianUsage;
+};
+
+const Command COMMANDS[] = {
+    {"quizrun", QUIZRUN_PATH, "Usage: quizrun [-h | --help | --version | CONFIG]",
+     "Использование: quizrun [-h | --help | --version | КОНФИГУРАЦИЯ]"},
+    {"quizsmth", QUIZSMTH_PATH, "Usage: quizsmth [-h | --help | --version]",
+     "Использование: quizsmth [-h | --help | --version]"},
+    {"quiz-classroom", QUIZ_CLASSROOM_PATH,
+     "Usage: quiz-classroom [-h | --help | --version | PROGRAM [ARGUMENT ...]]",
+     "Использование: quiz-classroom [-h | --help | --version | ПРОГРАММА [АРГУМЕНТ ...]]"},
+};
+
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+// A locale as LC_ALL, LC_MESSAGES and LANG give it ("" for one not set).
+struct Locale {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    bool russian;
+};
+
+const Locale LOCALES[] = {
+    {"", "", "ru_RU.UTF-8", true}, {"", "ru_RU.UTF-8", "C", true}, {"ru_RU.UTF-8", "", "", true},
+    {"", "", "", false},           {"", "", "en_US.UTF-8", false}, {"C", "", "ru_RU.UTF-8", false},
+};
+
+const Locale ENGLISH = {"", "", "C.UTF-8", false};
+const Locale RUSSIAN = {"", "", "ru_RU.UTF-8", true};
+
+std::string firstLines(const std::string& text, int count) {
+    size_t end = 0;
+    for (int i = 0; i < count && end != std::string::npos; ++i) end = text.find('\n', end + 1);
+    return text.substr(0, end);
+}
+
+std::string describe(const Command& command, const std::vector<std::string>& args,
+                     const Locale& locale) {
+    std::string text = command.name;
+    for (const auto& arg : args) text += " " + arg;
+    return text + " with LC_ALL='" + locale.lcAll + "' LC_MESSAGES='" + locale.lcMessages +
+           "' LANG='" + locale.lang + "'";
+}
+
+class OptionsTest : public testing::Test {
+   protected:
+    // The command in an empty folder; a QUIZ_VIDEO the machine refuses shows that an
+    // answered option starts nothing, and quiz-classroom's folder is the test's own.
+    scenario::Outcome run(const Command& command, std::vector<std::string> args,
+                          const Locale& locale) {
+        Env env = {{"LC_ALL", locale.lcAll},
+                   {"LC_MESSAGES", locale.lcMessages},
+                   {"LANG", locale.lang},
+                   {"QUIZ_VIDEO", "none"},
+                   {"QUIZ_CLASSROOM", folder}};
+        return scenario::run({command.path, folder, "", std::move(args), env});
+    }
+    std::string folder =
+        scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(OptionsTest, HelpSpeaksTheLocalesLanguageAndStartsNothing) {
+    // quizrun -h in a folder without QUIZCONF is the help, not a configuration name.
+    for (const Command& command : COMMANDS) {
+        for (const char* option : {"-h", "--help"}) {
+            for (const Locale& locale : LOCALES) {
+                SCOPED_TRACE(describe(command, {option}, locale));
+                auto outcome = run(command, {option}, locale);
+                EXPECT_EQ(outcome.exitCode, 0);
+                EXPECT_EQ(outcome.errors, "");
+                EXPECT_EQ(firstLines(outcome.output, 1),
+                          locale.russian ? command.russianUsage : command.englishUsage);
+                EXPECT_NE(outcome.output.find("\n  -h, --help    "), std::string::npos);
+                EXPECT_NE(outcome.output.find("\n  --version     "), std::string::npos);
+                EXPECT_NE(outcome.output.find(std::string(" man ") + command.name + "\n"),
+                          std::string::npos)
+                    << outcome.output;
+                for (const char* english : {"Usage", "show this help", "Exit status", "manual"}) {
+                    EXPECT_EQ(outcome.output.find(english) == std::string::npos, locale.russian)
+                        << english << " in\n"
+                        << outcome.output;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(OptionsTest, VersionNamesTheProgramTheReleaseAndWhatItIs) {
+    // The second line is the help's: what the program is, in the locale's language.
+    for (const Command& command : COMMANDS) {
+        for (const Locale& locale : {ENGLISH, RUSSIAN}) {
+            SCOPED_TRACE(describe(command, {"--version"}, locale));
+            auto version = run(command, {"--version"}, locale);
+            EXPECT_EQ(version.exitCode, 0);
+            EXPECT_EQ(version.errors, "");
+            auto help = run(command, {"--help"}, locale);
+            const std::string about = help.output.substr(0, help.output.find("\n\n") + 1);
+            EXPECT_EQ(version.output, std::string(command.name) + " (quiz) " QUIZ_VERSION "\n" +
+                                          about.substr(about.find('\n') + 1));
+        }
+    }
+}
+
+TEST_F(OptionsTest, AnyOtherOptionIsRefusedWithTheUsageLine) {
+    for (const Command& command : COMMANDS) {
+        for (const char* option : {"-x", "--frob", "-H", "--help=yes", "--versio", "-", "--"}) {
+            for (const Locale& locale : {ENGLISH, RUSSIAN}) {
+                SCOPED_TRACE(describe(command, {option}, locale));
+                auto outcome = run(command, {option}, locale);
+                EXPECT_EQ(outcome.exitCode, 2);
+                EXPECT_EQ(outcome.output, "");
+                EXPECT_EQ(outcome.errors,
+                          std::string(command.name) +
+                              (locale.russian ? ": неизвестный параметр " : ": unknown option ") +
+                              option + "\n" +
+                              (locale.russian ? command.russianUsage : command.englishUsage) +
+                              "\n");
+            }
+        }
+    }
+}
+
+TEST_F(OptionsTest, TheRunnersFirstOptionDecidesWhereverItStands) {
+    // After the configuration's name an option is still an option.
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* outputStart;
+    };
+    const Case cases[] = {
+        {{"QUIZCONF", "-h"}, 0, "Usage: quizrun"},
+        {{"QUIZCONF", "--version"}, 0, "quizrun (quiz) "},
+        {{"--version", "-x"}, 0, "quizrun (quiz) "},
+        {{"QUIZCONF", "-x"}, 2, ""},
+        {{"-x", "--help"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(COMMANDS[0], c.args, ENGLISH));
+        auto outcome = run(COMMANDS[0], c.args, ENGLISH);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.output.rfind(c.outputStart, 0), 0u) << outcome.output;
+    }
+}
+
+TEST_F(OptionsTest, TheLauncherPassesOptionsAfterTheProgramToIt) {
+    auto outcome = run(COMMANDS[2], {"echo", "-x", "--help"}, ENGLISH);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "-x --help\n");
+}
+
+}  // namespace
