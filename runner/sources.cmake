@@ -3,7 +3,7 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/config.cpp
     ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/outline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frame_highlight.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printer_check.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_block.cpp

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "library/record_view.h"
-#include "runner/outline.h"
+#include "runner/frame_highlight.h"
 
 namespace runner {
 

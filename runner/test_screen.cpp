@@ -12,7 +12,7 @@
 #include "runner/choice.h"
 #include "runner/config.h"
 #include "runner/countdown.h"
-#include "runner/outline.h"
+#include "runner/frame_highlight.h"
 #include "runner/task_view.h"
 
 namespace runner {

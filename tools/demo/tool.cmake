@@ -9,7 +9,7 @@ add_library(demo_content STATIC ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/classroom.cpp)
 target_link_libraries(demo_content PUBLIC platform)
 
-add_executable(quizdemo ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/maker.cpp)
+add_executable(quizdemo ${CMAKE_CURRENT_LIST_DIR}/quizdemo.cpp ${CMAKE_CURRENT_LIST_DIR}/maker.cpp)
 target_link_libraries(quizdemo PRIVATE demo_content demo_pcx tasklib platform)
 add_custom_command(
     OUTPUT ${QUIZ_DEMO_DIR}/quiz_lib.qzl

@@ -1,6 +1,6 @@
 #include "tools/strokefont/layout.h"
 
-#include "tools/strokefont/compose.h"
+#include "tools/strokefont/missing_glyphs.h"
 
 namespace strokefont {
 

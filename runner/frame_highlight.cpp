@@ -1,4 +1,4 @@
-#include "runner/outline.h"
+#include "runner/frame_highlight.h"
 
 #include "platform/bios/keyboard.h"
 #include "platform/gfx/graphics.h"

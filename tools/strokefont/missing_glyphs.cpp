@@ -1,4 +1,4 @@
-#include "tools/strokefont/compose.h"
+#include "tools/strokefont/missing_glyphs.h"
 
 #include <algorithm>
 #include <climits>
