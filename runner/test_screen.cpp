@@ -23,14 +23,10 @@ namespace {
 
 constexpr int16_t SECONDS_SHOWN_MAX = 999;  // the results cell has three columns
 
-// Waits until the clock has passed one whole second, looking at the keyboard meanwhile
-// as a key loop does; keys typed now stay waiting (the choice throws them away).
+// Waits until the clock has passed one whole second without looking at the keyboard;
+// keys typed now stay waiting (the choice throws them away).
 void waitOneSecond() {
-    int64_t deadline = timebase::nowMs() + 1000;
-    while (timebase::nowMs() < deadline) {
-        bios::keyWaiting();
-        timebase::waitUntil(deadline);
-    }
+    timebase::pause(timebase::nowMs() + 1000);
 }
 
 int openTaskGraphics(int mode) {

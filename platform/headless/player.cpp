@@ -25,6 +25,7 @@ struct Player {
     int64_t nowUs = 0;
     int64_t itemStartUs = 0;           // when the item in progress started
     int64_t lookingSinceUs = NOT_YET;  // start of the program's present look for a key
+    int64_t pausingSinceUs = NOT_YET;  // start of the program's present timed pause
     int64_t endedUs = NOT_YET;         // when the last item was done
     int64_t idleLimitUs = 0;
     int64_t frameCarry = 0;  // sixtieths of a microsecond the frames so far fell short
@@ -41,6 +42,11 @@ int64_t dueUs() {
             return player.itemStartUs;
         case ItemKind::WAIT:
             return player.itemStartUs + item.waitUs;
+        case ItemKind::SNAP:
+        case ItemKind::SCREEN:
+            if (player.pausingSinceUs != NOT_YET)
+                return std::max(player.itemStartUs, player.pausingSinceUs + KEY_LOOK_US);
+            [[fallthrough]];
         default:
             if (player.lookingSinceUs == NOT_YET) return timebase::NEVER;
             return std::max(player.itemStartUs, player.lookingSinceUs + KEY_LOOK_US);
@@ -142,6 +148,13 @@ void playerKeyLook(bool found) {
     } else if (player.lookingSinceUs == NOT_YET) {
         player.lookingSinceUs = player.nowUs;
     }
+}
+
+void playerPause(int64_t deadlineMs) {
+    player.lookingSinceUs = NOT_YET;  // a pause ends the look before it
+    player.pausingSinceUs = player.nowUs;
+    runUntil(deadlineMs * 1000, false);
+    player.pausingSinceUs = NOT_YET;
 }
 
 void playerWaitFrame() {

@@ -39,6 +39,18 @@ void waitUntil(int64_t deadlineMs) {
     }
 }
 
+void pause(int64_t deadlineMs) {
+    if (machine::state.scripted) {
+        headless::playerPause(deadlineMs);
+        return;
+    }
+    for (;;) {
+        machine::pollHost();
+        if (machine::hostNowMs() >= deadlineMs) return;
+        machine::state.frontend.waitEvents(deadlineMs);
+    }
+}
+
 void keyLook(bool found) {
     if (machine::state.scripted) headless::playerKeyLook(found);
 }

@@ -5,7 +5,7 @@
 
 namespace timebase {
 
-constexpr int64_t NEVER = INT64_MAX;   // a deadline that never comes
+constexpr int64_t NEVER = INT64_MAX;  // a deadline that never comes
 
 // Milliseconds since 1970-01-01 00:00 of local time.
 int64_t nowMs();
@@ -14,6 +14,9 @@ int64_t nowMs();
 void idleLook();
 // Sleeps until nowMs() reaches deadlineMs or a host key arrives, whichever is first.
 void waitUntil(int64_t deadlineMs);
+// A timed pause that does not look at the keyboard: sleeps until nowMs() reaches
+// deadlineMs; keys typed meanwhile wait in the buffer. A key script types none in it.
+void pause(int64_t deadlineMs);
 // The keyboard service reports each look at the buffer: a look that finds no key
 // starts or prolongs a stretch of looking for one (a key script times its keys by
 // it); a look that finds one ends it.

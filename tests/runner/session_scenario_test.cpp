@@ -66,6 +66,16 @@ TEST_F(SessionTest, RightWrongAndTimedOutAnswersMakeTheBlock) {
     EXPECT_NE(run.output.find(shown + FAREWELL), std::string::npos) << run.output;
 }
 
+TEST_F(SessionTest, KeysScriptedWithoutWaitsAnswerEveryTask) {
+    // No key is typed into the title's or the verdict's second, so each Enter answers.
+    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0)});
+    writeConfig({"ManyTask 2", "Output out.res", "Show-Yes 2"});
+    scenario::Outcome run = runQuizrun(folder, STUDENT + "key Enter\nkey Enter\nkey Esc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(runnertest::readCp866(folder + "/out.res").find("│ 2 из 2  за   2 ceк │"),
+              std::string::npos);
+}
+
 TEST_F(SessionTest, EightTasksForTwoStudentsAppendTwoBlocks) {
     std::vector<runnertest::TaskSpec> tasks(8, oneFrame(0));
     runnertest::makeLibrary(folder + "/lib.qzl", tasks);

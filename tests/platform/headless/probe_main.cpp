@@ -4,6 +4,8 @@
 //   w         waits for the next tick and prints the ticks passed
 //   s         waits until the DOS clock's second changes and prints the time
 //   p         polls the keyboard (key test) until a key waits; prints the milliseconds passed
+//   h         looks for a key once, prints "pausing", pauses one second without looking
+//             at the keyboard, and prints the milliseconds passed and whether a key came
 //   l         reads a console line of at most 5 characters and prints it
 //   b         sounds the bell
 //   a         paces 60 animation frames and prints the milliseconds they took
@@ -59,6 +61,16 @@ void pollForKey() {
     dos::printConsole("polled %lld ms\r\n", static_cast<long long>(timebase::nowMs() - start));
 }
 
+void pauseOneSecond() {
+    bios::keyWaiting();
+    dos::printConsole("pausing\r\n");
+    int64_t start = timebase::nowMs();
+    timebase::pause(start + 1000);
+    dos::printConsole("paused %lld ms, key %s\r\n",
+                      static_cast<long long>(timebase::nowMs() - start),
+                      bios::keyBuffered() ? "waiting" : "none");
+}
+
 void animate() {
     int64_t start = timebase::nowMs();
     for (int frame = 0; frame < 60; ++frame) timebase::waitFrame();
@@ -109,6 +121,9 @@ void act(uint16_t key) {
             break;
         case 'p':
             pollForKey();
+            break;
+        case 'h':
+            pauseOneSecond();
             break;
         case 'l':
             readLine();

@@ -44,6 +44,19 @@ TEST_F(ProbeTest, AKeyWaitsForTwentyMillisecondsOfLookingAndWaitsLetTheClockRun)
     EXPECT_NE(outcome.output.find("frames 1000 ms\r\n"), std::string::npos) << outcome.output;
 }
 
+TEST_F(ProbeTest, ATimedPauseTakesNoKeyButItsSnapshotsAfterTwentyMilliseconds) {
+    // The screen is written 20 ms into the pause; the next key waits until it is over,
+    // though the program had been looking for a key just before.
+    auto outcome = run("type h\nscreen h.txt\ntype x\nkey Esc\n");
+    EXPECT_EQ(outcome.exitCode, 7);
+    EXPECT_NE(outcome.output.find("pausing\r\npaused 1000 ms, key none\r\nkey 2D78"),
+              std::string::npos)
+        << outcome.output;
+    std::string screen = scenario::readFile(folder + "/h.txt");
+    EXPECT_NE(screen.find("pausing"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("paused"), std::string::npos) << screen;
+}
+
 TEST_F(ProbeTest, SnapshotsShowEachModeAtItsSizeOnceTheProgramWaits) {
     // A snap waits until the program looks for a key, so the bars drawn after the mode set show.
     auto outcome =
