@@ -1,6 +1,6 @@
 // Settings from the environment. Each variable is checked in full; the first refused
 // one is reported and nothing runs.
-#include "platform/machine/settings.h"
+#include "platform/boot/settings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

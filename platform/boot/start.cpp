@@ -5,12 +5,12 @@
 #include "platform/bios/keyboard.h"
 #include "platform/bios/printer.h"
 #include "platform/bios/video.h"
+#include "platform/boot/settings.h"
 #include "platform/dos/arena.h"
 #include "platform/dos/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/player.h"
 #include "platform/machine/machine_state.h"
-#include "platform/machine/settings.h"
 #include "platform/window/window.h"
 
 namespace machine {
