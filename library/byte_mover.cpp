@@ -25,28 +25,13 @@ void releaseMoveBuffer(MoveBuffer* buffer) {
     buffer->size = LOCAL_MOVE_BYTES;
 }
 
-uint32_t copyFrontFirst(int handle, uint32_t from, uint32_t to, uint32_t count,
-                        const MoveBuffer& buffer) {
-    uint32_t moved = 0;
-    while (moved < count) {
-        const uint32_t chunk = std::min(count - moved, buffer.size);
-        if (!readAt(handle, from + moved, buffer.bytes, chunk) || !seekTo(handle, to + moved))
-            return moved;
-        const int32_t written = dos::write(handle, buffer.bytes, chunk);
-        if (written > 0) moved += static_cast<uint32_t>(written);
-        if (written != static_cast<int32_t>(chunk)) return moved;
-    }
-    return moved;
-}
-
-bool copyBackFirst(int handle, uint32_t from, uint32_t to, uint32_t count,
-                   const MoveBuffer& buffer) {
-    while (count > 0) {
-        const uint32_t chunk = std::min(count, buffer.size);
-        count -= chunk;
-        if (!readAt(handle, from + count, buffer.bytes, chunk) ||
-            !writeAt(handle, to + count, buffer.bytes, chunk))
+bool copyBytes(int source, uint32_t from, int target, uint32_t count, const MoveBuffer& buffer) {
+    for (uint32_t done = 0; done < count;) {
+        const uint32_t chunk = std::min(count - done, buffer.size);
+        if (!readAt(source, from + done, buffer.bytes, chunk) ||
+            !writeExact(target, buffer.bytes, chunk))
             return false;
+        done += chunk;
     }
     return true;
 }

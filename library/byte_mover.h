@@ -1,7 +1,7 @@
 #pragma once
-// Moving bytes inside one file through one buffer: a block sized from the free-memory
-// figure (at most 61440 bytes) or, when memory is short, 512 bytes of local storage.
-// Leaves out what the bytes mean.
+// Copying bytes from one file into another through one buffer: a block sized from the
+// free-memory figure (at most 61440 bytes) or, when memory is short, 512 bytes of local
+// storage. Leaves out what the bytes mean.
 #include <cstdint>
 
 #include "platform/memory/blocks.h"
@@ -23,13 +23,8 @@ struct MoveBuffer {
 void acquireMoveBuffer(MoveBuffer* buffer);
 void releaseMoveBuffer(MoveBuffer* buffer);
 
-// Copies count bytes from `from` to `to` (to below from, or apart), front first;
-// returns how many bytes reached `to` in order before a read or write fell short.
-uint32_t copyFrontFirst(int handle, uint32_t from, uint32_t to, uint32_t count,
-                        const MoveBuffer& buffer);
-// Copies count bytes from `from` to `to` above it, back first; false when a read or
-// write fell short.
-bool copyBackFirst(int handle, uint32_t from, uint32_t to, uint32_t count,
-                   const MoveBuffer& buffer);
+// Copies count bytes from offset `from` of the file `source` to the current position of
+// `target`; false when a read or write fell short.
+bool copyBytes(int source, uint32_t from, int target, uint32_t count, const MoveBuffer& buffer);
 
 }  // namespace library

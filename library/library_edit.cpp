@@ -1,14 +1,22 @@
+// The changed library is written front to back into a new file: the header with the
+// new count, the records before task `at` copied, the added record, the records after
+// copied, and the new directory. Then the copy is committed and closed, renamed over
+// the library, and the folder committed so that the rename lasts.
 #include "library/library_edit.h"
 
-#include <algorithm>
-#include <cstring>
+#include <limits.h>
 
+#include "library/byte_mover.h"
 #include "library/bytes.h"
+#include "library/library_file.h"
 #include "library/messages.h"
 #include "library/raw_file.h"
+#include "library/record_io.h"
 #include "platform/dos/files.h"
 
 namespace library {
+
+namespace {
 
 const uint8_t* oldEntries(const LibraryEdit& edit) {
     return memory::isBlock(edit.entries) ? memory::blockAddress(edit.entries) : edit.firstEntry;
@@ -22,9 +30,56 @@ uint32_t oldDirectoryBytes(const LibraryEdit& edit) {
     return ENTRY_BYTES * (uint32_t(edit.old.taskCount) + 1);
 }
 
-int beginEdit(int handle, bool allowEmpty, LibraryEdit* edit) {
+int newCount(const LibraryEdit& edit, const TaskChange& change) {
+    return edit.old.taskCount - (change.dropsOld ? 1 : 0) + (change.added != nullptr ? 1 : 0);
+}
+
+// Entries up to `at` as they were; each later one is the old entry it follows from,
+// moved by shift (the added record's length less the dropped one's, modulo 2^32).
+bool writeDirectory(const LibraryEdit& edit, const TaskChange& change, int copy, uint32_t shift) {
+    const int from = (change.dropsOld ? 1 : 0) - (change.added != nullptr ? 1 : 0);
+    uint8_t chunk[LOCAL_MOVE_BYTES];
+    uint32_t used = 0;
+    const int last = newCount(edit, change);
+    for (int j = 0; j <= last; ++j) {
+        const uint32_t entry =
+            j <= change.at ? oldEntry(edit, j) : oldEntry(edit, j + from) + shift;
+        putLong(chunk + used, entry);
+        used += ENTRY_BYTES;
+        if (used == sizeof chunk || j == last) {
+            if (!writeExact(copy, chunk, used)) return false;
+            used = 0;
+        }
+    }
+    return true;
+}
+
+bool writeCopy(const LibraryEdit& edit, const TaskChange& change, int copy,
+               const MoveBuffer& buffer) {
+    uint8_t header[HEADER_BYTES] = {0, 0, 0, 0};
+    putWord(header + COUNT_OFFSET, static_cast<uint16_t>(newCount(edit, change)));
+    const uint32_t start = oldEntry(edit, change.at);
+    if (!writeExact(copy, header, sizeof header) ||
+        !copyBytes(edit.handle, HEADER_BYTES, copy, start - HEADER_BYTES, buffer))
+        return false;
+    uint32_t added = 0;
+    if (change.added != nullptr) {
+        if (writeTask(copy, *change.added) != 0) return false;
+        const int32_t end = filePosition(copy);
+        if (end < 0) return false;
+        added = uint32_t(end) - start;
+    }
+    const uint32_t resume = change.dropsOld ? oldEntry(edit, change.at + 1) : start;
+    return copyBytes(edit.handle, resume, copy, edit.old.directoryOffset - resume, buffer) &&
+           writeDirectory(edit, change, copy, added - (resume - start));
+}
+
+}  // namespace
+
+int beginEdit(const char* name, int handle, bool allowEmpty, LibraryEdit* edit) {
+    edit->name = name;
     edit->handle = handle;
-    if (allowEmpty && dos::length(handle) == 0) return 0;
+    if (handle < 0 || (allowEmpty && dos::length(handle) == 0)) return 0;
     if (checkLibrary(handle, &edit->old) != 0) return -1;
     const uint32_t bytes = oldDirectoryBytes(*edit);
     edit->entries = memory::allocBlock(bytes);
@@ -38,47 +93,28 @@ int beginEdit(int handle, bool allowEmpty, LibraryEdit* edit) {
     return -1;
 }
 
-namespace {
-
-int reportUndo(bool restored) {
-    showMessage(restored ? Message::WRITE_UNDONE : Message::WRITE_DAMAGED);
-    return -1;
-}
-
-bool cutToOldLength(const LibraryEdit& edit) {
-    return dos::truncate(edit.handle, edit.old.fileLength) == 0;
-}
-
-// The old directory and count read back as they were.
-bool directoryIsBack(const LibraryEdit& edit) {
-    uint8_t chunk[512];
-    const uint8_t* entries = oldEntries(edit);
-    const uint32_t bytes = oldDirectoryBytes(edit);
-    for (uint32_t done = 0; done < bytes; done += sizeof chunk) {
-        const uint32_t count = std::min<uint32_t>(bytes - done, sizeof chunk);
-        if (!readAt(edit.handle, edit.old.directoryOffset + done, chunk, count) ||
-            std::memcmp(chunk, entries + done, count) != 0)
-            return false;
+int writeChange(const LibraryEdit& edit, const TaskChange& change) {
+    char copyName[PATH_MAX];
+    const int copy = dos::createTemporary(edit.name, copyName, sizeof copyName);
+    if (copy < 0) {
+        showMessage(edit.handle < 0 ? Message::CANNOT_CREATE : Message::NO_COPY);
+        return LIBRARY_UNCHANGED;
     }
-    uint8_t count[2];
-    return readAt(edit.handle, COUNT_OFFSET, count, 2) &&
-           getWord(count) == static_cast<uint16_t>(edit.old.taskCount);
-}
-
-}  // namespace
-
-int undoEdit(const LibraryEdit& edit, bool recordsRestored) {
-    const TaskDirectory& old = edit.old;
-    if (old.fileLength != 0) {
-        writeAt(edit.handle, old.directoryOffset, oldEntries(edit), oldDirectoryBytes(edit));
-        writeWordAt(edit.handle, COUNT_OFFSET, static_cast<uint16_t>(old.taskCount));
+    MoveBuffer buffer;
+    acquireMoveBuffer(&buffer);
+    const bool written = writeCopy(edit, change, copy, buffer) && dos::commit(copy) == 0;
+    releaseMoveBuffer(&buffer);
+    const bool closed = dos::close(copy) == 0;
+    if (!written || !closed || dos::rename(copyName, edit.name, edit.handle >= 0) != 0) {
+        dos::remove(copyName);
+        showMessage(Message::WRITE_UNDONE);
+        return LIBRARY_UNCHANGED;
     }
-    const bool back = old.fileLength == 0 || directoryIsBack(edit);
-    return reportUndo(recordsRestored && back && cutToOldLength(edit));
-}
-
-int undoGrowth(const LibraryEdit& edit) {
-    return reportUndo(cutToOldLength(edit));
+    if (dos::commitFolder(edit.name) != 0) {
+        showMessage(Message::CHANGE_UNCONFIRMED);
+        return LIBRARY_CHANGED_UNCONFIRMED;
+    }
+    return LIBRARY_CHANGED;
 }
 
 void endEdit(LibraryEdit* edit) {

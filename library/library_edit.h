@@ -1,36 +1,40 @@
 #pragma once
-// What appending and removing share: the library as it was before the command (its
-// header and its whole directory held in a memory block), and putting that back when
-// a write fails part-way. Leaves out the records, which each command moves itself.
+// What appending, removing and replacing share: the library as it was before the
+// command (its header and its whole directory held in a memory block), and the one
+// safe write that makes the changed library: a new copy beside it, committed to the
+// disk, renamed over the old file, and the folder committed. Until the rename the old
+// library is untouched; after it the new one is whole.
 #include <cstdint>
 
 #include "library/directory.h"
+#include "library/task.h"
 #include "platform/memory/blocks.h"
 
 namespace library {
 
 struct LibraryEdit {
-    int handle = -1;
+    const char* name = nullptr;
+    int handle = -1;         // the library, open for reading and writing; -1: a new one
     TaskDirectory old = {};  // fileLength 0: the file was empty or new
     memory::BlockRef entries = memory::NO_BLOCK;
     uint8_t firstEntry[ENTRY_BYTES] = {4, 0, 0, 0};  // the directory of an empty file
 };
 
-// The old directory's N + 1 entries, 4 bytes each.
-const uint8_t* oldEntries(const LibraryEdit& edit);
-uint32_t oldEntry(const LibraryEdit& edit, int j);
-uint32_t oldDirectoryBytes(const LibraryEdit& edit);
+// One change of the task list at task `at`: the old task there left out, a new record
+// put in there, or both. Appending is a record put in at N.
+struct TaskChange {
+    int at = 0;
+    bool dropsOld = false;
+    const Task* added = nullptr;
+};
 
-// Checks the open library and reads its directory into a block; a file of 0 bytes is
-// taken as an empty library when allowEmpty. 0, or -1 after the message.
-int beginEdit(int handle, bool allowEmpty, LibraryEdit* edit);
-// Writes the old directory and count back, reads them back to be sure, and cuts the
-// file to its old length; then the write-failure message says whether the library is
-// as it was (recordsRestored false: the caller could not put its records back).
-// Returns -1.
-int undoEdit(const LibraryEdit& edit, bool recordsRestored = true);
-// For a failure that only added bytes past the old end: cuts them off, then the message.
-int undoGrowth(const LibraryEdit& edit);
+// Checks the open library (handle -1: a new one) and reads its directory into a
+// block; a file of 0 bytes is taken as an empty library when allowEmpty. 0, or -1
+// after the message.
+int beginEdit(const char* name, int handle, bool allowEmpty, LibraryEdit* edit);
+// Writes the changed library and puts it in place of the old one. A LIBRARY_ code of
+// library_file.h, after its message.
+int writeChange(const LibraryEdit& edit, const TaskChange& change);
 // Releases the directory block and closes the file.
 void endEdit(LibraryEdit* edit);
 

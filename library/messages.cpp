@@ -38,8 +38,12 @@ MessageLines linesOf(Message message) {
             return {{"Нет памяти для каталога:"_cp866, "  библиотека не изменена"_cp866}, 2};
         case Message::WRITE_UNDONE:
             return {{"Ошибка записи: библиотека"_cp866, "  не изменена"_cp866}, 2};
-        case Message::WRITE_DAMAGED:
-            return {{"Ошибка записи: библиотека"_cp866, "  повреждена"_cp866}, 2};
+        case Message::NO_COPY:
+            return {{"Рядом с библиотекой нельзя создать файл:"_cp866,
+                     "  библиотека не изменена"_cp866},
+                    2};
+        case Message::CHANGE_UNCONFIRMED:
+            return {{"Диск не подтвердил запись:"_cp866, "  библиотека изменена"_cp866}, 2};
     }
     return {{nullptr, nullptr}, 0};
 }

@@ -22,8 +22,9 @@ enum class Message : uint8_t {
     LIBRARY_FULL,         // MAX_TASKS tasks already
     NO_SUCH_TASK,         // removal of a task number the library does not have
     NO_DIRECTORY_MEMORY,  // no block for the old directory
+    NO_COPY,              // no new file can be made beside the library
     WRITE_UNDONE,         // a write failed; the library is as it was
-    WRITE_DAMAGED,        // a write failed and putting the old bytes back failed too
+    CHANGE_UNCONFIRMED,   // the library is changed, but the disk did not confirm it
 };
 
 void showMessage(Message message);

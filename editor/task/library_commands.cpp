@@ -108,7 +108,7 @@ void loadFromLibrary() {
 int saveTask() {
     if (dialog::askFileName(saveLibraryName, "Имя библиотеки для добавления:"_cp866) == 0)
         return -1;
-    if (library::appendTask(saveLibraryName, model::task) != 0) return -1;
+    if (library::appendTask(saveLibraryName, model::task) < 0) return -1;
     model::taskSaved = 1;
     return 0;
 }
@@ -119,7 +119,7 @@ void deleteFromLibrary() {
         return;
     }
     if (!stillHolds(loadedLibraryName, loadedTaskIndex)) return;
-    if (library::removeTask(loadedLibraryName, loadedTaskIndex) != 0) return;
+    if (library::removeTask(loadedLibraryName, loadedTaskIndex) < 0) return;
     loadedTaskIndex = -1;
     model::taskSaved = 0;
 }

@@ -6,11 +6,17 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
 
 #include "platform/bios/printer.h"
 #include "platform/dos/console.h"
+#include "platform/dos/host_calls.h"
 #include "platform/dos/paths.h"
 
 namespace dos {
@@ -38,9 +44,7 @@ constexpr HandleTable standardHandles() {
 
 struct Files {
     HandleTable handles = standardHandles();
-    uint32_t writes = 0;
-    uint32_t failFrom = 0;  // 0: no write fails
-    uint32_t failOnly = 0;  // 0: no single write fails
+    uint32_t temporaries = 0;  // names tried by createTemporary
 };
 
 Files files;
@@ -76,7 +80,8 @@ int take(DeviceKind kind, int fd) {
 int openHost(const char* path, int flags, mode_t mode) {
     char host[PATH_MAX];
     if (!hostPath(path, host, sizeof host)) return -1;
-    int fd = ::open(host, flags | O_CLOEXEC, mode);
+    int fd = (flags & O_CREAT) != 0 ? hostCreate(host, flags | O_CLOEXEC, mode)
+                                    : ::open(host, flags | O_CLOEXEC, mode);
     struct stat info;
     if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
         ::close(fd);
@@ -95,11 +100,21 @@ int32_t writeDevice(DeviceKind kind, const void* buffer, uint32_t count) {
 }
 
 int32_t writeFile(int fd, const void* buffer, uint32_t count) {
-    ++files.writes;
-    if (files.failFrom != 0 && files.writes >= files.failFrom) return 0;
-    if (files.failOnly != 0 && files.writes == files.failOnly) return 0;
-    ssize_t written = ::write(fd, buffer, count);
+    ssize_t written = hostWrite(fd, buffer, count);
     return written < 0 ? -1 : static_cast<int32_t>(written);
+}
+
+// Gives a new file the permissions, owner and group of the file it stands in for, as
+// far as the host lets this user.
+void takePermissions(int fd, const std::string& of) {
+    struct stat info;
+    if (stat(of.c_str(), &info) != 0) return;
+    if (fchown(fd, info.st_uid, info.st_gid) != 0 && fchown(fd, -1, info.st_gid) != 0) {
+        // Another owner's file: the copy stays this user's.
+    }
+    if (fchmod(fd, info.st_mode & 07777) != 0) {
+        // A folder without permissions (a FAT stick): the host's own apply.
+    }
 }
 
 }  // namespace
@@ -161,7 +176,36 @@ int32_t length(int handle) {
 
 int truncate(int handle, uint32_t size) {
     Handle* entry = fileAt(handle);
-    return entry != nullptr && ftruncate(entry->fd, size) == 0 ? 0 : -1;
+    return entry != nullptr && hostTruncate(entry->fd, size) == 0 ? 0 : -1;
+}
+
+int commit(int handle) {
+    Handle* entry = handleAt(handle);
+    if (entry == nullptr) return -1;
+    return entry->fd < 0 || hostCommit(entry->fd) == 0 ? 0 : -1;
+}
+
+int createTemporary(const char* beside, char* path, uint32_t pathSize) {
+    std::string real;
+    if (deviceNamed(beside) != DeviceKind::FILE || !realHostPath(beside, &real)) return -1;
+    const std::string folder = hostFolderOf(real);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const uint32_t tag = (static_cast<uint32_t>(getpid()) * 2654435761u) ^
+                             (static_cast<uint32_t>(time(nullptr)) << 8) ^ ++files.temporaries;
+        char name[16];
+        std::snprintf(name, sizeof name, "QZ%06X.TMP", tag & 0xFFFFFF);
+        const std::string candidate = folder + "/" + name;
+        if (candidate.size() + 1 > pathSize) return -1;
+        const int fd = hostCreate(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return -1;
+        takePermissions(fd, real);
+        const int handle = take(DeviceKind::FILE, fd);
+        if (handle < 0) ::unlink(candidate.c_str());
+        std::memcpy(path, candidate.c_str(), candidate.size() + 1);
+        return handle;
+    }
+    return -1;
 }
 
 bool isDevice(int handle) {
@@ -178,7 +222,7 @@ int close(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     if (entry->kind == DeviceKind::PRINTER) bios::endPrintJob(0);
-    int result = entry->fd >= 0 ? ::close(entry->fd) : 0;
+    int result = entry->fd >= 0 ? hostClose(entry->fd) : 0;
     *entry = Handle{};
     return result == 0 ? 0 : -1;
 }
@@ -193,18 +237,6 @@ int unlock(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     return entry->fd < 0 || flock(entry->fd, LOCK_UN) == 0 ? 0 : -1;
-}
-
-void failWritesFrom(uint32_t writeNumber) {
-    files.failFrom = writeNumber == 0 ? 0 : files.writes + writeNumber;
-}
-
-void failOneWrite(uint32_t writeNumber) {
-    files.failOnly = writeNumber == 0 ? 0 : files.writes + writeNumber;
-}
-
-uint32_t writeCount() {
-    return files.writes;
 }
 
 void resetFiles() {

@@ -1,8 +1,8 @@
 #pragma once
-// DOS file handles (interrupt 0x21, functions 0x3C-0x44 and 0x5C): files named by DOS
-// paths on host folders, the devices CON, NUL, PRN, LPT1-LPT3 and AUX, and the
-// standard handles 0-4 (console in, console out, error, auxiliary, printer).
-// Leaves out attributes beyond creation, directories and FCBs.
+// DOS file handles (interrupt 0x21, functions 0x3C-0x44, 0x56, 0x5A, 0x5C and 0x68):
+// files named by DOS paths on host folders, the devices CON, NUL, PRN, LPT1-LPT3 and
+// AUX, and the standard handles 0-4 (console in, console out, error, auxiliary,
+// printer). Leaves out attributes beyond creation, directories and FCBs.
 #include <cstdint>
 
 namespace dos {
@@ -49,11 +49,44 @@ int unlock(int handle);
 // matched case-insensitively when the exact name does not exist). Empty on failure.
 bool hostPath(const char* dosPath, char* out, uint32_t outSize);
 
-// For tests: the write with this number (1 = the next one) and every later write fail
-// as a full disk does (fewer bytes written); 0 turns failing off.
+// Commits the file's data and length to the disk (function 0x68); 0 or -1.
+int commit(int handle);
+// Creates a file of a new name of its own (function 0x5A) in the folder of the file
+// `beside` names (a link followed to its file), with that file's permissions when it
+// exists and the host allows; its DOS path goes to path. The handle, or -1.
+int createTemporary(const char* beside, char* path, uint32_t pathSize);
+// Gives the file `from` the name `to` (function 0x56). With replace, a file named `to`
+// is replaced (a link followed to its file); without, a file of that name is kept and
+// the rename refused. 0 or -1; a rename that took place is 0 whatever the host said.
+int rename(const char* from, const char* to, bool replace);
+// Commits the folder that holds the file `path` names (a link followed), so that a
+// rename in it lasts. 0 or -1; a host that cannot commit folders counts as done.
+int commitFolder(const char* path);
+// Deletes a file (function 0x41); 0 or -1.
+int remove(const char* path);
+
+// Faults for tests, at the host calls that change files: create, write, commit,
+// truncate, rename, remove and close, counted together.
+enum class FaultKind : uint8_t {
+    ONCE,      // that call fails and does nothing; later calls work
+    FOR_GOOD,  // that call and every later one fail and do nothing
+    HALF,      // that call alone is cut off: a write writes half its bytes, a truncate
+               // goes half-way, a commit or rename does its work, and each reports a
+               // failure
+};
+// The counted call with this number (1 = the next one) fails as kind says; 0 turns it
+// off. A close always gives its handle back.
+void failCall(uint32_t callNumber, FaultKind kind);
+// The process kills itself (SIGKILL) just before the counted call with this number; 0
+// turns it off.
+void killAtCall(uint32_t callNumber);
+// Counted calls done since start-up.
+uint32_t callCount();
+// The write with this number (1 = the next one) and every later write fail as a full
+// disk does (nothing written, 0 returned); 0 turns failing off.
 void failWritesFrom(uint32_t writeNumber);
-// For tests: only the write with this number fails (nothing written), as on a disk that
-// is full for that write alone and writable again after; 0 turns it off.
+// Only the write with this number fails (nothing written), as on a disk that is full
+// for that write alone and writable again after; 0 turns it off.
 void failOneWrite(uint32_t writeNumber);
 // Writes done since start-up (for choosing which one to fail).
 uint32_t writeCount();

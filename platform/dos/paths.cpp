@@ -5,6 +5,7 @@
 #include "platform/dos/paths.h"
 
 #include <dirent.h>
+#include <limits.h>
 #include <sys/stat.h>
 
 #include <cctype>
@@ -120,6 +121,20 @@ bool hostPath(const char* dosPath, char* out, uint32_t outSize) {
     }
     std::memcpy(out, result.c_str(), result.size() + 1);
     return true;
+}
+
+bool realHostPath(const char* dosPath, std::string* out) {
+    char host[PATH_MAX];
+    if (!hostPath(dosPath, host, sizeof host)) return false;
+    char real[PATH_MAX];
+    *out = realpath(host, real) != nullptr ? real : host;
+    return true;
+}
+
+std::string hostFolderOf(const std::string& hostPath) {
+    const size_t slash = hostPath.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
 }  // namespace dos

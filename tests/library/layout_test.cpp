@@ -1,5 +1,9 @@
 // The file layout byte for byte: a new library, an empty one, appending into it,
-// removing the first and the last task, and the entries whose sizes vary.
+// removing the first and the last task, replacing a task by a longer or a shorter one,
+// and the entries whose sizes vary.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "library/library_file.h"
 #include "platform/charset/cp866_literal.h"
 #include "tests/library/library_fixture.h"
@@ -81,8 +85,59 @@ TEST_F(LayoutTest, RemovingATaskTheLibraryNoLongerHasIsRefused) {
         EXPECT_EQ(shownMessages, std::vector<std::string>{"В библиотеке нет этой задачи."_cp866});
     }
     EXPECT_EQ(fileBytes(LIB), before);
-    EXPECT_EQ(library::removeTask("missing.qzl", 0), -1);  // cannot be opened: no message
-    EXPECT_EQ(shownMessages.size(), 1u);
+    EXPECT_EQ(library::replaceTask(LIB, 1, task), library::LIBRARY_UNCHANGED);
+    EXPECT_EQ(fileBytes(LIB), before);
+    shownMessages.clear();
+    EXPECT_EQ(library::removeTask("missing.qzl", 0), library::LIBRARY_NOT_OPENED);
+    EXPECT_EQ(library::replaceTask("missing.qzl", 0, task), library::LIBRARY_NOT_OPENED);
+    ASSERT_EQ(chmod(LIB, 0444), 0);
+    if (geteuid() != 0) {  // root may write any file
+        EXPECT_EQ(library::removeTask(LIB, 0), library::LIBRARY_NOT_OPENED);
+        EXPECT_EQ(library::replaceTask(LIB, 0, task), library::LIBRARY_NOT_OPENED);
+    }
+    EXPECT_TRUE(shownMessages.empty());  // cannot be opened for writing: no message
+    EXPECT_EQ(fileBytes(LIB), before);
+}
+
+TEST_F(LayoutTest, ReplacingATaskKeepsTheOthersAndTheirNumbers) {
+    std::vector<Bytes> records;
+    for (int i = 0; i < 3; ++i) {
+        freeTask(task);
+        addLine(8 * i, 10, 2, "Задача ▓"_cp866);
+        addPicture(6 + 9 * i, 3, 0, 0, uint8_t(i * 40));
+        ASSERT_EQ(library::appendTask(LIB, task), 0);
+        records.push_back(recordOf(task));
+    }
+    struct Case {
+        int k;
+        int pictureWidth;  // 0: no picture, a record shorter than every one before
+    };
+    for (const Case c : {Case{1, 90}, Case{0, 0}, Case{2, 33}, Case{1, 0}}) {
+        freeTask(task);
+        addFrame(20, 10, 3, 4);
+        addLine(1, 2, 3, "Исправлено ░"_cp866);
+        if (c.pictureWidth > 0) addPicture(c.pictureWidth, 5, 1, 1, 0x5A);
+        ASSERT_EQ(library::replaceTask(LIB, c.k, task), library::LIBRARY_CHANGED) << c.k;
+        records[c.k] = recordOf(task);
+        EXPECT_EQ(fileBytes(LIB), libraryOf(records)) << "task " << c.k;
+    }
+    EXPECT_TRUE(shownMessages.empty());
+}
+
+TEST_F(LayoutTest, AChangedLibraryKeepsItsPermissionsAndItsLink) {
+    ASSERT_EQ(library::appendTask("real.qzl", task), 0);
+    ASSERT_EQ(chmod("real.qzl", 0640), 0);
+    ASSERT_EQ(symlink("real.qzl", LIB), 0);
+    ASSERT_EQ(library::appendTask(LIB, task), 0);
+    ASSERT_EQ(library::replaceTask(LIB, 0, task), 0);
+    ASSERT_EQ(library::removeTask(LIB, 1), 0);
+    struct stat link;
+    struct stat real;
+    ASSERT_EQ(lstat(LIB, &link), 0);
+    ASSERT_EQ(stat("real.qzl", &real), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(real.st_mode & 07777, 0640u);
+    EXPECT_EQ(fileBytes("real.qzl"), libraryOf({recordOf(task)}));
 }
 
 TEST_F(LayoutTest, AFullLibraryTakesNoMoreTasks) {
