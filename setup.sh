@@ -34,6 +34,7 @@ TEST_PACKAGES=(
     clang
     clang-14
     libclang-rt-14-dev
+    lintian
 )
 
 install_missing() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package holds the programs, launcher, menu entries, icon, demo and manual,
-# depends on the libraries the programs link, and its programs run from where it puts
-# them. Usage: package_test.sh BUILD_DIR WORK_DIR
+# The Debian package holds the programs, launcher, menu entries, icon, demo, manual,
+# manual pages, copyright and changelog, depends on the libraries the programs link,
+# passes lintian, and its programs run from where it puts them.
+# Usage: package_test.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1
 work=$2
@@ -21,16 +22,37 @@ for path in usr/bin/quizrun usr/bin/quizsmth usr/bin/quiz-classroom \
     grep -qx "$path" "$work/contents" || fail "$path is missing from the package"
 done
 grep -q '^usr/share/quiz/demo/quizer.res$' "$work/contents" && fail "the demo carries results"
+for path in usr/share/doc/quiz/copyright usr/share/doc/quiz/changelog.gz; do
+    grep -qx "$path" "$work/contents" || fail "$path is missing from the package"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libsdl2*) ;; *) fail "Depends lacks SDL2: $depends" ;; esac
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for program in quizrun quizsmth; do
+for program in quizrun quizsmth quiz-classroom; do
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$program" --version) ||
         fail "$program --version failed"
     case "$out" in *"$program"*) ;; *) fail "$program --version says: $out" ;; esac
 done
+# Every command has its manual page in English and in Russian, each with the same
+# sections in the same order.
+english="NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT EXIT STATUS EXAMPLES SEE ALSO"
+russian="ИМЯ ОБЗОР ОПИСАНИЕ ПАРАМЕТРЫ ФАЙЛЫ ОКРУЖЕНИЕ СОСТОЯНИЕ ВЫХОДА ПРИМЕРЫ СМОТРИТЕ ТАКЖЕ"
+sections() { zcat "$1" | sed -n 's/^\.SH *//p' | tr -d '"' | tr '\n' ' ' | sed 's/ $//'; }
+for program in "$root"/usr/bin/*; do
+    name=$(basename "$program")
+    for page in "usr/share/man/man1/$name.1.gz:$english" "usr/share/man/ru/man1/$name.1.gz:$russian"; do
+        file=$root/${page%%:*}
+        [ -f "$file" ] || fail "${page%%:*} is missing from the package"
+        [ "$(sections "$file")" = "${page#*:}" ] ||
+            fail "${page%%:*} has the sections: $(sections "$file")"
+    done
+done
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+        { cat "$work/lintian.log"; fail "lintian finds errors or warnings"; }
+fi
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root"/usr/share/applications/*.desktop
 fi
