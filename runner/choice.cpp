@@ -8,6 +8,7 @@
 #include "runner/config.h"
 #include "runner/task_library.h"
 #include "runner/task_view.h"
+#include "runner/test_screen.h"
 
 namespace runner {
 
@@ -78,6 +79,7 @@ LoadedTask loadTask(int position) {
         memory::releaseBlock(loaded.block);
         loaded.block = memory::NO_BLOCK;
     }
+    leaveGraphics();  // the message must not lie under the last task's screen
     dos::printConsoleText("Задача %d библиотеки %s изменилась и не может быть показана\n"_cp866,
                           entry.taskIndex, config.libName);
     return loaded;
@@ -87,6 +89,7 @@ int askAnotherVariant(int position) {
     const ChoiceEntry& entry = choiceEntry(position);
     // The size in bytes as the kilobytes the prompt names, rounded up.
     int kilobytes = (static_cast<uint16_t>(entry.seconds) + 1023) / 1024;
+    leaveGraphics();
     dos::printConsoleText(
         "Невозможно выделить %d кбайт памяти для загрузки варианта N %d !\nОсталось всего %ld байт.\n<ESC> - аварийный выход.\nЛюбая другая клавиша - выбрать другой вариант для загрузки.\n"_cp866,
         kilobytes, entry.taskIndex, static_cast<long>(uint32_t{memory::freeParagraphs()} * 16));

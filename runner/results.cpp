@@ -11,6 +11,7 @@
 #include "runner/roster.h"
 #include "runner/test_screen.h"
 #include "runner/text_append.h"
+#include "runner/usage_log.h"
 
 namespace runner {
 
@@ -65,6 +66,7 @@ int writeResults(int taskCount) {
     uint32_t size = formatBlock(taskCount);
     writeBlock(file, size);
     if (file >= 0) dos::close(file);  // devices too: a handle per student would run out
+    logStudentUsage();
     dos::printConsoleText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
     return bios::readKey() == bios::KEY_ESC ? -1 : 0;
 }

@@ -93,8 +93,12 @@ void offerRosterEntry() {
 }  // namespace
 
 int readKeyOrEscape() {
-    uint16_t key = bios::readKey();
-    if (key == bios::KEY_ESC) return -1;
+    // The key is only looked at: the line input reads it, so it is read (and logged) once.
+    uint16_t key = bios::awaitKey();
+    if (key == bios::KEY_ESC) {
+        bios::readKey();
+        return -1;
+    }
     bios::disableInterrupts();
     bios::writeDataWord(bios::KB_HEAD, bios::KB_BUFFER_START);
     bios::writeDataWord(bios::KB_BUFFER_START, key);

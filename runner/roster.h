@@ -16,8 +16,8 @@ struct Student {
 
 extern Student student;
 
-// Waits for a key: -1 for Esc, else 0 with that key made the only one in the BIOS
-// type-ahead buffer, so that the line input that follows reads it first.
+// Waits for a key: -1 for Esc (read), else 0 with that key, still unread, made the only
+// one in the BIOS type-ahead buffer, so that the line input that follows reads it first.
 int readKeyOrEscape();
 // A personal number from 1 to 32767, asked again after a bad entry; -1 on Esc.
 int readPersonalNumber();

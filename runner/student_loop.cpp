@@ -9,7 +9,6 @@
 #include "runner/results.h"
 #include "runner/roster.h"
 #include "runner/test_screen.h"
-#include "runner/usage_log.h"
 
 namespace runner {
 
@@ -17,7 +16,6 @@ namespace {
 
 struct StudentLoop {
     int closeExitCode = 0;  // what Esc at the prompt now waiting would end with
-    int studentsServed = 0;
 };
 
 StudentLoop loop;
@@ -51,7 +49,6 @@ int putTasks(int* position) {
 
 int runStudents() {
     for (;;) {
-        logStudentUsage(++loop.studentsServed);
         loop.closeExitCode = 0;
         if (identifyStudent() < 0) return 0;
         chooseTasks(0);

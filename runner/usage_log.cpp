@@ -11,6 +11,12 @@ namespace runner {
 
 namespace {
 
+struct UsageLog {
+    int resultsWritten = 0;
+};
+
+UsageLog usageLog;
+
 // The largest free DOS block in bytes: a request DOS can never meet reports it.
 uint32_t freeDosBytes() {
     uint16_t segment = 0;
@@ -34,8 +40,8 @@ long residentKilobytes() {
 
 }  // namespace
 
-void logStudentUsage(int studentNumber) {
-    machine::logEvent("student %d free %u rss %ld", studentNumber, freeDosBytes(),
+void logStudentUsage() {
+    machine::logEvent("student %d free %u rss %ld", ++usageLog.resultsWritten, freeDosBytes(),
                       residentKilobytes());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// A line in the machine's event log (QUIZ_LOG) as each student's turn begins, with
-// the free DOS memory and the process's resident size, so that a long run shows
-// whether memory grows from student to student.
+// A line in the machine's event log (QUIZ_LOG) when a student's results have been
+// written, with the free DOS memory and the process's resident size, so that a long
+// run shows whether memory grows from student to student.
 namespace runner {
 
-// Logs "student N free BYTES rss KILOBYTES".
-void logStudentUsage(int studentNumber);
+// Logs "student N free BYTES rss KILOBYTES", N counting the results written in the run.
+void logStudentUsage();
 
 }  // namespace runner

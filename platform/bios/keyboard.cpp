@@ -119,7 +119,7 @@ bool keyWaiting(uint16_t* code) {
     return true;
 }
 
-uint16_t readKey() {
+uint16_t awaitKey() {
     machine::pollHost();
     uint16_t key = 0;
     while (!peekKey(&key)) {
@@ -128,6 +128,11 @@ uint16_t readKey() {
         machine::pollHost();
     }
     timebase::keyLook(true);
+    return key;
+}
+
+uint16_t readKey() {
+    uint16_t key = awaitKey();
     writeDataWord(KB_HEAD, nextSlot(pointer(KB_HEAD)));
     machine::logEvent("key 0x%04X", key);
     return key;

@@ -44,6 +44,8 @@ constexpr uint16_t KEY_GREY_STAR = 0x372A;
 
 // Function 0: waits (sleeping) until a key is in the buffer, removes and returns it.
 uint16_t readKey();
+// Waits as function 0 does and returns the key without removing it (it is not yet read).
+uint16_t awaitKey();
 // Function 1: true when a key waits; *code (when given) gets it, the key stays.
 bool keyWaiting(uint16_t* code = nullptr);
 // True when the buffer holds a key; takes in no host events and counts as no look.

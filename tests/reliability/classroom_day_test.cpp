@@ -1,6 +1,6 @@
 // A day in the classroom: one runner serves 2 000 new students one after the other,
-// and the free DOS memory and the process's resident size when the next student sits
-// down after the last are what they were after the first.
+// and the free DOS memory and the process's resident size once the last student's
+// results are written are what they were after the first student's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,7 @@ constexpr bool RESIDENT_SIZE_TELLS = true;
 #endif
 
 // Every student new, two tasks answered; after the last, the next turn begins and the
-// operator ends the run at its number prompt.
+// operator ends the run at its number prompt (that turn logs nothing).
 std::string dayScript(int students) {
     std::string script;
     for (int s = 1; s <= students; ++s) {
@@ -45,8 +45,8 @@ TEST(ClassroomDay, MemoryAfterTheLastStudentIsWhatItWasAfterTheFirst) {
 
     const std::vector<runnertest::Usage> usage =
         runnertest::usageByStudent(scenario::readFile(folder + "/events.log"));
-    ASSERT_EQ(usage.size(), static_cast<size_t>(students + 1));
-    const runnertest::Usage& afterFirst = usage[1];
+    ASSERT_EQ(usage.size(), static_cast<size_t>(students));
+    const runnertest::Usage& afterFirst = usage[0];
     const runnertest::Usage& afterLast = usage.back();
     EXPECT_EQ(afterLast.freeBytes, afterFirst.freeBytes);
     if (RESIDENT_SIZE_TELLS) {

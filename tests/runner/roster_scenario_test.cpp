@@ -139,6 +139,22 @@ TEST_F(RosterTest, BadNumbersAreAskedAgain) {
     }
 }
 
+TEST_F(RosterTest, EveryKeyTypedIsLoggedOnce) {
+    // The line prompts look at their first key before the line input reads it.
+    writeConfig("");
+    scenario::Outcome run =
+        runQuizrun(folder, "type 99\nkey Enter\ntype Волков\nkey Enter\nkey Esc\n" + ABANDON, {},
+                   {{"QUIZ_LOG", folder + "/events.log"}});
+    EXPECT_EQ(run.exitCode, 1);
+    std::string log = scenario::readFile(folder + "/events.log");
+    int keys = 0;
+    for (size_t at = log.find("key 0x"); at != std::string::npos; at = log.find("key 0x", at + 1))
+        ++keys;
+    EXPECT_EQ(keys, 12) << log;
+    EXPECT_NE(log.find("key 0x0A39\nkey 0x0A39\nkey 0x1C0D\nkey 0x2082\n"), std::string::npos)
+        << log;
+}
+
 TEST_F(RosterTest, FailedAppendLeavesTheRosterAsItWas) {
     writeConfig("roster.nam");
     scenario::writeFile(folder + "/roster.nam", ROSTER);

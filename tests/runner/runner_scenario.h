@@ -51,7 +51,8 @@ scenario::Outcome runQuizrun(const std::string& folder, const std::string& scrip
 // seed, from usable tasks 0 to usable - 1.
 std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask);
 
-// What the runner logs as each student's turn begins: free DOS memory and resident size.
+// What the runner logs when a student's results are written: free DOS memory and
+// resident size.
 struct Usage {
     unsigned long freeBytes = 0;
     long rssKilobytes = 0;

@@ -100,6 +100,19 @@ TEST_F(SessionTest, EightTasksForTwoStudentsAppendTwoBlocks) {
     EXPECT_EQ(file.substr(file.size() - BOTTOM.size()), BOTTOM);
 }
 
+TEST_F(SessionTest, UsageIsLoggedWhenTheResultsAreWritten) {
+    // One line for the student who was tested, none for the turn nobody came to.
+    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    writeConfig({"ManyTask 1", "Output out.res", "Show-Yes 1"});
+    scenario::Outcome run = runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Space\nkey Esc\n",
+                                       {}, {{"QUIZ_LOG", folder + "/events.log"}});
+    EXPECT_EQ(run.exitCode, 0);
+    std::string log = scenario::readFile(folder + "/events.log");
+    EXPECT_EQ(runnertest::usageByStudent(log).size(), 1u) << log;
+    EXPECT_NE(log.find("mode text\nstudent 1 free "), std::string::npos) << log;
+    EXPECT_LT(log.find("student 1 free "), log.rfind("key 0x3920")) << log;
+}
+
 TEST_F(SessionTest, TotalTimeRunsOut) {
     runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(3));
     writeConfig({"ManyTask 3", "TotalTime 15", "TaskTime 10", "Output out.res", "Show-Yes 1"});
@@ -136,6 +149,25 @@ TEST_F(SessionTest, ShortMemoryOffersOtherTasks) {
               std::string::npos)
         << run.output;
     EXPECT_FALSE(scenario::fileExists(folder + "/out.res"));
+}
+
+TEST_F(SessionTest, MemoryPromptAfterATaskIsOnTheTextScreen) {
+    // The prompt for the second task is shown in text mode, not under the first task's screen.
+    runnertest::TaskSpec large = oneFrame(0);
+    for (int i = 0; i < 30; ++i) large.lines.push_back({8, 20 + 10 * i, 14, std::string(70, 'W')});
+    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0), large});
+    ASSERT_EQ(runnertest::firstStudentTasks(SEED, 2, 2), (std::vector<int>{0, 1}));
+    writeConfig({"ManyTask 2", "Output out.res", "Show-Yes 1"});
+    scenario::Outcome run =
+        runQuizrun(folder, STUDENT + "key Enter\nsnap prompt.png\nscreen prompt.txt\nkey Esc\n", {},
+                   {{"QUIZ_MEMORY", "2048"}, {"QUIZ_LOG", folder + "/events.log"}});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(scenario::readPng(folder + "/prompt.png").height, 400);
+    EXPECT_NE(scenario::readFile(folder + "/prompt.txt").find("Невозможно выделить 3 кбайт"),
+              std::string::npos);
+    std::string log = scenario::readFile(folder + "/events.log");
+    EXPECT_NE(log.find("mode 1\nkey 0x1C0D\nmode text\nsnap prompt.png\n"), std::string::npos)
+        << log;
 }
 
 struct PrinterCase {
