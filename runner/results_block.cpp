@@ -33,6 +33,22 @@ void putCell(BlockWriter& writer, const ChoiceEntry& entry) {
         put(writer, "║%3d│%2d│%3d"_cp866, entry.taskIndex, entry.outcome, entry.seconds);
 }
 
+// The seconds in the results line's seven columns: "%3d ceк", or past 999 seconds
+// (the total time reaches 32400) "%5d c", so the box keeps its width.
+struct SecondsText {
+    char text[16] = {};
+};
+
+SecondsText secondsUsed(int16_t seconds) {
+    constexpr int16_t THREE_DIGITS_MAX = 999;
+    SecondsText out;
+    if (seconds <= THREE_DIGITS_MAX)
+        std::snprintf(out.text, sizeof out.text, "%3d ceк"_cp866, seconds);
+    else
+        std::snprintf(out.text, sizeof out.text, "%5d c", seconds);
+    return out;
+}
+
 }  // namespace
 
 char markFor(int16_t correctCount, const int16_t thresholds[3]) {
@@ -46,9 +62,9 @@ uint32_t formatResultsBlock(const ResultLine& line, const ChoiceEntry* entries, 
     BlockWriter writer{out, capacity};
     put(writer, "%s",
         "╔═════╤════════════════════════════════════════╤════════════════════╤════════╗\r\n"_cp866);
-    put(writer, "║%5d│%-36.36s  %1c │%2d из %-2d за %3d ceк │%2d/%.2d/%.2d║\r\n"_cp866,
+    put(writer, "║%5d│%-36.36s  %1c │%2d из %-2d за %s │%2d/%.2d/%.2d║\r\n"_cp866,
         line.personalNumber, line.studentName, line.mark, line.correctCount, line.manyTask,
-        line.usedSeconds, line.date.day, line.date.month, line.date.year % 100);
+        secondsUsed(line.usedSeconds).text, line.date.day, line.date.month, line.date.year % 100);
     put(writer, "%s",
         "╠═══╤═╧╤═══╦═══╤══╤═══╦═══╤══╤═══╦═══╤══╤═══╦══╧╤══╤═══╦═══╤══╤═══╦═╧═╤══╤═══╣\r\n"_cp866);
     put(writer, "%s",

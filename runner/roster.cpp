@@ -29,11 +29,12 @@ const char* namePart(const char* line) {
     return line;
 }
 
+// Tabs and any other control character become blanks: none may reach a results block.
 void takeName(const char* name) {
     std::strncpy(student.studentName, name, NAME_MAX);
     student.studentName[NAME_MAX] = '\0';
     for (char* c = student.studentName; *c; ++c)
-        if (*c == '\t') *c = ' ';
+        if (static_cast<uint8_t>(*c) < ' ' || *c == '\x7F') *c = ' ';
 }
 
 // 1 when found and confirmed, 0 when the roster ended without it, -1 on Esc.

@@ -14,8 +14,9 @@ namespace dos {
 namespace {
 
 constexpr int READ_LINE_CHARS = 126;
-constexpr uint8_t CTRL_C = 0x03;
 constexpr uint8_t ESC = 0x1B;
+constexpr uint8_t FIRST_PRINTABLE = 0x20;
+constexpr uint8_t DELETE = 0x7F;
 
 struct Console {
     char pending[READ_LINE_CHARS + 2] = {};  // a line read for the console handle, with CR LF
@@ -80,8 +81,8 @@ int readConsoleLine(char* buffer, int maxChars) {
         } else if (character == ESC) {
             erase(count);
             count = 0;
-        } else if (character == 0 || character == CTRL_C) {
-            continue;
+        } else if (character < FIRST_PRINTABLE || character == DELETE) {
+            continue;  // no control character gets into a line (Ctrl-Z would end a file)
         } else if (count >= maxChars) {
             bios::bell();
         } else {

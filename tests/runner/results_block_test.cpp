@@ -79,6 +79,21 @@ TEST(ResultsBlock, ResultLineCutsTheNameAndWritesTwoDigitYears) {
     EXPECT_NE(format(line, nullptr, 0).find("│15/01/31║"), std::string::npos);
 }
 
+TEST(ResultsBlock, SecondsPastThreeDigitsKeepTheLineWidth) {
+    const std::pair<int16_t, std::string> cases[] = {{999, "│ 5 из 8  за 999 ceк │"},
+                                                     {1000, "│ 5 из 8  за  1000 c │"},
+                                                     {32400, "│ 5 из 8  за 32400 c │"}};
+    for (const auto& [seconds, expected] : cases) {
+        runner::ResultLine line = sampleLine();
+        line.usedSeconds = seconds;
+        char out[runner::resultsBlockCapacity(0)];
+        std::string block(out, runner::formatResultsBlock(line, nullptr, 0, out, sizeof out));
+        size_t start = block.find("\r\n") + 2;
+        EXPECT_EQ(block.find("\r\n", start) - start, 78u) << seconds;
+        EXPECT_NE(runnertest::toText(block).find(expected), std::string::npos) << seconds;
+    }
+}
+
 struct MarkCase {
     int16_t thresholds[3];
     int16_t correct;

@@ -139,6 +139,26 @@ TEST_F(RosterTest, BadNumbersAreAskedAgain) {
     }
 }
 
+TEST_F(RosterTest, NoControlCharacterGetsIntoANameOrTheFiles) {
+    // Ctrl-Z and Tab typed into a name are not taken; control bytes in a roster name
+    // become blanks before the name goes into the results block.
+    writeConfig("roster.nam");
+    const std::string roster =
+        ROSTER.substr(0, ROSTER.size() - 1) + crlfText({"   40.\tНи\x07на\x7F 9Б"});
+    scenario::writeFile(folder + "/roster.nam", roster + "\x1A");
+    scenario::Outcome run =
+        runQuizrun(folder,
+                   "type 99\nkey Enter\ntype Вол\nkey 0x2C1A Tab\ntype ков\nkey Enter\nkey Space\n"
+                   "wait 2\nkey Enter\nkey Space\ntype 40\nkey Enter\nkey Enter\nwait 2\nkey "
+                   "Enter\nkey Esc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(scenario::readFile(folder + "/roster.nam"),
+              roster + crlfText({"   99.\tВолков"}) + "\x1A");
+    std::string results = runnertest::readCp866(folder + "/out.res");
+    EXPECT_NE(results.find("║   99│Волков "), std::string::npos) << results;
+    EXPECT_NE(results.find("║   40│Ни на  9Б "), std::string::npos) << results;
+}
+
 TEST_F(RosterTest, EveryKeyTypedIsLoggedOnce) {
     // The line prompts look at their first key before the line input reads it.
     writeConfig("");

@@ -48,6 +48,15 @@ TEST_F(ConsoleTest, BackspaceAndEscEditTheLineAndItsEcho) {
     EXPECT_EQ(cursorColumn, 0) << "Enter echoes a carriage return";
 }
 
+TEST_F(ConsoleTest, ControlCharactersAreNotTaken) {
+    typeKeys({KEY_A, bios::KEY_TAB, 0x2C1A /* Ctrl-Z */, 0x0E7F /* Ctrl-Backspace */,
+              0x2207 /* Ctrl-G */, KEY_B, bios::KEY_ENTER});
+    char line[10];
+    EXPECT_EQ(dos::readConsoleLine(line, 9), 2);
+    EXPECT_STREQ(line, "ab");
+    EXPECT_EQ(row(0, 4), "ab  ");
+}
+
 TEST_F(ConsoleTest, CharactersPastTheLimitAreRefused) {
     typeKeys(
         {KEY_A, KEY_B, KEY_C, KEY_D, KEY_A, bios::KEY_BACKSPACE, KEY_CYRILLIC_YA, bios::KEY_ENTER});
