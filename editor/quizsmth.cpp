@@ -2,6 +2,7 @@
 #include "command_line/options.h"
 #include "editor/shell/editor_loop.h"
 #include "editor/shell/window_close.h"
+#include "platform/boot/boot.h"
 #include "platform/machine/machine.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr command_line::ProgramHelp EDITOR_HELP = {
 int main(int argc, char** argv) {
     int code = command_line::handleOptions(argc, argv, EDITOR_HELP);
     if (code != command_line::GO_ON) return code;
-    code = machine::start("quizsmth");
+    code = boot::start("quizsmth");
     if (code != 0) return code;
     machine::setCloseHandler(shell::closeWindow);
     shell::runEditor();

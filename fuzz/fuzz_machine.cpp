@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/bios/keyboard.h"
+#include "platform/boot/boot.h"
 #include "platform/dos/arena.h"
 #include "platform/dos/files.h"
 #include "platform/headless/player.h"
@@ -38,7 +39,7 @@ void startOnce() {
     assert(entered && "the scratch folder for fuzz inputs cannot be made");
     setenv("QUIZ_VIDEO", "headless", 1);
     setenv("QUIZ_SCRIPT", "/dev/null", 1);
-    const int started = machine::start("quizfuzz");
+    const int started = boot::start("quizfuzz");
     assert(started == 0 && "the machine refused the fuzz harness's settings");
     // The headless console copies every character to standard output.
     const bool silenced = std::freopen("/dev/null", "w", stdout) != nullptr;

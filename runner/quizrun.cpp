@@ -1,6 +1,7 @@
 // quizrun, the test runner: starts the machine, then runs the classroom until the
 // operator ends it.
 #include "command_line/options.h"
+#include "platform/boot/boot.h"
 #include "platform/machine/machine.h"
 #include "runner/startup.h"
 #include "runner/student_loop.h"
@@ -30,7 +31,7 @@ constexpr command_line::ProgramHelp RUNNER_HELP = {
 int main(int argc, char** argv) {
     int code = command_line::handleOptions(argc, argv, RUNNER_HELP);
     if (code != command_line::GO_ON) return code;
-    code = machine::start("quizrun");
+    code = boot::start("quizrun");
     if (code != 0) return code;
     machine::setCloseHandler(runner::endOnClose);
     machine::exit(runner::runnerMain(argc, argv));

@@ -7,6 +7,7 @@
 #include <cassert>
 
 #include "platform/bios/video.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
 
@@ -81,6 +82,10 @@ bool interruptsEnabled() {
     return !keyboard.interruptsOff;
 }
 
+void pollHost() {
+    if (interruptsEnabled()) machine::activeFrontend().pollEvents();
+}
+
 bool storeKey(uint16_t code) {
     uint16_t tail = pointer(KB_TAIL);
     uint16_t next = nextSlot(tail);
@@ -107,7 +112,7 @@ bool keyBuffered() {
 }
 
 bool keyWaiting(uint16_t* code) {
-    machine::pollHost();
+    pollHost();
     uint16_t key = 0;
     bool found = peekKey(&key);
     timebase::keyLook(found);
@@ -120,12 +125,12 @@ bool keyWaiting(uint16_t* code) {
 }
 
 uint16_t awaitKey() {
-    machine::pollHost();
+    pollHost();
     uint16_t key = 0;
     while (!peekKey(&key)) {
         timebase::keyLook(false);
         timebase::waitUntil(timebase::NEVER);
-        machine::pollHost();
+        pollHost();
     }
     timebase::keyLook(true);
     return key;
@@ -139,7 +144,7 @@ uint16_t readKey() {
 }
 
 uint8_t shiftState() {
-    machine::pollHost();
+    pollHost();
     return readDataByte(KB_FLAGS);
 }
 

@@ -64,6 +64,9 @@ void disableInterrupts();
 void enableInterrupts();
 // False between disableInterrupts and enableInterrupts: the front ends then hold host keys back.
 bool interruptsEnabled();
+// The keyboard interrupt's host side: takes in the front end's events (keys, window
+// close) unless interrupts are off. Called by the keyboard service and the host clock.
+void pollHost();
 
 // The keyboard interrupt's side: puts a key at the tail. A full buffer drops it,
 // sounds the bell and returns false.

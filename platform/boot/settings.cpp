@@ -12,7 +12,7 @@
 #include <iostream>
 #include <sstream>
 
-namespace machine {
+namespace boot {
 
 namespace {
 
@@ -64,9 +64,10 @@ bool readVideo(Settings* settings, std::string* error) {
     const char* video = variable("QUIZ_VIDEO");
     bool display = variable("DISPLAY") != nullptr || variable("WAYLAND_DISPLAY") != nullptr;
     if (video == nullptr) {
-        settings->video = display ? Video::WINDOW : Video::HEADLESS;
+        settings->video = display ? machine::Video::WINDOW : machine::Video::HEADLESS;
     } else if (std::strcmp(video, "window") == 0 || std::strcmp(video, "headless") == 0) {
-        settings->video = std::strcmp(video, "window") == 0 ? Video::WINDOW : Video::HEADLESS;
+        settings->video =
+            std::strcmp(video, "window") == 0 ? machine::Video::WINDOW : machine::Video::HEADLESS;
     } else {
         *error = "QUIZ_VIDEO must be window or headless";
         return false;
@@ -92,7 +93,7 @@ bool readScriptText(Settings* settings, std::string* text, std::string* error) {
         std::stringstream bytes;
         bytes << in.rdbuf();
         *text = bytes.str();
-    } else if (settings->video == Video::HEADLESS) {
+    } else if (settings->video == machine::Video::HEADLESS) {
         if (isatty(STDIN_FILENO)) {
             *error =
                 "headless mode needs a key script: set QUIZ_SCRIPT=FILE or pipe the script "
@@ -186,4 +187,4 @@ bool readSettings(Settings* settings, std::string* error) {
     return true;
 }
 
-}  // namespace machine
+}  // namespace boot

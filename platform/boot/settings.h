@@ -12,10 +12,10 @@
 #include "platform/headless/script.h"
 #include "platform/machine/machine.h"
 
-namespace machine {
+namespace boot {
 
 struct Settings {
-    Video video = Video::HEADLESS;
+    machine::Video video = machine::Video::HEADLESS;
     bool fullscreen = false;
     bool scripted = false;
     std::vector<headless::ScriptItem> script;
@@ -33,4 +33,4 @@ struct Settings {
 // Reads the settings; false with *error saying which one is refused and why.
 bool readSettings(Settings* settings, std::string* error);
 
-}  // namespace machine
+}  // namespace boot

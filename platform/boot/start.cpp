@@ -1,19 +1,25 @@
-// Start of a run: the settings, the front end, and the power-on state of the emulated PC.
+// Start of a run: the settings, the front end and clock, and the power-on state of the
+// emulated PC.
 #include <cstdio>
 #include <string>
 
 #include "platform/bios/keyboard.h"
+#include "platform/bios/keyboard_clock.h"
 #include "platform/bios/printer.h"
 #include "platform/bios/video.h"
+#include "platform/boot/boot.h"
 #include "platform/boot/settings.h"
 #include "platform/dos/arena.h"
 #include "platform/dos/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/player.h"
-#include "platform/machine/machine_state.h"
+#include "platform/headless/script_clock.h"
+#include "platform/machine/frontend.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/timebase.h"
 #include "platform/window/window.h"
 
-namespace machine {
+namespace boot {
 
 namespace {
 
@@ -24,10 +30,8 @@ int refuse(const char* name, const std::string& reason) {
     return EXIT_REFUSED;
 }
 
-bool openLog(const Settings& settings) {
-    if (settings.logPath.empty()) return true;
-    state.log = std::fopen(settings.logPath.c_str(), "w");
-    return state.log != nullptr;
+void endPrinting() {
+    bios::endPrintJob(0);
 }
 
 }  // namespace
@@ -40,26 +44,30 @@ int start(const char* name) {
     if (!bios::configurePrinter(settings.printer, settings.printerStatus, &printerError)) {
         return refuse(name, printerError);
     }
-    if (!openLog(settings))
+    if (!settings.logPath.empty() && !machine::openEventLog(settings.logPath.c_str()))
         return refuse(name, "QUIZ_LOG: " + settings.logPath + " cannot be written");
-    state.video = settings.video;
-    state.seedSet = settings.seedSet;
-    state.seed = settings.seed;
-    if (settings.video == Video::WINDOW) {
-        if (!window::start(name, settings.fullscreen, &state.frontend)) return EXIT_REFUSED;
+    machine::setEndOfRun(endPrinting);
+    machine::setVideo(settings.video);
+    if (settings.seedSet) machine::setRandomSeed(settings.seed);
+    machine::Frontend frontend{};
+    if (settings.video == machine::Video::WINDOW) {
+        if (!window::start(name, settings.fullscreen, &frontend)) return EXIT_REFUSED;
     } else {
-        headless::makeFrontend(&state.frontend);
+        headless::makeFrontend(&frontend);
     }
+    machine::setFrontend(frontend);
     bios::resetKeyboard();
     dos::resetFiles();
     dos::resetMemory(settings.memoryBytes);
     if (settings.failWrite != 0) dos::failWritesFrom(settings.failWrite);
     bios::setVideoMode(bios::MODE_TEXT);
-    state.scripted = settings.scripted;
     if (settings.scripted) {
+        timebase::setClock(headless::scriptClock());
         headless::startPlayer(std::move(settings.script), settings.clockMs, settings.idleLimitMs);
+    } else {
+        timebase::setClock(bios::keyboardClock());
     }
     return 0;
 }
 
-}  // namespace machine
+}  // namespace boot

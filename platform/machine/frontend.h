@@ -20,8 +20,9 @@ struct Frontend {
     void (*shutdown)();
 };
 
-// The front end the machine runs with (a silent one until start chooses).
+// The front end the machine runs with (a silent one until start-up sets one).
 const Frontend& activeFrontend();
+void setFrontend(const Frontend& frontend);
 
 // Called by a front end when the user closes the window.
 void requestClose();

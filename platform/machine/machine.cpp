@@ -1,14 +1,13 @@
 // The running machine: its front end, close handling, event log and the end of a run.
-#include <time.h>
+#include "platform/machine/machine.h"
+
 #include <unistd.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/bios/keyboard.h"
-#include "platform/bios/printer.h"
-#include "platform/machine/machine_state.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/timebase.h"
 
 namespace machine {
@@ -17,38 +16,40 @@ namespace {
 
 // The silent front end sleeps at most 100 ms at a time, so a caller looks again soon.
 void sleepUntilHost(int64_t deadlineMs) {
-    int64_t waitMs = deadlineMs - hostNowMs();
+    int64_t waitMs = deadlineMs - timebase::hostNowMs();
     if (waitMs > 0) usleep(static_cast<useconds_t>(waitMs > 100 ? 100000 : waitMs * 1000));
 }
 
 void nothing() {}
 
+struct Machine {
+    Video video = Video::WINDOW;
+    Frontend frontend = {nothing, sleepUntilHost, nothing, nothing, nothing, nothing};
+    void (*closeHandler)() = nullptr;
+    void (*endOfRun)() = nullptr;
+    FILE* log = nullptr;
+    bool seedSet = false;
+    uint32_t seed = 0;
+};
+
+Machine state;
+
 }  // namespace
-
-Machine state = {.frontend = {nothing, sleepUntilHost, nothing, nothing, nothing, nothing}};
-
-int64_t hostNowMs() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return (static_cast<int64_t>(now.tv_sec) + local.tm_gmtoff) * 1000 + now.tv_nsec / 1000000;
-}
 
 const Frontend& activeFrontend() {
     return state.frontend;
+}
+
+void setFrontend(const Frontend& frontend) {
+    state.frontend = frontend;
 }
 
 Video video() {
     return state.video;
 }
 
-bool scripted() {
-    return state.scripted;
-}
-
-void pollHost() {
-    if (bios::interruptsEnabled()) state.frontend.pollEvents();
+void setVideo(Video video) {
+    state.video = video;
 }
 
 void setCloseHandler(void (*handler)()) {
@@ -63,6 +64,11 @@ void requestClose() {
     exit(0);
 }
 
+bool openEventLog(const char* path) {
+    state.log = std::fopen(path, "w");
+    return state.log != nullptr;
+}
+
 void logEvent(const char* format, ...) {
     if (state.log == nullptr) return;
     va_list args;
@@ -73,15 +79,24 @@ void logEvent(const char* format, ...) {
     std::fflush(state.log);
 }
 
+void setRandomSeed(uint32_t seed) {
+    state.seedSet = true;
+    state.seed = seed;
+}
+
 // Without QUIZ_SEED the seed is the machine's time in seconds: with a script that is the
 // virtual clock, so a scripted run repeats itself.
 uint32_t randomSeed() {
     return state.seedSet ? state.seed : static_cast<uint32_t>(timebase::nowMs() / 1000);
 }
 
+void setEndOfRun(void (*finish)()) {
+    state.endOfRun = finish;
+}
+
 [[noreturn]] void exit(int code) {
     logEvent("exit %d", code);
-    bios::endPrintJob(0);
+    if (state.endOfRun != nullptr) state.endOfRun();
     state.frontend.shutdown();
     if (state.log != nullptr) std::fclose(state.log);
     state.log = nullptr;

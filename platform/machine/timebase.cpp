@@ -1,10 +1,9 @@
-// The clock: the script player's virtual clock with a script, else the host's clock
-// with waits through the front end.
+// The clock in force, and the host's clock: its time, and waits through the front end.
 #include "platform/machine/timebase.h"
 
-#include "platform/bios/keyboard.h"
-#include "platform/headless/player.h"
-#include "platform/machine/machine_state.h"
+#include <time.h>
+
+#include "platform/machine/frontend.h"
 
 namespace timebase {
 
@@ -12,56 +11,69 @@ namespace {
 
 constexpr int64_t IDLE_LOOK_MS = 1;
 
+void hostIdleLook() {
+    machine::activeFrontend().waitEvents(hostNowMs() + IDLE_LOOK_MS);
+}
+
+void hostSleepUntil(int64_t deadlineMs) {
+    while (hostNowMs() < deadlineMs) machine::activeFrontend().waitEvents(deadlineMs);
+}
+
+void noKeyLook(bool) {}
+
+void hostWaitFrame() {
+    machine::activeFrontend().waitFrame();
+}
+
+constexpr Clock HOST_CLOCK = {hostNowMs,      hostIdleLook, hostSleepUntil,
+                              hostSleepUntil, noKeyLook,    hostWaitFrame};
+
+struct Timebase {
+    Clock clock = HOST_CLOCK;
+};
+
+Timebase timebase;
+
 }  // namespace
 
 int64_t nowMs() {
-    return machine::state.scripted ? headless::playerNowMs() : machine::hostNowMs();
+    return timebase.clock.nowMs();
 }
 
 void idleLook() {
-    if (machine::state.scripted) {
-        headless::playerIdleLook();
-    } else {
-        machine::state.frontend.waitEvents(machine::hostNowMs() + IDLE_LOOK_MS);
-    }
+    timebase.clock.idleLook();
 }
 
 void waitUntil(int64_t deadlineMs) {
-    if (machine::state.scripted) {
-        headless::playerWaitUntil(deadlineMs);
-        return;
-    }
-    uint16_t tail = bios::readDataWord(bios::KB_TAIL);
-    for (;;) {
-        machine::pollHost();
-        if (bios::readDataWord(bios::KB_TAIL) != tail || machine::hostNowMs() >= deadlineMs) return;
-        machine::state.frontend.waitEvents(deadlineMs);
-    }
+    timebase.clock.waitUntil(deadlineMs);
 }
 
 void pause(int64_t deadlineMs) {
-    if (machine::state.scripted) {
-        headless::playerPause(deadlineMs);
-        return;
-    }
-    for (;;) {
-        machine::pollHost();
-        if (machine::hostNowMs() >= deadlineMs) return;
-        machine::state.frontend.waitEvents(deadlineMs);
-    }
+    timebase.clock.pause(deadlineMs);
 }
 
 void keyLook(bool found) {
-    if (machine::state.scripted) headless::playerKeyLook(found);
+    timebase.clock.keyLook(found);
 }
 
 void waitFrame() {
-    if (machine::state.scripted) {
-        headless::playerWaitFrame();
-        machine::state.frontend.present();
-    } else {
-        machine::state.frontend.waitFrame();
-    }
+    timebase.clock.waitFrame();
+}
+
+void setClock(const Clock& clock) {
+    timebase.clock = clock;
+}
+
+Clock hostClock() {
+    return HOST_CLOCK;
+}
+
+int64_t hostNowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return (static_cast<int64_t>(now.tv_sec) + local.tm_gmtoff) * 1000 + now.tv_nsec / 1000000;
 }
 
 }  // namespace timebase

@@ -1,6 +1,7 @@
 #pragma once
 // The one clock of the machine: the host's in the window, the virtual clock with a
-// script. Every timed behaviour reaches time through these functions.
+// script. Every timed behaviour reaches time through these functions, which go to the
+// clock that start-up chose.
 #include <cstdint>
 
 namespace timebase {
@@ -23,5 +24,23 @@ void pause(int64_t deadlineMs);
 void keyLook(bool found);
 // One paced animation step: waits for the next display frame (1/60 s), presenting the screen.
 void waitFrame();
+
+// A clock: one function for each of the operations above.
+struct Clock {
+    int64_t (*nowMs)();
+    void (*idleLook)();
+    void (*waitUntil)(int64_t deadlineMs);
+    void (*pause)(int64_t deadlineMs);
+    void (*keyLook)(bool found);
+    void (*waitFrame)();
+};
+
+// Start-up sets the clock of the run; until then the host clock is in force.
+void setClock(const Clock& clock);
+// The host's clock with waits that sleep through the front end without taking in its
+// events: all a machine without a keyboard needs (the keyboard's clock builds on it).
+Clock hostClock();
+// The host's time in milliseconds since 1970 of local time, whichever clock is in force.
+int64_t hostNowMs();
 
 }  // namespace timebase

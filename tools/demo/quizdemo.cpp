@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/boot/boot.h"
 #include "platform/machine/machine.h"
 #include "tools/demo/maker.h"
 
@@ -13,7 +14,7 @@ constexpr const char* DEMO_USAGE = "QUIZ_VIDEO=headless QUIZ_SCRIPT=/dev/null qu
 }  // namespace
 
 int main(int argc, char** argv) {
-    int code = machine::start("quizdemo");
+    int code = boot::start("quizdemo");
     if (code != 0) return code;
     if (argc != 2 || chdir(argv[1]) != 0) {
         std::fprintf(stderr, "usage: %s\n", DEMO_USAGE);

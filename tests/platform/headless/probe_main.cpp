@@ -17,6 +17,7 @@
 #include "platform/bios/keyboard.h"
 #include "platform/bios/ticks.h"
 #include "platform/bios/video.h"
+#include "platform/boot/boot.h"
 #include "platform/dos/console.h"
 #include "platform/dos/datetime.h"
 #include "platform/dos/files.h"
@@ -148,7 +149,7 @@ void act(uint16_t key) {
 }  // namespace
 
 int main() {
-    int code = machine::start("platform_probe");
+    int code = boot::start("platform_probe");
     if (code != 0) return code;
     dos::Time time = dos::getTime();
     dos::printConsole("probe %02d:%02d:%02d\r\n", time.hour, time.minute, time.second);

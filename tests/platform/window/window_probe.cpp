@@ -8,6 +8,7 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
+#include "platform/boot/boot.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
@@ -88,7 +89,7 @@ void animate() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int code = machine::start("window_probe");
+    int code = boot::start("window_probe");
     if (code != 0) return code;
     const char* what = argc > 1 ? argv[1] : "";
     if (std::strcmp(what, "keys") == 0 && argc > 2) {
