@@ -1,5 +1,6 @@
 #include "bench/library/library_files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -63,6 +64,12 @@ uint64_t makeLibrary(const char* name, int taskCount, uint32_t imageBytes) {
 
 void copyFile(const char* from, const char* to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+void syncFile(const char* name) {
+    const int fd = open(name, O_RDONLY);
+    if (fd < 0 || fsync(fd) != 0) std::abort();
+    close(fd);
 }
 
 }  // namespace libbench

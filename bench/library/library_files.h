@@ -13,5 +13,8 @@ const std::string& benchFolder();
 // (rounded to whole rows); returns the file length.
 uint64_t makeLibrary(const char* name, int taskCount, uint32_t imageBytes);
 void copyFile(const char* from, const char* to);
+// Puts the file's bytes on the disk, so that its write-back does not run into what is
+// measured next.
+void syncFile(const char* name);
 
 }  // namespace libbench

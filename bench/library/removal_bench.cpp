@@ -1,14 +1,15 @@
-// Removing task 0 from a library of 50 MB moves every later byte down through one
-// buffer; the plain copy of the same bytes from one file into another through a
-// buffer of the same size is what the removal is measured against.
+// Changing a library of 50 MB: Delete of task 0, Save (append) and Replace of the
+// middle task each write the whole changed library into a new file, commit it to the
+// disk and rename it over the old one. The `cp` program copying the same file, in the
+// same run and the same folder, is what they are measured against.
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <cstdlib>
+#include <string>
 
 #include "bench/library/library_files.h"
-#include "library/byte_mover.h"
 #include "library/library_file.h"
-#include "platform/dos/files.h"
+#include "library/task.h"
 
 namespace {
 
@@ -23,36 +24,59 @@ uint64_t pristineLength() {
     return length;
 }
 
-void BM_RemoveFirstTaskOf50MB(benchmark::State& state) {
+// Runs change on a fresh copy of the pristine library in each iteration, the copy on
+// the disk before the clock runs.
+void measureChange(benchmark::State& state, int (*change)()) {
     const uint64_t length = pristineLength();
     for (auto _ : state) {
         state.PauseTiming();
         libbench::copyFile(PRISTINE, WORKING);
+        libbench::syncFile(WORKING);
         state.ResumeTiming();
-        if (library::removeTask(WORKING, 0) != 0) state.SkipWithError("removal refused");
+        if (change() != library::LIBRARY_CHANGED) state.SkipWithError("change refused");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * length));
 }
 
-void BM_PlainCopyOfTheSameBytes(benchmark::State& state) {
+void BM_DeleteTask0Of50MB(benchmark::State& state) {
+    measureChange(state, [] { return library::removeTask(WORKING, 0); });
+}
+
+void BM_SaveInto50MB(benchmark::State& state) {
+    measureChange(state, [] { return library::appendTask(WORKING, library::Task{}); });
+}
+
+void BM_ReplaceMiddleTaskOf50MB(benchmark::State& state) {
+    measureChange(state, [] { return library::replaceTask(WORKING, TASKS / 2, library::Task{}); });
+}
+
+// The shell command copying the pristine library over an older copy of it, as the
+// changes replace the library, with the disk idle before each run.
+void measureCommand(benchmark::State& state, const std::string& command) {
     const uint64_t length = pristineLength();
-    std::vector<uint8_t> buffer(library::MAX_MOVE_BYTES);
     for (auto _ : state) {
         state.PauseTiming();
-        libbench::copyFile(PRISTINE, WORKING);
+        libbench::copyFile(PRISTINE, "copied.qzl");
+        libbench::syncFile("copied.qzl");
         state.ResumeTiming();
-        const int from = dos::open(PRISTINE, dos::OPEN_READ);
-        const int to = dos::open(WORKING, dos::OPEN_READ_WRITE);
-        int32_t got = 0;
-        while ((got = dos::read(from, buffer.data(), library::MAX_MOVE_BYTES)) > 0)
-            dos::write(to, buffer.data(), static_cast<uint32_t>(got));
-        dos::close(from);
-        dos::close(to);
+        if (std::system(command.c_str()) != 0) state.SkipWithError("command failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * length));
 }
 
-BENCHMARK(BM_RemoveFirstTaskOf50MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainCopyOfTheSameBytes)->Unit(benchmark::kMillisecond);
+void BM_CpOfTheSameFile(benchmark::State& state) {
+    measureCommand(state, std::string("cp ") + PRISTINE + " copied.qzl");
+}
+
+// The same copy on the disk, as the library's changes are.
+void BM_CpAndSyncOfTheSameFile(benchmark::State& state) {
+    measureCommand(state, std::string("cp ") + PRISTINE + " copied.qzl && sync copied.qzl");
+}
+
+BENCHMARK(BM_CpOfTheSameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CpAndSyncOfTheSameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteTask0Of50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveInto50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceMiddleTaskOf50MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

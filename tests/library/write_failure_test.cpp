@@ -1,7 +1,13 @@
-// A write that fails at any point of a Save or a Delete leaves the library byte for
-// byte as it was and says so; when the disk stays full, the message never claims an
-// unchanged library that is not.
+// Every file call of a Save, a Delete and a Replace fails in turn (once, for good, cut
+// off half-way, or as a full disk), and the process is killed just before each: the
+// library is byte for byte the old one or the new one, the result says which, and so
+// does the message.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "library/library_file.h"
 #include "platform/charset/cp866_literal.h"
@@ -14,6 +20,47 @@ namespace {
 
 const char* LIB = "failing.qzl";
 
+struct Operation {
+    const char* name;
+    int (*run)(const library::Task&);
+    bool shortMemory;  // the records go through 512 bytes at a time
+    bool fresh;        // the library does not exist before
+};
+
+const Operation OPERATIONS[] = {
+    {"append", [](const library::Task& t) { return library::appendTask(LIB, t); }, false, false},
+    {"append to a new library", [](const library::Task& t) { return library::appendTask(LIB, t); },
+     false, true},
+    {"remove 0", [](const library::Task&) { return library::removeTask(LIB, 0); }, false, false},
+    {"remove 1 in 512-byte passes",
+     [](const library::Task&) { return library::removeTask(LIB, 1); }, true, false},
+    {"remove last", [](const library::Task&) { return library::removeTask(LIB, 3); }, false, false},
+    {"replace 1", [](const library::Task& t) { return library::replaceTask(LIB, 1, t); }, false,
+     false},
+    {"replace 0 in 512-byte passes",
+     [](const library::Task& t) { return library::replaceTask(LIB, 0, t); }, true, false},
+};
+
+struct Fault {
+    const char* name;
+    void (*set)(uint32_t n);  // 0 turns it off
+    uint32_t (*counter)();    // what n counts
+};
+
+const Fault FAULTS[] = {
+    {"once", [](uint32_t n) { dos::failCall(n, dos::FaultKind::ONCE); }, dos::callCount},
+    {"for good", [](uint32_t n) { dos::failCall(n, dos::FaultKind::FOR_GOOD); }, dos::callCount},
+    {"half", [](uint32_t n) { dos::failCall(n, dos::FaultKind::HALF); }, dos::callCount},
+    {"disk full once", dos::failOneWrite, dos::writeCount},
+    {"disk full for good", dos::failWritesFrom, dos::writeCount},
+};
+
+const std::string UNCHANGED = "Ошибка записи: библиотека\n  не изменена"_cp866;
+const std::string NO_COPY =
+    "Рядом с библиотекой нельзя создать файл:\n  библиотека не изменена"_cp866;
+const std::string CANNOT_CREATE = "Невозможно откpыть\n  указанный файл"_cp866;
+const std::string UNCONFIRMED = "Диск не подтвердил запись:\n  библиотека изменена"_cp866;
+
 class WriteFailure : public LibraryTest {
    protected:
     void SetUp() override {
@@ -25,22 +72,63 @@ class WriteFailure : public LibraryTest {
             addLine(5, 6, 7, "Строка ─┼─"_cp866);
             ASSERT_EQ(library::appendTask(LIB, task), 0);
         }
-        before = fileBytes(LIB);
+        original = fileBytes(LIB);
+        addPicture(200, 30, 0, 0, 0x77);  // the new task is longer than any old one
         shownMessages.clear();
     }
 
-    // The writes an operation makes when nothing fails, the file put back after it.
-    uint32_t writesOf(int (*operation)(const library::Task&)) {
-        writeBytes(LIB, before);
-        const uint32_t start = dos::writeCount();
-        EXPECT_EQ(operation(task), 0);
-        const uint32_t writes = dos::writeCount() - start;
-        writeBytes(LIB, before);
-        return writes;
+    // Puts the library as it was before the operation, and no copy beside it.
+    void restore(const Operation& operation) {
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            if (entry.path().extension() == ".TMP") std::filesystem::remove(entry.path());
+        if (operation.fresh) {
+            std::remove(LIB);
+        } else {
+            writeBytes(LIB, original);
+        }
+        shownMessages.clear();
     }
 
-    // Leaves few paragraphs free, so removal moves the records through 512 bytes.
-    uint16_t squeezeMemory() {
+    // The library after the operation when nothing fails, and the calls it made.
+    void runClean(const Operation& operation, uint32_t (*counter)(), uint32_t* calls) {
+        restore(operation);
+        const uint32_t start = counter();
+        ASSERT_EQ(operation.run(task), library::LIBRARY_CHANGED) << operation.name;
+        *calls = counter() - start;
+        changed = fileBytes(LIB);
+        ASSERT_NE(changed, before(operation));
+        restore(operation);
+    }
+
+    Bytes before(const Operation& operation) const { return operation.fresh ? "" : original; }
+
+    // The library is the old one or the new one, whole, as the result and message say.
+    // Returns whether it is the new one.
+    bool checkOutcome(const Operation& operation, int result, const std::string& where) {
+        const bool exists = std::filesystem::exists(LIB);
+        const Bytes now = fileBytes(LIB);
+        if (result == library::LIBRARY_UNCHANGED) {
+            EXPECT_EQ(exists, !operation.fresh) << where;
+            EXPECT_EQ(now, before(operation)) << where;
+            EXPECT_EQ(shownMessages.size(), 1u) << where;
+            const std::string shown = shownMessages.empty() ? "" : shownMessages[0];
+            EXPECT_TRUE(shown == UNCHANGED || shown == NO_COPY ||
+                        (operation.fresh && shown == CANNOT_CREATE))
+                << where;
+            return false;
+        }
+        EXPECT_EQ(now, changed) << where;
+        if (result == library::LIBRARY_CHANGED_UNCONFIRMED) {
+            EXPECT_EQ(shownMessages, std::vector<std::string>{UNCONFIRMED}) << where;
+        } else {
+            EXPECT_EQ(result, library::LIBRARY_CHANGED) << where;
+            EXPECT_TRUE(shownMessages.empty()) << where;
+        }
+        return true;
+    }
+
+    // Leaves few paragraphs free, so the records go through 512 bytes at a time.
+    static uint16_t squeezeMemory() {
         uint16_t segment = 0;
         uint16_t largest = 0;
         dos::allocateMemory(0xFFFF, &segment, &largest);
@@ -48,91 +136,86 @@ class WriteFailure : public LibraryTest {
         return segment;
     }
 
-    Bytes before;
+    Bytes original;  // the four-task library every operation starts from
+    Bytes changed;   // what the operation makes of it
 };
 
-const std::string UNDONE = "Ошибка записи: библиотека\n  не изменена"_cp866;
-const std::string DAMAGED = "Ошибка записи: библиотека\n  повреждена"_cp866;
-
-int appendOne(const library::Task& t) {
-    return library::appendTask(LIB, t);
-}
-int removeFirst(const library::Task&) {
-    return library::removeTask(LIB, 0);
-}
-int removeSecond(const library::Task&) {
-    return library::removeTask(LIB, 1);
-}
-int removeLast(const library::Task&) {
-    return library::removeTask(LIB, 3);
-}
-
-struct Operation {
-    const char* name;
-    int (*run)(const library::Task&);
-    bool shortMemory;
-};
-
-const Operation OPERATIONS[] = {
-    {"append", appendOne, false},
-    {"remove 0", removeFirst, false},
-    {"remove 1 in 512-byte passes", removeSecond, true},
-    {"remove last", removeLast, false},
-};
-
-TEST_F(WriteFailure, EachWriteFailingOnceLeavesTheFileByteIdentical) {
+TEST_F(WriteFailure, EveryFailingCallLeavesTheOldOrTheNewLibraryAndSaysWhich) {
     for (const Operation& operation : OPERATIONS) {
         const uint16_t squeeze = operation.shortMemory ? squeezeMemory() : 0;
-        const uint32_t writes = writesOf(operation.run);
-        EXPECT_GE(writes, operation.shortMemory ? 8u : 3u) << operation.name;
-        for (uint32_t n = 1; n <= writes; ++n) {
-            shownMessages.clear();
-            dos::failOneWrite(n);
-            EXPECT_EQ(operation.run(task), -1) << operation.name << ", write " << n;
-            dos::failOneWrite(0);
-            ASSERT_EQ(fileBytes(LIB), before) << operation.name << ", write " << n;
-            EXPECT_EQ(shownMessages, std::vector<std::string>{UNDONE}) << operation.name;
+        for (const Fault& fault : FAULTS) {
+            uint32_t calls = 0;
+            runClean(operation, fault.counter, &calls);
+            EXPECT_GE(calls, operation.shortMemory ? 8u : 3u) << operation.name;
+            int unchanged = 0;
+            for (uint32_t n = 1; n <= calls; ++n) {
+                restore(operation);
+                fault.set(n);
+                const int result = operation.run(task);
+                fault.set(0);
+                const std::string where = std::string(operation.name) + ", " + fault.name +
+                                          " at call " + std::to_string(n);
+                if (!checkOutcome(operation, result, where)) ++unchanged;
+            }
+            // Before the rename every fault leaves the old library; after it, the new one.
+            EXPECT_GE(unchanged, 1) << operation.name << ", " << fault.name;
         }
         if (squeeze != 0) dos::freeMemory(squeeze);
     }
 }
 
-TEST_F(WriteFailure, ADiskThatStaysFullIsNeverReportedAsUnchanged) {
-    for (const Operation& operation : OPERATIONS) {
-        const uint32_t writes = writesOf(operation.run);
-        int undone = 0;
-        for (uint32_t n = 1; n <= writes; ++n) {
-            writeBytes(LIB, before);
-            shownMessages.clear();
-            dos::failWritesFrom(n);
-            EXPECT_EQ(operation.run(task), -1);
-            dos::failWritesFrom(0);
-            ASSERT_EQ(shownMessages.size(), 1u);
-            if (shownMessages[0] == UNDONE) {
-                ++undone;
-                EXPECT_EQ(fileBytes(LIB), before) << operation.name << ", writes from " << n;
-            } else {
-                EXPECT_EQ(shownMessages[0], DAMAGED);
-            }
+TEST_F(WriteFailure, AFailureBeforeTheRenameLeavesNoCopyBehind) {
+    const Operation& operation = OPERATIONS[2];
+    uint32_t calls = 0;
+    runClean(operation, dos::callCount, &calls);
+    for (uint32_t n = 1; n <= calls; ++n) {
+        restore(operation);
+        dos::failCall(n, dos::FaultKind::ONCE);
+        operation.run(task);
+        dos::failCall(0, dos::FaultKind::ONCE);
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(".")) {
+            EXPECT_EQ(entry.path().filename(), LIB) << "call " << n;
+            ++files;
         }
-        EXPECT_GE(undone, 1) << operation.name << ": the first write failing changes nothing";
+        EXPECT_EQ(files, 1);
     }
 }
 
-TEST_F(WriteFailure, ANewLibraryThatCannotBeWrittenIsLeftEmptyAndTakesTheNextSave) {
-    const uint32_t start = dos::writeCount();
-    ASSERT_EQ(library::appendTask("new.qzl", task), 0);
-    const uint32_t writes = dos::writeCount() - start;
-    const Bytes expected = fileBytes("new.qzl");
-    for (uint32_t n = 1; n <= writes; ++n) {
-        std::remove("new.qzl");
-        dos::failOneWrite(n);
-        EXPECT_EQ(library::appendTask("new.qzl", task), -1);
-        dos::failOneWrite(0);
-        EXPECT_EQ(fileBytes("new.qzl"), "");
+TEST_F(WriteFailure, AProcessKilledAtAnyCallLeavesTheOldOrTheNewLibrary) {
+    for (const Operation& operation : OPERATIONS) {
+        uint32_t calls = 0;
+        runClean(operation, dos::callCount, &calls);
+        int changedAfter = 0;
+        for (uint32_t n = 1; n <= calls + 1; ++n) {
+            restore(operation);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                dos::killAtCall(n);
+                operation.run(task);
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            const std::string where =
+                std::string(operation.name) + ", killed at call " + std::to_string(n);
+            if (n <= calls) {
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << where;
+            } else {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where;
+            }
+            const Bytes now = fileBytes(LIB);
+            const bool isNew = now == changed;
+            EXPECT_TRUE(isNew || (now == before(operation) &&
+                                  std::filesystem::exists(LIB) != operation.fresh))
+                << where;
+            // Once the new library has been renamed in, no later kill brings the old back.
+            EXPECT_TRUE(isNew || changedAfter == 0) << where;
+            if (isNew && changedAfter == 0) changedAfter = static_cast<int>(n);
+        }
+        EXPECT_GT(changedAfter, 1) << operation.name << ": the rename comes after the writes";
     }
-    ASSERT_EQ(library::appendTask("new.qzl", task), 0);
-    EXPECT_EQ(fileBytes("new.qzl"), expected);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // File handles: create never empties a file, the usual reads, writes, seeks, lengths
-// and truncation, devices behind handles, and injected write failures.
+// and truncation, devices behind handles, a new file beside another renamed over it,
+// and injected failures.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -17,6 +19,7 @@ class FilesTest : public testing::Test {
     void SetUp() override { dos::resetFiles(); }
     void TearDown() override {
         dos::failWritesFrom(0);
+        dos::failCall(0, dos::FaultKind::ONCE);
         dos::resetFiles();
     }
     std::string folder = scenario::makeFolder("files");
@@ -111,6 +114,55 @@ TEST_F(FilesTest, ALockKeepsOtherProgramsOutUntilItIsLetGo) {
     EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     ::close(other);
     EXPECT_EQ(dos::lock(42), -1);
+}
+
+TEST_F(FilesTest, ATemporaryBesideALinkedFileTakesItsPermissionsAndReplacesIt) {
+    ASSERT_EQ(mkdir(path("real").c_str(), 0755), 0);
+    scenario::writeFile(path("real/lib.qzl"), "old");
+    ASSERT_EQ(chmod(path("real/lib.qzl").c_str(), 0604), 0);
+    ASSERT_EQ(symlink("real/lib.qzl", path("lib.qzl").c_str()), 0);
+    char temporary[4096];
+    const int handle = dos::createTemporary(path("LIB.QZL").c_str(), temporary, sizeof temporary);
+    ASSERT_GE(handle, 5);
+    EXPECT_EQ(std::string(temporary).rfind(path("real/QZ"), 0), 0u) << temporary;
+    struct stat info;
+    ASSERT_EQ(stat(temporary, &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(dos::write(handle, "new", 3), 3);
+    EXPECT_EQ(dos::commit(handle), 0);
+    EXPECT_EQ(dos::close(handle), 0);
+    EXPECT_EQ(dos::rename(temporary, path("lib.qzl").c_str(), false), -1) << "the name is taken";
+    EXPECT_EQ(dos::rename(temporary, path("LIB.QZL").c_str(), true), 0);
+    EXPECT_EQ(dos::commitFolder(path("lib.qzl").c_str()), 0);
+    EXPECT_EQ(scenario::readFile(path("lib.qzl")), "new");
+    ASSERT_EQ(lstat(path("lib.qzl").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(dos::rename(path("real/lib.qzl").c_str(), path("moved.qzl").c_str(), false), 0);
+    EXPECT_EQ(dos::remove(path("moved.qzl").c_str()), 0);
+    EXPECT_EQ(dos::remove(path("moved.qzl").c_str()), -1);
+}
+
+TEST_F(FilesTest, InjectedCallFailuresFailOnceForGoodOrHalfWay) {
+    const int handle = dos::create(path("f").c_str());
+    dos::failCall(2, dos::FaultKind::ONCE);
+    EXPECT_EQ(dos::write(handle, "ab", 2), 2);
+    EXPECT_EQ(dos::write(handle, "cd", 2), -1);
+    EXPECT_EQ(dos::commit(handle), 0);
+    dos::failCall(1, dos::FaultKind::HALF);
+    EXPECT_EQ(dos::write(handle, "efgh", 4), -1);
+    dos::failCall(2, dos::FaultKind::FOR_GOOD);
+    EXPECT_EQ(dos::truncate(handle, 3), 0);
+    EXPECT_EQ(dos::commit(handle), -1);
+    EXPECT_EQ(dos::write(handle, "x", 1), -1);
+    EXPECT_EQ(dos::close(handle), -1);
+    EXPECT_EQ(dos::close(handle), -1) << "a failed close still gives the handle back";
+    dos::failCall(0, dos::FaultKind::ONCE);
+    EXPECT_EQ(scenario::readFile(path("f")), "abe");
+    // A rename that is done though the host reports a failure counts as done.
+    scenario::writeFile(path("g"), "g");
+    dos::failCall(1, dos::FaultKind::HALF);
+    EXPECT_EQ(dos::rename(path("g").c_str(), path("f").c_str(), true), 0);
+    EXPECT_EQ(scenario::readFile(path("f")), "g");
 }
 
 }  // namespace
