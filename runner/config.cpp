@@ -28,16 +28,14 @@ char lowerLatin(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool startsWithKey(const char* line, const char* key) {
-    for (; *key; ++key, ++line)
-        if (lowerLatin(*line) != lowerLatin(*key)) return false;
-    return true;
-}
-
-void copyValue(const char* value, char* destination) {
-    while (*value == ' ' || *value == '\t') ++value;
-    std::strncpy(destination, value, CONFIG_TEXT_MAX);
-    destination[CONFIG_TEXT_MAX] = '\0';
+// The rest of the line from byte on: its first CONFIG_TEXT_MAX characters into
+// destination, its whole length into *length.
+void takeValue(int byte, char* destination, int32_t* length) {
+    int32_t count = 0;
+    for (; byte >= 0; byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS), ++count)
+        if (count < CONFIG_TEXT_MAX) destination[count] = static_cast<char>(byte);
+    destination[std::min(count, int32_t{CONFIG_TEXT_MAX})] = '\0';
+    if (length != nullptr) *length = count;
 }
 
 void readMarkThresholds() {
@@ -72,9 +70,9 @@ void readTimes() {
 }
 
 void readOutputNames() {
-    if (findConfigValue("Persons", config.persons) != 0)
+    if (findConfigText("Persons", config.persons) != 0)
         warnMissingKey(configFile.name, "Persons", "\n(файл-список опрашиваемых"_cp866);
-    if (findConfigValue("Output", config.output) != 0) {
+    if (findConfigText("Output", config.output) != 0) {
         warnMissingKey(configFile.name, "Output",
                        "\n(имя файла или устройства для вывода результатов"_cp866);
         std::strcpy(config.output, DEFAULT_OUTPUT);
@@ -89,19 +87,34 @@ void useConfigFile(int file, const char* name) {
     configFile.name = name;
 }
 
-int findConfigValue(const char* key, char* destination) {
+int findConfigValue(const char* key, char* destination, int32_t* valueLength) {
     dos::seek(configFile.file, 0, dos::SEEK_FROM_START);
-    char line[CONFIG_LINE_MAX + 1];
-    int more = 0;
-    while (more == 0) {
-        more = readTextLine(configFile.file, line, CONFIG_LINE_MAX);
-        if (startsWithKey(line, key)) {
-            copyValue(line + std::strlen(key), destination);
+    for (int byte = 0; byte != FILE_END;) {
+        byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
+        const char* rest = key;
+        for (; *rest && byte >= 0 && lowerLatin(static_cast<char>(byte)) == lowerLatin(*rest);
+             ++rest)
+            byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
+        if (*rest == '\0') {
+            while (byte == ' ' || byte == '\t')
+                byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
+            takeValue(byte, destination, valueLength);
             return 0;
         }
+        while (byte >= 0) byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
     }
     destination[0] = '\0';
     return -1;
+}
+
+int findConfigText(const char* key, char* destination) {
+    int32_t length = 0;
+    if (findConfigValue(key, destination, &length) != 0) return -1;
+    if (length > CONFIG_TEXT_MAX)
+        dos::printConsoleText(
+            "Значение параметра \"%s\" длиннее %d символов (%ld), принимаем: %s\n"_cp866, key,
+            CONFIG_TEXT_MAX, static_cast<long>(length), destination);
+    return 0;
 }
 
 void warnMissingKey(const char* fileName, const char* key, const char* explanation) {

@@ -6,8 +6,7 @@
 
 namespace runner {
 
-constexpr int CONFIG_TEXT_MAX = 64;  // a longer value is cut
-constexpr int CONFIG_LINE_MAX = 80;  // a longer line is read as several
+constexpr int CONFIG_TEXT_MAX = 64;  // a longer value is cut, and said so
 constexpr int16_t TIME_MAX = 32400;  // 9 hours in seconds
 
 struct RunnerConfig {
@@ -28,9 +27,13 @@ extern RunnerConfig config;
 void useConfigFile(int file, const char* name);
 
 // Finds the first line that begins with key (Latin letters of any case) and copies
-// what follows its blanks and tabs to destination (CONFIG_TEXT_MAX + 1 bytes).
-// Returns 0, or -1 with destination empty.
-int findConfigValue(const char* key, char* destination);
+// what follows its blanks and tabs to destination (CONFIG_TEXT_MAX + 1 bytes, the
+// first CONFIG_TEXT_MAX characters); *valueLength (when given) gets the whole value's
+// length. Returns 0, or -1 with destination empty.
+int findConfigValue(const char* key, char* destination, int32_t* valueLength = nullptr);
+// The same for a text key (a file name): a value cut to fit is reported on the console
+// with the value taken.
+int findConfigText(const char* key, char* destination);
 
 // The warning for a key the file lacks, naming fileName.
 void warnMissingKey(const char* fileName, const char* key, const char* explanation);

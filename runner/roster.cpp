@@ -18,6 +18,7 @@ Student student;
 namespace {
 
 constexpr const char* DEFAULT_ROSTER = "students.nam";
+constexpr int ROSTER_LINE_MAX = 80;  // characters of a line kept: number and name fit
 
 void printLine(const char* text) {
     dos::printConsoleText("%s\n", text);
@@ -39,11 +40,11 @@ void takeName(const char* name) {
 
 // 1 when found and confirmed, 0 when the roster ended without it, -1 on Esc.
 int scanRoster(int file) {
-    char line[CONFIG_LINE_MAX + 1];
+    char line[ROSTER_LINE_MAX + 1];
     int more = 0;
     dos::seek(file, 0, dos::SEEK_FROM_START);
     while (more == 0) {
-        more = readTextLine(file, line, CONFIG_LINE_MAX);
+        more = readTextLine(file, line, ROSTER_LINE_MAX);
         printLine(line);
         if (readDecimal(line) != student.personalNumber) continue;
         dos::printConsoleText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));

@@ -80,7 +80,7 @@ int openConfigAndLibrary(int argc, char** argv) {
         return -1;
     }
     useConfigFile(file, name);
-    if (findConfigValue("Libname", config.libName) != 0) {
+    if (findConfigText("Libname", config.libName) != 0) {
         warnMissingKey(name, "Libname", "\n(путь к файлу библиотеки задач"_cp866);
         return -1;
     }

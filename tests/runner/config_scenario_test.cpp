@@ -192,10 +192,11 @@ TEST_F(ConfigTest, FileShapesDecideWhatIsRead) {
         {"a blank before the key", " Libname lib.qzl\r\n", false},
         {"no line end after the last line", "Persons x\r\nLIBNAME lib.qzl", true},
         {"text after a Ctrl-Z", "Persons x\r\n\x1ALibname lib.qzl\r\n", false},
-        {"bare LF ends no line", "Persons x\nLibname lib.qzl\n", false},
-        {"bare LF, the key at the start of the file", "Libname lib.qzl\nPersons x\n", true},
-        {"an 80-character piece begins with the key", std::string(80, '-') + "Libname lib.qzl\r\n",
-         true},
+        {"bare LF ends a line", "Persons x\nLibname lib.qzl\n", true},
+        {"bare CR ends a line", "Persons x\rLibname lib.qzl\r", true},
+        {"the key at the 81st column of a line", std::string(80, '-') + "Libname lib.qzl\r\n",
+         false},
+        {"the value after many tabs", "Libname" + std::string(300, '\t') + "lib.qzl\r\n", true},
     };
     const std::string warning = missing("QUIZCONF", "Libname", "путь к файлу библиотеки задач");
     for (const ShapeCase& c : cases) {
@@ -204,6 +205,26 @@ TEST_F(ConfigTest, FileShapesDecideWhatIsRead) {
         EXPECT_EQ(run.output.find(warning) == std::string::npos, c.libnameFound) << c.what << "\n"
                                                                                  << run.output;
     }
+}
+
+TEST_F(ConfigTest, LongLinesAreReadWholeAndLongValuesAreReported) {
+    // A comment whose 81st column starts with a key sets nothing; a value longer than its
+    // field is taken cut, and the console says so.
+    runnertest::makeLibrary(folder + "/lib.qzl", {runnertest::TaskSpec{}});
+    const std::string roster(70, 'r');
+    writeConfig({"Libname lib.qzl", "ManyTask 1",
+                 "; where the results go:" + std::string(57, ' ') + "Output hijack.res",
+                 "Output out.res", "Persons " + roster, "Show-Yes 1"});
+    scenario::Outcome run = runQuizrun(
+        folder, "type 5\nkey Enter\ntype Орлова\nkey Enter\nkey Esc\nwait 2\nkey Enter\nkey Esc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(scenario::fileExists(folder + "/out.res"));
+    EXPECT_FALSE(scenario::fileExists(folder + "/hijack.res"));
+    const std::string report =
+        "Значение параметра \"Persons\" длиннее 64 символов (70), "
+        "принимаем: " +
+        roster.substr(0, 64) + "\r\n";
+    EXPECT_NE(startText(run).find(report), std::string::npos) << startText(run);
 }
 
 TEST_F(ConfigTest, LibraryChecks) {

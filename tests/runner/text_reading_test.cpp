@@ -66,9 +66,11 @@ TEST(ReadTextLine, SplitsLinesAsStored) {
          "ab\r\ncd\x1A"
          "ef\r\n",
          {{"ab", 0}, {"cd", -1}}},
-        {"a long line is cut", "abcdefg\r\nh\r\n", {{"abcd", 0}, {"efg", 0}, {"h", 0}, {"", -1}}},
-        {"bare LF is kept", "a\nb\nc", {{"a\nb\n", 0}, {"c", -1}}},
-        {"CR alone drops the next byte", "ab\rXcd", {{"ab", 0}, {"cd", -1}}},
+        {"a long line is cut and read whole",
+         "abcdefg\r\nh\r\n",
+         {{"abcd", 0}, {"h", 0}, {"", -1}}},
+        {"bare LF ends a line", "a\nb\nc", {{"a", 0}, {"b", 0}, {"c", -1}}},
+        {"CR alone ends a line", "ab\rXcd\r\x1A", {{"ab", 0}, {"Xcd", 0}, {"", -1}}},
     };
     for (const LineCase& c : cases) EXPECT_EQ(readAll(c.bytes, 4), c.lines) << c.what;
 }
