@@ -25,8 +25,7 @@ std::string shellQuote(const std::string& text) {
 std::string makeFolder(const std::string& name) {
     const char* base = std::getenv("TEST_TMPDIR");
     std::filesystem::path root = base ? base : std::filesystem::temp_directory_path();
-    std::filesystem::path folder =
-        root / ("quiz-" + std::to_string(getpid()) + "-" + name);
+    std::filesystem::path folder = root / ("quiz-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder.string();
@@ -44,23 +43,33 @@ void writeFile(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool fileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+
+Outcome runCommand(const std::string& folder, const std::vector<std::string>& command,
+                   const std::vector<std::pair<std::string, std::string>>& env) {
+    std::string line = "cd " + shellQuote(folder) + " && env";
+    for (const auto& [name, value] : env) line += " " + name + "=" + shellQuote(value);
+    for (const auto& arg : command) line += " " + shellQuote(arg);
+    line += " >.stdout 2>.stderr </dev/null";
+    Outcome outcome;
+    int status = std::system(line.c_str());
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.output = readFile(folder + "/.stdout");
+    outcome.errors = readFile(folder + "/.stderr");
+    return outcome;
+}
 
 Outcome run(const Run& r) {
     std::string scriptPath = r.folder + "/.script";
     writeFile(scriptPath, r.script);
-    std::string command = "cd " + shellQuote(r.folder) + " && env QUIZ_VIDEO=headless";
-    command += " QUIZ_SCRIPT=" + shellQuote(scriptPath);
-    for (const auto& [name, value] : r.env) command += " " + name + "=" + shellQuote(value);
-    command += " " + shellQuote(r.program);
-    for (const auto& arg : r.args) command += " " + shellQuote(arg);
-    command += " >.stdout 2>.stderr </dev/null";
-    Outcome outcome;
-    int status = std::system(command.c_str());
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.output = readFile(r.folder + "/.stdout");
-    outcome.errors = readFile(r.folder + "/.stderr");
-    return outcome;
+    std::vector<std::pair<std::string, std::string>> env = {{"QUIZ_VIDEO", "headless"},
+                                                            {"QUIZ_SCRIPT", scriptPath}};
+    env.insert(env.end(), r.env.begin(), r.env.end());
+    std::vector<std::string> command = {r.program};
+    command.insert(command.end(), r.args.begin(), r.args.end());
+    return runCommand(r.folder, command, env);
 }
 
 Image readPng(const std::string& path) {

@@ -1,0 +1,127 @@
+#include "results/quizres_texts.h"
+
+namespace results {
+
+namespace {
+
+constexpr const char* HELP_ENGLISH =
+    "Usage: quizres [--library LIB.qzl] [--csv OUT.csv [--csv-comma]] [--xlsx OUT.xlsx] "
+    "[--html OUT.html] RESULTS.res...\n"
+    "Marks and task statistics from the results files that quizrun writes.\n"
+    "\n"
+    "Every results file named is read (blocks found in several files count once);\n"
+    "damaged blocks are reported on standard error and skipped. With no output\n"
+    "option a summary of the class and of each task is printed.\n"
+    "\n"
+    "  --library LIB.qzl  name each task by its first text line and picture it\n"
+    "  --csv OUT.csv      one row per student for a spreadsheet (UTF-8, ';', CR LF)\n"
+    "  --csv-comma        separate the CSV's fields with ',' instead of ';'\n"
+    "  --xlsx OUT.xlsx    the same table as a workbook, with a sheet of task statistics\n"
+    "  --html OUT.html    the class report as one page, for a browser or a printer\n"
+    "  -h, --help         show this help\n"
+    "  --version          show the version\n"
+    "\n"
+    "Exit codes: 0 at least one block was read, 1 none was, 2 bad arguments.\n"
+    "The manual: man quizres\n";
+
+constexpr const char* HELP_RUSSIAN =
+    "Запуск: quizres [--library БИБЛ.qzl] [--csv ФАЙЛ.csv [--csv-comma]] "
+    "[--xlsx ФАЙЛ.xlsx] [--html ФАЙЛ.html] РЕЗУЛЬТАТЫ.res...\n"
+    "Отметки и статистика задач по файлам результатов, которые пишет quizrun.\n"
+    "\n"
+    "Читаются все названные файлы результатов (блок, найденный в нескольких файлах,\n"
+    "считается один раз); о повреждённых блоках сообщается в поток ошибок, они\n"
+    "пропускаются. Без параметров вывода печатается сводка по классу и по задачам.\n"
+    "\n"
+    "  --library БИБЛ.qzl  назвать каждую задачу первой строкой текста и показать её\n"
+    "  --csv ФАЙЛ.csv      строка на ученика для электронной таблицы (UTF-8, «;», CR LF)\n"
+    "  --csv-comma         разделять поля CSV запятой, а не точкой с запятой\n"
+    "  --xlsx ФАЙЛ.xlsx    та же таблица как книга Excel, с листом статистики задач\n"
+    "  --html ФАЙЛ.html    отчёт по классу одной страницей, для браузера или печати\n"
+    "  -h, --help          показать эту справку\n"
+    "  --version           показать версию\n"
+    "\n"
+    "Коды выхода: 0 прочитан хотя бы один блок, 1 ни одного, 2 неверные параметры.\n"
+    "Руководство: man quizres\n";
+
+const char* damageText(Language language, Damage damage) {
+    const bool ru = language == Language::RUSSIAN;
+    switch (damage) {
+        case Damage::RESULT_LINE:
+            return ru ? "не строка результатов" : "is not the results line";
+        case Damage::HEADER:
+            return ru ? "не заголовок таблицы задач" : "is not the header of the task cells";
+        case Damage::CELLS:
+            return ru ? "не строка ячеек задач и не нижняя рамка"
+                      : "is neither a row of task cells nor the bottom border";
+        case Damage::BOTTOM:
+            return ru ? "не нижняя рамка" : "is not the bottom border";
+        case Damage::NEW_BLOCK:
+            return ru ? "начинает новый блок: блок оборван"
+                      : "starts a new block: the block is torn";
+        case Damage::FILE_END:
+            return ru ? "последняя в файле: блок оборван" : "ends the file: the block is torn";
+        case Damage::COUNTS:
+            return ru ? "закрывает блок, ячейки которого не сходятся со строкой результатов"
+                      : "closes a block whose cells disagree with its results line";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string helpText(Language language) {
+    return language == Language::RUSSIAN ? HELP_RUSSIAN : HELP_ENGLISH;
+}
+
+std::string usageLine(Language language) {
+    const std::string help = helpText(language);
+    return help.substr(0, help.find('\n') + 1);
+}
+
+std::string aboutLine(Language language) {
+    const std::string help = helpText(language);
+    const size_t second = help.find('\n') + 1;
+    return help.substr(second, help.find('\n', second) - second);
+}
+
+std::string problemText(Language language, const ScanEvent& event) {
+    const bool ru = language == Language::RUSSIAN;
+    if (event.found == Found::STRAY_TEXT) {
+        std::string text = ru ? "пропущен текст, который не является блоком результатов"
+                              : "text that is not a results block skipped";
+        if (event.looksUtf8)
+            text += ru ? " (файл похож на текст UTF-8; перекодируйте его: iconv -f UTF-8 -t CP866)"
+                       : " (the file looks like UTF-8 text; convert it: iconv -f UTF-8 -t CP866)";
+        return text;
+    }
+    return std::string(ru ? "пропущен повреждённый блок: строка "
+                          : "damaged block skipped: line ") +
+           std::to_string(event.badLine) + " " + damageText(language, event.damage);
+}
+
+std::string sayText(Language language, Say say) {
+    const bool ru = language == Language::RUSSIAN;
+    switch (say) {
+        case Say::CANNOT_READ:
+            return ru ? "не удаётся прочитать" : "cannot be read";
+        case Say::CANNOT_WRITE:
+            return ru ? "не удаётся записать" : "cannot be written";
+        case Say::NO_BLOCK:
+            return ru ? "не найдено ни одного блока результатов" : "no results block found";
+        case Say::NOT_A_LIBRARY:
+            return ru ? "не библиотека задач" : "is not a task library";
+        case Say::OUTPUT_IS_INPUT:
+            return ru ? "это один из файлов результатов; он не будет перезаписан"
+                      : "is one of the results files; it is not overwritten";
+        case Say::NO_RESULTS_FILE:
+            return ru ? "не назван ни один файл результатов" : "no results file named";
+        case Say::NEEDS_VALUE:
+            return ru ? "требует имени файла" : "needs a file name";
+        case Say::UNKNOWN_OPTION:
+            return ru ? "неизвестный параметр" : "unknown option";
+    }
+    return "";
+}
+
+}  // namespace results

@@ -1,0 +1,11 @@
+set(RESULTS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/block_lines.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/block_scanner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/class_reading.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/item_analysis.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/quizres_options.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/quizres_texts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/results_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/results_set.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/summary_text.cpp)
