@@ -123,7 +123,10 @@ void deleteAtCursor(Field& state) {
     state.redraw = true;
 }
 
+// Control codes never go into a field, whatever the list allows: a text holds only
+// what can be shown.
 bool accepted(const Field& state, uint8_t c) {
+    if (c < 0x20 || c == 0x7F) return false;
     const bool letterOrDigit =
         (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     return letterOrDigit || state.allowed == nullptr || std::strchr(state.allowed, c) != nullptr;

@@ -12,9 +12,10 @@ constexpr const char* FILE_NAME_CHARACTERS = ": ./+*?_{}!";
 
 // Lets the user edit dest (its text is the start value; at most width characters) under
 // prompt. allowed: characters accepted besides ASCII letters and digits, or null for
-// every character. Returns the length written to dest after Enter (1 or more; trailing
-// blanks cut, a blank field gives one blank), 0 after Esc or when the box fits at no
-// scale; dest is written only on Enter, so it must hold width + 1 bytes.
+// every printable character (control codes below 0x20 and 0x7F are always refused). Returns the
+// length written to dest after Enter (1 or more; trailing blanks cut, a blank field gives one
+// blank), 0 after Esc or when the box fits at no scale; dest is written only on Enter, so it must
+// hold width + 1 bytes.
 int16_t editLine(char* dest, const char* prompt, const char* allowed, int16_t width);
 // editLine for a file name of up to 40 characters; dest holds at least 41 bytes.
 int16_t askFileName(char* dest, const char* prompt);

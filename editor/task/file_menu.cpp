@@ -1,9 +1,12 @@
 // The File menu's loop, and its Mode and New commands.
 #include "editor/shell/discard_guard.h"
 #include "editor/shell/menus.h"
+#include "editor/shell/message_box.h"
 #include "editor/task/library_commands.h"
+#include "editor/task/screen_fit.h"
 #include "editor/task/task_state.h"
 #include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "platform/memory/blocks.h"
@@ -27,7 +30,8 @@ void runCommand(menu::Menu& fileMenu) {
             fileMenu.current = menu::FILE_NEW;
             return;
         case menu::FILE_DELETE:
-            deleteFromLibrary();
+            // A Delete that removed nothing leaves the highlight where it was.
+            if (!deleteFromLibrary()) return;
             menu::drawMenuItem(fileMenu, menu::FILE_DELETE, menu::ItemLook::NORMAL);
             fileMenu.current = menu::FILE_LOAD;
             return;
@@ -59,14 +63,25 @@ uint16_t runFileMenu() {
 }
 
 void changeDisplayMode() {
+    static const char* const FRAME_TOO_TALL[] = {"Рамка не помещается на экран"_cp866,
+                                                 "этого режима: режим не изменён."_cp866, nullptr};
     menu::drawMenu(menu::modeMenu);
     if (leavesMenu(menu::runMenu(menu::modeMenu))) return;
     const int16_t oldMode = model::graphMode;
+    const int16_t newMode = menu::modeMenu.current;
+    if (!model::framesFit(model::maxRowOfMode(newMode))) {
+        menu::closeMenu(menu::modeMenu);
+        dialog::showMessage(FRAME_TOO_TALL);
+        return;
+    }
     gfx::Palette palette;
     gfx::getPalette(&palette);
     // A mode the graphics system refuses leaves the previous one in force.
-    if (!model::openDisplayMode(menu::modeMenu.current)) model::openDisplayMode(oldMode);
+    if (!model::openDisplayMode(newMode)) model::openDisplayMode(oldMode);
     gfx::setAllPalette(&palette);
+    model::bringItemsOnScreen(static_cast<int16_t>(gfx::maxY()));
+    // The next Save stores the new mode: a task with items has changed.
+    if (model::graphMode != oldMode && model::taskHoldsItems()) model::taskSaved = 0;
     text::setDisplayMetrics(model::graphMode);
     menu::discardMenuBackgrounds();
     menu::layoutAllMenus();

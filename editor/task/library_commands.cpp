@@ -8,6 +8,7 @@
 #include "editor/shell/menu.h"
 #include "editor/shell/message_box.h"
 #include "editor/task/library_messages.h"
+#include "editor/task/record_size.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/outline.h"
 #include "library/directory.h"
@@ -50,7 +51,8 @@ bool readTaskAt(int handle, const library::TaskDirectory& directory, int k) {
 }
 
 // Shows the tasks one after the other from task 0 until Enter takes one; the key that
-// ends the last task's animation stays waiting. Returns the index of the task taken.
+// ends the last task's animation stays waiting. Returns the index of the task taken,
+// or -1 when the last task could not be read and the task in memory is empty.
 int16_t browse(int handle, const library::TaskDirectory& directory) {
     for (int16_t i = 0;; ++i) {
         const bool shown = readTaskAt(handle, directory, i);
@@ -58,22 +60,34 @@ int16_t browse(int handle, const library::TaskDirectory& directory) {
             model::redrawTask();
             tools::animateFramesUntilKey();
         }
-        if (i + 1 == directory.taskCount) return i;
+        if (i + 1 == directory.taskCount) return shown ? i : -1;
         if (shown && bios::readKey() == bios::KEY_ENTER) return i;
     }
 }
 
-// Whether the library still holds task k: another program may have changed it.
-// Shows why not, except when the file cannot be opened.
+// Whether the library is still there and holds task k: another program may have
+// changed it. Shows why not.
 bool stillHolds(const char* name, int16_t k) {
     const int handle = dos::open(name, dos::OPEN_READ);
-    if (handle < 0) return false;
+    if (handle < 0) {
+        dialog::showMessage(CANNOT_CHANGE);
+        return false;
+    }
     library::TaskDirectory directory;
     const bool isLibrary = library::checkLibrary(handle, &directory) == 0;
     dos::close(handle);
     if (!isLibrary) return false;
     if (k < directory.taskCount) return true;
     dialog::showMessage(NOTHING_LOADED);
+    return false;
+}
+
+// A task with frames must name one of them as the correct answer.
+bool correctFrameNamed() {
+    const library::Task& task = model::task;
+    if (task.frameCount == 0 || (task.correctFrame >= 0 && task.correctFrame < task.frameCount))
+        return true;
+    dialog::showMessage(NO_CORRECT_FRAME);
     return false;
 }
 
@@ -106,6 +120,7 @@ void loadFromLibrary() {
 }
 
 int saveTask() {
+    if (!correctFrameNamed() || refuseOversizedTask()) return -1;
     if (dialog::askFileName(saveLibraryName, "Имя библиотеки для добавления:"_cp866) == 0)
         return -1;
     if (library::appendTask(saveLibraryName, model::task) < 0) return -1;
@@ -113,15 +128,18 @@ int saveTask() {
     return 0;
 }
 
-void deleteFromLibrary() {
+bool deleteFromLibrary() {
     if (loadedTaskIndex == -1) {
         dialog::showMessage(NOTHING_LOADED);
-        return;
+        return false;
     }
-    if (!stillHolds(loadedLibraryName, loadedTaskIndex)) return;
-    if (library::removeTask(loadedLibraryName, loadedTaskIndex) < 0) return;
+    if (!stillHolds(loadedLibraryName, loadedTaskIndex)) return false;
+    const int result = library::removeTask(loadedLibraryName, loadedTaskIndex);
+    if (result == library::LIBRARY_NOT_OPENED) dialog::showMessage(CANNOT_CHANGE);
+    if (result < 0) return false;
     loadedTaskIndex = -1;
     model::taskSaved = 0;
+    return true;
 }
 
 }  // namespace libcmd

@@ -17,10 +17,12 @@ extern int16_t loadedTaskIndex;                    // its number there; -1 none
 // Runs the File menu until it is left; returns Esc, Left or Right, with the menu closed.
 uint16_t runFileMenu();
 void loadFromLibrary();
-// 0 when the task has been stored, -1 when not (prompt left with Esc, library refused
-// or not creatable).
+// 0 when the task has been stored, -1 when not (a task whose frames name no correct
+// one, a record too large for the runner, prompt left with Esc, library refused or not
+// creatable).
 int saveTask();
-void deleteFromLibrary();
+// True when the task last loaded has been removed from its library.
+bool deleteFromLibrary();
 void changeDisplayMode();
 void newTask();
 // Asks for a library name in nameBuffer (LIBRARY_NAME_SIZE bytes) until the file opens;

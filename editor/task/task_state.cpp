@@ -36,7 +36,9 @@ bool openDisplayMode(int16_t mode) {
     return gfx::result() == gfx::OK;
 }
 
-void freeTaskBlocks() { library::freeItemBlocks(task); }
+void freeTaskBlocks() {
+    library::freeItemBlocks(task);
+}
 
 void drawPictures() {
     for (int i = 0; i < task.pictureCount; ++i) {

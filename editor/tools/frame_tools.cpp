@@ -97,17 +97,26 @@ void selectFrame() {
 
 void markCorrectFrame() {
     const int16_t remembered = model::selectedFrame;
+    const int16_t before = task.correctFrame;
     model::selectedFrame = task.correctFrame;
     chooseFrame();
-    task.correctFrame = model::selectedFrame;
+    // The only frame is the correct one, as the message for it says.
+    task.correctFrame = task.frameCount == 1 ? 0 : model::selectedFrame;
     model::selectedFrame = remembered;
+    if (task.correctFrame != before) model::taskSaved = 0;
     menu::answMenu.current = menu::ANSW_SELECT;
 }
 
 void deleteFrame() {
+    const int16_t deleted = model::selectedFrame;
     --task.frameCount;
-    for (int i = model::selectedFrame; i < task.frameCount; ++i)
-        task.frames[i] = task.frames[i + 1];
+    for (int i = deleted; i < task.frameCount; ++i) task.frames[i] = task.frames[i + 1];
+    // A correct-frame number the frames no longer reach follows the frame it named, or
+    // falls back to frame 0 when that one was deleted.
+    if (task.correctFrame >= task.frameCount)
+        task.correctFrame = deleted < task.correctFrame && task.correctFrame - 1 < task.frameCount
+                                ? static_cast<int16_t>(task.correctFrame - 1)
+                                : 0;
     model::taskSaved = 0;
     repaintScreen();
     if (model::selectedFrame == task.frameCount) model::selectedFrame = task.frameCount - 1;

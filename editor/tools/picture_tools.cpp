@@ -6,6 +6,7 @@
 #include "editor/shell/line_input.h"
 #include "editor/shell/menus.h"
 #include "editor/shell/message_box.h"
+#include "editor/task/record_size.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
 #include "editor/tools/stepping.h"
@@ -75,6 +76,7 @@ void addPicture() {
     }
     model::taskSaved = 0;
     menu::pictMenu.current = menu::PICT_MOVE;
+    libcmd::warnOfTaskSize();
 }
 
 void selectPicture() {
@@ -128,7 +130,7 @@ void trimPicture() {
     gfx::clear();
     library::Picture& picture = selected();
     gfx::putImage(picture.x, picture.y, memory::blockAddress(picture.image), gfx::COPY_PUT);
-    cropPicture(picture);
+    if (cropPicture(picture) == 0) libcmd::warnOfTaskSize();
     model::taskSaved = 0;
     menu::pictMenu.current = menu::PICT_DELETE;
 }

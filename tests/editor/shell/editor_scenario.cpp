@@ -1,7 +1,9 @@
 #include "tests/editor/shell/editor_scenario.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace editortest {
@@ -34,10 +36,10 @@ std::string newFolder() {
     return scenario::makeFolder(name);
 }
 
-EditorRun runEditor(const std::string& folder, const std::string& script,
-                    const std::vector<std::pair<std::string, std::string>>& env) {
-    scenario::Run run;
-    run.program = QUIZSMTH_PATH;
+namespace {
+
+EditorRun runProgram(scenario::Run run, const std::string& folder, const std::string& script,
+                     const std::vector<std::pair<std::string, std::string>>& env) {
     run.folder = folder;
     run.script = script;
     run.env = env;
@@ -47,6 +49,26 @@ EditorRun runEditor(const std::string& folder, const std::string& script,
     result.outcome = scenario::run(run);
     result.log = scenario::readFile(folder + "/.log");
     return result;
+}
+
+}  // namespace
+
+EditorRun runEditor(const std::string& folder, const std::string& script,
+                    const std::vector<std::pair<std::string, std::string>>& env) {
+    scenario::Run run;
+    run.program = QUIZSMTH_PATH;
+    return runProgram(run, folder, script, env);
+}
+
+EditorRun runEditorUnprivileged(const std::string& folder, const std::string& script) {
+    scenario::Run run;
+    run.program = QUIZSMTH_PATH;
+    if (geteuid() == 0) {
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+        run.program = "setpriv";
+        run.args = {"--reuid=65534", "--regid=65534", "--clear-groups", QUIZSMTH_PATH};
+    }
+    return runProgram(run, folder, script, {});
 }
 
 int countColour(const scenario::Image& image, uint32_t colour, int left, int top, int right,

@@ -38,6 +38,9 @@ std::string newFolder();
 // Runs the editor in folder with the script; env adds QUIZ_* settings.
 EditorRun runEditor(const std::string& folder, const std::string& script,
                     const std::vector<std::pair<std::string, std::string>>& env = {});
+// runEditor so that file permissions hold: when the tests run as root, the editor runs
+// as the user nobody (through setpriv), in a folder opened to every user.
+EditorRun runEditorUnprivileged(const std::string& folder, const std::string& script);
 
 // Pixels of colour in the rectangle (inclusive corners).
 int countColour(const scenario::Image& image, uint32_t colour, int left, int top, int right,

@@ -1,6 +1,7 @@
 // Load: browsing a library task by task, its refusals, and Delete of the task taken.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/charset/cp866_literal.h"
@@ -158,6 +159,64 @@ TEST_F(Load, ARecordWithAnUnknownModeIsRefusedAndTheBrowseGoesOn) {
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
     EXPECT_EQ(shownTask(r.snap("t1.png")), 1);
+}
+
+// The bar after its first item (which a redraw shows unselected), the File menu and
+// the hint bar of the 640 x 350 screen.
+bool sameMenus(const scenario::Image& a, const scenario::Image& b) {
+    return sameRegion(a, b, 100, 0, 427, 25) && sameRegion(a, b, 26, 25, 110, 144) &&
+           sameRegion(a, b, 0, 323, 639, 349);
+}
+
+TEST_F(Load, ALastTaskThatCannotBeReadLeavesNoLoadedTaskAndTheMenusInTheirFont) {
+    // The browse ends on a task too large for memory or damaged: the File menu comes
+    // back as it was drawn at the start, and Delete says no task was loaded.
+    std::vector<LineBytes> lines;
+    for (int i = 0; i < 12; ++i) lines.push_back({10, static_cast<int16_t>(20 * i), 4, "ж"_cp866});
+    std::string damaged = TASK1;
+    damaged[35] = 40;  // a line count beyond 32, read after the record's mode is set
+    const struct {
+        const char* what;
+        std::string last;
+        std::vector<std::pair<std::string, std::string>> env;
+    } cases[] = {
+        {"too large for memory", linesRecord(lines), {{"QUIZ_MEMORY", "1024"}}},
+        {"damaged", damaged, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = libraryOf({TASK0, c.last});
+        scenario::writeFile(folder + "/quiz_lib.qzl", bytes);
+        const EditorRun r =
+            runEditor(folder,
+                      "key Enter\nsnap start.png\nkey Esc\n" + std::string(OPEN_LOAD) +
+                          "key Esc\nkey Esc\nsnap after.png\n"
+                          "key Down Down Enter\nsnap delete.png\nkey Esc\n" +
+                          QUIT,
+                      c.env);
+        EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+        EXPECT_TRUE(sameMenus(r.snap("start.png"), r.snap("after.png")));
+        EXPECT_GT(countColour(r.snap("delete.png"), RED, 300, 165, 340, 185), 100);
+        EXPECT_EQ(library(), bytes);
+    }
+}
+
+TEST_F(Load, DeleteFromALibraryThatCannotBeWrittenSaysSoAndKeepsTheHighlight) {
+    // A read-only library: Delete shows the cannot-change box, and Enter after it asks
+    // again, as the highlight stayed on Удалить.
+    const std::string bytes = library();
+    std::filesystem::permissions(folder + "/quiz_lib.qzl", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+    const EditorRun r = runEditorUnprivileged(
+        folder, std::string(OPEN_LOAD) +
+                    "key Enter\nkey Down Down Enter\nsnap refused.png\nkey Esc\n"
+                    "key Enter\nsnap again.png\nkey Esc\n" +
+                    QUIT);
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_GT(countColour(r.snap("again.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_EQ(library(), bytes);
 }
 
 }  // namespace

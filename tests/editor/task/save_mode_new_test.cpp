@@ -44,9 +44,28 @@ TEST(Save, AFileThatCannotBeCreatedIsReportedAndTheTaskStaysUnsavedUnderTheGuard
     EXPECT_FALSE(r.exists("nowhere"));
 }
 
+TEST(Save, ATaskWhoseFramesNameNoneAsCorrectIsRefused) {
+    // A loaded task of two frames whose correct frame is number 5: Save says so before
+    // it asks for a name, and the library is left alone.
+    const std::string folder = newFolder();
+    TaskBytes task;
+    task.frames = {{20, 20, 100, 100}, {20, 20, 200, 100}};
+    task.correctFrame = 5;
+    const std::string library = libraryOf({taskRecord(task)});
+    scenario::writeFile(folder + "/quiz_lib.qzl", library);
+    const EditorRun r = runEditor(folder,
+                                  "key Enter Enter Enter\nkey Esc\n"  // the only task
+                                  "key Enter Down Enter\nsnap refused.png\nkey Esc\n" +
+                                      std::string(QUIT));
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_EQ(r.file("quiz_lib.qzl"), library);
+}
+
 TEST(ModeThenNew, TheScreenIsEmptyInTheNewModeWithTheDefaultPalette) {
     // A task with a red palette entry for colour 14 is loaded, shown in VGA 640 x 480
-    // with its palette, then New empties it with the default palette; Save stores mode 2.
+    // with its palette (a change the guard asks about), then New empties it with the
+    // default palette; Save stores mode 2.
     const std::string folder = newFolder();
     std::string palette = defaultPaletteBytes();
     palette[1 + 14] = 4;  // colour 14 shown red
@@ -60,7 +79,7 @@ TEST(ModeThenNew, TheScreenIsEmptyInTheNewModeWithTheDefaultPalette) {
                   "key Enter Enter Enter\n"                          // load the task
                   "key Down Down Down Enter\nkey Down Down Enter\n"  // Дисплей, VGA 640 x 480
                   "snap vga.png\n"
-                  "key Down Enter\nsnap new.png\n"  // Cтереть
+                  "key Down Enter\nkey Right Enter\nsnap new.png\n"  // Cтереть, Не сохранять
                   "key Up Up Up Enter\nkey Home\ntype new\nkey Enter\n" +
                       std::string(QUIT));
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;

@@ -71,5 +71,31 @@ TEST(FrameTools, TheCorrectFrameIsMarkedKeptByEscAndKeepsItsNumberAfterADeletion
     EXPECT_EQ(saved.view.correctFrame, 2);
 }
 
+TEST(FrameTools, ADeletionThatLeavesTheCorrectNumberPastTheFramesFollowsTheFrames) {
+    // Frames at x = 0 and 32, frame 1 marked correct. Deleting frame 0 keeps the frame at
+    // 32 correct, now as frame 0; deleting the correct frame 1 makes frame 0 correct.
+    const std::string twoFramesSecondCorrect =
+        "key Enter\n"
+        "key Up Up Up Enter\nkey Enter\nkey Ctrl+PgDn Right Enter\n"
+        "key Down Enter\nkey Right Enter\n";  // Верный ответ: frame 1
+    const struct {
+        const char* what;
+        const char* steps;
+        int16_t leftX;  // x of the frame that is left
+    } cases[] = {
+        {"frame 0 deleted", "key Enter\nkey Right Enter\nkey Up Enter\n", 32},
+        {"the correct frame deleted", "key Down Enter\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EditorRun r = runFrames(twoFramesSecondCorrect + c.steps);
+        const SavedTask saved = savedTaskOf(r);
+        ASSERT_TRUE(saved.valid);
+        ASSERT_EQ(saved.view.frameCount, 1);
+        EXPECT_EQ(saved.view.frames[0].x, c.leftX);
+        EXPECT_EQ(saved.view.correctFrame, 0);
+    }
+}
+
 }  // namespace
 }  // namespace toolstest

@@ -128,12 +128,10 @@ TEST(PictureImport, ATrimKeepsThePixelsPastTheScreensEdge) {
     // pixels, the 17 columns off the screen too.
     const std::string folder = editortest::newFolder();
     writeTestPcx(folder + "/self.pcx", 37, 21);
-    std::string right32, right1;
-    for (int i = 0; i < 19; ++i) right32 += " Right";
-    for (int i = 0; i < 12; ++i) right1 += " Right";
     const EditorRun r =
-        runPictures(folder, import("self", "Enter") + "key Enter\nkey Ctrl+PgDn" + right32 +
-                                " Ctrl+PgUp" + right1 + " Enter\nkey Down Down Enter\nkey Enter\n");
+        runPictures(folder, import("self", "Enter") + "key Enter\nkey Ctrl+PgDn" +
+                                repeat("Right", 19) + " Ctrl+PgUp" + repeat("Right", 12) +
+                                " Enter\nkey Down Down Enter\nkey Enter\n");
     const SavedTask saved = savedTaskOf(r);
     ASSERT_TRUE(saved.valid);
     ASSERT_EQ(saved.view.pictureCount, 1);
@@ -145,6 +143,34 @@ TEST(PictureImport, ATrimKeepsThePixelsPastTheScreensEdge) {
     for (int y = 0; y < 21; ++y)
         for (int x = 0; x < 37; ++x) wrong += imagePixel(picture.image, x, y) != pattern(x, y);
     EXPECT_EQ(wrong, 0);
+}
+
+TEST(PictureImport, ATaskNearOrOverTheRecordLimitIsWarnedOfAndOverItIsNotSaved) {
+    // 640 x 195 pixels make a record of 62 441 bytes: a warning, and Save stores it.
+    // Two pictures of 640 x 150 and a frame make 96 065 bytes: a warning after the
+    // second picture, and Save refuses (the guard then asks, and the task is dropped).
+    const std::string near = editortest::newFolder();
+    writeTestPcx(near + "/tall.pcx", 640, 195);
+    const EditorRun nearRun =
+        runPictures(near, import("tall", "Enter") + "snap warned.png\nkey Esc\n");
+    const SavedTask saved = savedTaskOf(nearRun);
+    ASSERT_TRUE(saved.valid);
+    EXPECT_EQ(saved.record.size(), 62441u);
+    EXPECT_GT(boxColours(nearRun.snap("warned.png")).red, 2000);
+
+    const std::string over = editortest::newFolder();
+    writeTestPcx(over + "/wide.pcx", 640, 150);
+    const EditorRun overRun = editortest::runEditor(
+        over, openSubmenu(BAR_PICT) + import("wide", "Enter") + "snap first.png\n" +
+                  "key Up Up Up Enter\nkey Enter\nkey Enter\nsnap warned.png\nkey Esc\n"
+                  "key Esc Right Right Enter\nkey Enter\nkey Esc\n"  // a frame
+                  "key Left Left Left Enter Down Enter\nsnap refused.png\nkey Esc\n"
+                  "key Esc Esc\nkey Right Enter\n");
+    EXPECT_EQ(overRun.outcome.exitCode, 255) << overRun.outcome.errors;
+    EXPECT_EQ(boxColours(overRun.snap("first.png")).red, 0);
+    EXPECT_GT(boxColours(overRun.snap("warned.png")).red, 2000);
+    EXPECT_GT(boxColours(overRun.snap("refused.png")).red, 2000);
+    EXPECT_FALSE(overRun.exists("quiz_lib.qzl"));
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ TEST(TextTools, TheFirstLineStartsAtTheOriginInGreenAndTheNextOnTopOfIt) {
     EXPECT_GT(editortest::countColour(r.snap("lines.png"), GREEN, 0, 1, 9, 16), 10);
 }
 
+TEST(TextTools, ALineTakesPrintableCharactersOnly) {
+    // Tab, Ctrl+Z, Ctrl+A and Ctrl+Backspace (0x7F) are refused with the bell.
+    const EditorRun r =
+        runText("key Enter\ntype a\nkey Tab 0x2C1A 0x1E01 0x0E7F\ntype б\nkey Enter\n");
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.lineCount, 1);
+    EXPECT_EQ(lineText(saved, 0), "aб"_cp866);
+    EXPECT_EQ(r.bells(), 4);
+}
+
 TEST(TextTools, ALongLineIsFittedToTheRightEdgeAndAnEmptyOneIsABlank) {
     // A 78-character line typed at x = 100 ends at x = 8; Enter on an empty field adds " ".
     std::string long78(39, 'W');

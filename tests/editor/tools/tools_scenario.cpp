@@ -8,15 +8,11 @@
 
 namespace toolstest {
 
-namespace {
-
 std::string repeat(const std::string& key, int times) {
     std::string keys;
     for (int i = 0; i < times; ++i) keys += " " + key;
     return keys;
 }
-
-}  // namespace
 
 std::string openSubmenu(int item) {
     return "key" + repeat("Right", item) + " Enter\n";

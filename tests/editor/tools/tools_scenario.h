@@ -15,6 +15,8 @@ constexpr int BAR_PICT = 1;
 constexpr int BAR_TEXT = 2;
 constexpr int BAR_ANSW = 3;
 
+// The key name `times` times, each after a blank.
+std::string repeat(const std::string& key, int times);
 // From the bar on Задача: opens the submenu of bar item `item`.
 std::string openSubmenu(int item);
 // From inside the submenu of bar item `item`: back to the bar, Запись into the offered
