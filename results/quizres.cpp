@@ -1,27 +1,84 @@
 // quizres: marks and task statistics from the results files that quizrun writes.
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "results/class_reading.h"
+#include "results/csv_table.h"
 #include "results/item_analysis.h"
+#include "results/output_file.h"
 #include "results/quizres_options.h"
 #include "results/quizres_texts.h"
 #include "results/summary_text.h"
 
 namespace {
 
-constexpr int EXIT_NO_BLOCK = 1;
+using namespace results;
+
+constexpr int EXIT_NOT_DONE = 1;
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 
-int refuse(results::Language language, const std::string& what) {
-    std::fprintf(stderr, "quizres: %s\n%s", what.c_str(), results::usageLine(language).c_str());
+int refuse(Language language, const std::string& what) {
+    std::fprintf(stderr, "quizres: %s\n%s", what.c_str(), usageLine(language).c_str());
     return EXIT_BAD_ARGUMENTS;
+}
+
+// An output that names a results file would destroy it: refused.
+bool outputsSpareInputs(const Options& options, Language language) {
+    for (const std::string* output : {&options.csv, &options.xlsx, &options.html}) {
+        if (output->empty()) continue;
+        for (const std::string& input : options.inputs) {
+            std::error_code error;
+            if (!std::filesystem::equivalent(*output, input, error)) continue;
+            std::fprintf(stderr, "quizres: %s: %s\n", output->c_str(),
+                         sayText(language, Say::OUTPUT_IS_INPUT).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool written(const std::string& path, int error, Language language) {
+    if (error == 0) return true;
+    std::fprintf(stderr, "quizres: %s: %s (%s)\n", path.c_str(),
+                 sayText(language, Say::CANNOT_WRITE).c_str(), std::strerror(error));
+    return false;
+}
+
+struct ClassFigures {
+    const ResultsSet& set;
+    ClassSummary summary;
+    std::vector<TaskStats> tasks;
+};
+
+bool writeOutputs(const Options& options, const ClassFigures& figures, Language language) {
+    bool all = true;
+    if (!options.csv.empty()) {
+        const std::string table = csvTable(figures.set.students, options.csvSeparator);
+        all = written(options.csv, writeOutputFile(options.csv, table), language) && all;
+    }
+    return all;
+}
+
+int run(const Options& options, Language language) {
+    if (!outputsSpareInputs(options, language)) return EXIT_BAD_ARGUMENTS;
+    const ResultsSet set = readClass(options.inputs, language);
+    if (set.students.empty()) {
+        std::fprintf(stderr, "quizres: %s\n", sayText(language, Say::NO_BLOCK).c_str());
+        return EXIT_NOT_DONE;
+    }
+    const ClassFigures figures{set, summarise(set.students), analyseTasks(set.students)};
+    if (options.csv.empty() && options.xlsx.empty() && options.html.empty()) {
+        std::fputs(summaryText(language, figures.summary, figures.tasks).c_str(), stdout);
+        return 0;
+    }
+    return writeOutputs(options, figures, language) ? 0 : EXIT_NOT_DONE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace results;
     const Language language = command_line::messageLanguage();
     Options options;
     std::string offending;
@@ -41,13 +98,5 @@ int main(int argc, char** argv) {
         case Parsed::RUN:
             break;
     }
-    ResultsSet set = readClass(options.inputs, language);
-    if (set.students.empty()) {
-        std::fprintf(stderr, "quizres: %s\n", sayText(language, Say::NO_BLOCK).c_str());
-        return EXIT_NO_BLOCK;
-    }
-    const ClassSummary summary = summarise(set.students);
-    const std::vector<TaskStats> tasks = analyseTasks(set.students);
-    std::fputs(summaryText(language, summary, tasks).c_str(), stdout);
-    return 0;
+    return run(options, language);
 }

@@ -2,8 +2,11 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/block_lines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/block_scanner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/class_reading.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/csv_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/item_analysis.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/name_parts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/output_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quizres_options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quizres_texts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_file.cpp

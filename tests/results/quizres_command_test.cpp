@@ -2,6 +2,8 @@
 // exit codes, problems on standard error, and the summary on standard output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,41 @@ TEST(QuizresCommand, TheSummaryOfASmallClass) {
               "Flags: hard p < 0.2, easy p > 0.9, weak D < 0.2 (upper against lower 27 % of the\n"
               "students), r<0 a negative corrected point-biserial correlation, frame: a wrong\n"
               "frame was chosen more often than the right one. Frames are numbered from 0.\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuizresCommand, OutputsAreWrittenWholeAndNeverOverAResultsFile) {
+    const std::string folder = scenario::makeFolder("quizres-outputs");
+    const std::string block =
+        resultsgen::resultsFile(resultsgen::randomClass(3, {5, 10, 5, 4, 0.1}));
+    scenario::writeFile(folder + "/class.res", block);
+    scenario::writeFile(folder + "/old.csv", "old");
+
+    scenario::Outcome run = quizres(folder, {"--csv=old.csv", "class.res"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output, "");
+    const std::string table = scenario::readFile(folder + "/old.csv");
+    EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF№;"));
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6);
+
+    std::filesystem::create_directory(folder + "/report.csv");
+    run = quizres(folder, {"--csv", "report.csv", "class.res"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("quizres: report.csv: cannot be written"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/report.csv"));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files += entry.path().filename().string().starts_with("report.csv.");
+    EXPECT_EQ(files, 0u) << "a temporary file was left behind";
+
+    run = quizres(folder, {"--csv", "./class.res", "class.res"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors,
+              "quizres: ./class.res: is one of the results files; it is not overwritten\n");
+    EXPECT_EQ(scenario::readFile(folder + "/class.res"), block);
 }
 
 }  // namespace
