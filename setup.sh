@@ -78,10 +78,11 @@ case "${1:-build}" in
         # undefined-behaviour sanitizers.
         cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON \
               -DQUIZ_WERROR=ON >/dev/null
-        cmake --build build-sanitize -j"$(nproc)" --target platform_tests library_tests \
-              reliability_tests replay_seeds replay_library replay_pcx replay_config \
-              replay_roster replay_end_marker replay_script
+        cmake --build build-sanitize -j"$(nproc)" --target platform_tests window_tests \
+              library_tests reliability_tests replay_seeds replay_library replay_pcx \
+              replay_config replay_roster replay_end_marker replay_script
         build-sanitize/tests/platform/platform_tests --gtest_brief=1
+        build-sanitize/tests/platform/window_tests --gtest_brief=1
         build-sanitize/tests/library/library_tests --gtest_brief=1
         # Reliability under the sanitizers: the kept fuzz inputs replayed, the editor's
         # monkey test, many runners at once, write faults, a day in the classroom. Then

@@ -1,3 +1,3 @@
-list(APPEND PLATFORM_SOURCES
-     ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/start.cpp)
+set(ROOM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/start.cpp)

@@ -1,7 +1,7 @@
-list(APPEND PLATFORM_SOURCES
-     ${CMAKE_CURRENT_LIST_DIR}/headless.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/player.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/script.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/script_clock.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/snapshot.cpp)
+set(ROOM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/headless.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/script.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/script_clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snapshot.cpp)

@@ -1,3 +1,3 @@
-list(APPEND PLATFORM_SOURCES
-     ${CMAKE_CURRENT_LIST_DIR}/machine.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/timebase.cpp)
+set(ROOM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/machine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/timebase.cpp)

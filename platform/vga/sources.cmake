@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
-     ${CMAKE_CURRENT_LIST_DIR}/colour_lookup.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/controller.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/scanout.cpp)
+set(ROOM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/colour_lookup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controller.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scanout.cpp)
