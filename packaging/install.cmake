@@ -28,9 +28,7 @@ configure_file(${QUIZ_PACKAGING_DIR}/quiz-classroom.in ${CMAKE_BINARY_DIR}/packa
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/quiz-classroom DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QUIZ_PACKAGING_DIR}/quiz.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-if(TARGET demo)
-    install(DIRECTORY ${QUIZ_DEMO_DIR}/ DESTINATION ${QUIZ_SHARE_DIR}/demo)
-endif()
+install(DIRECTORY ${QUIZ_DEMO_DIR}/ DESTINATION ${QUIZ_SHARE_DIR}/demo)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 

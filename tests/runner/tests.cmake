@@ -1,15 +1,13 @@
-if(TARGET runner_core)
-    add_executable(runner_tests
-        ${CMAKE_CURRENT_LIST_DIR}/classroom_scenario_test.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/config_scenario_test.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/results_block_test.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/roster_scenario_test.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/runner_scenario.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/screen_snapshot_test.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/session_scenario_test.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/text_reading_test.cpp)
-    target_link_libraries(runner_tests PRIVATE runner_core test_support GTest::gtest_main)
-    target_compile_definitions(runner_tests PRIVATE QUIZRUN_PATH="$<TARGET_FILE:quizrun>")
-    add_dependencies(runner_tests quizrun)
-    gtest_discover_tests(runner_tests DISCOVERY_TIMEOUT 60)
-endif()
+add_executable(runner_tests
+    ${CMAKE_CURRENT_LIST_DIR}/classroom_scenario_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/config_scenario_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/results_block_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/roster_scenario_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/runner_scenario.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/screen_snapshot_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/session_scenario_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_reading_test.cpp)
+target_link_libraries(runner_tests PRIVATE runner_core test_support GTest::gtest_main)
+target_compile_definitions(runner_tests PRIVATE QUIZRUN_PATH="$<TARGET_FILE:quizrun>")
+add_dependencies(runner_tests quizrun)
+gtest_discover_tests(runner_tests DISCOVERY_TIMEOUT 60)

@@ -1,9 +1,6 @@
-# The task model's tests use the shell's scenario helpers, built with quizsmth.
-if(TARGET quizsmth)
-    list(APPEND EDITOR_TEST_SOURCES
-         ${CMAKE_CURRENT_LIST_DIR}/library_commands_test.cpp
-         ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp
-         ${CMAKE_CURRENT_LIST_DIR}/save_mode_new_test.cpp
-         ${CMAKE_CURRENT_LIST_DIR}/unsaved_changes_test.cpp
-         ${CMAKE_CURRENT_LIST_DIR}/mode_change_test.cpp)
-endif()
+list(APPEND EDITOR_TEST_SOURCES
+     ${CMAKE_CURRENT_LIST_DIR}/library_commands_test.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/save_mode_new_test.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/unsaved_changes_test.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/mode_change_test.cpp)
