@@ -23,8 +23,7 @@ names=()
 pids=()
 for seedFolder in "$out"/seeds/*/; do
     name=$(basename "$seedFolder")
-    inputs=("$out/corpus/$name" "$seedFolder")
-    [ -d "tests/data/fuzz/$name" ] && inputs+=("$PWD/tests/data/fuzz/$name")
+    inputs=("$out/corpus/$name" "$seedFolder" "$PWD/tests/data/fuzz/$name")
     mkdir -p "$out/corpus/$name"
     "$out/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "${inputs[@]}" \

@@ -103,20 +103,23 @@ int openLibraryForReading(char* nameBuffer, const char* prompt, uint8_t access) 
 }
 
 void loadFromLibrary() {
-    const int handle =
-        openLibraryForReading(loadLibraryName, "Имя библиотеки :"_cp866, dos::OPEN_READ);
+    int handle = openLibraryForReading(loadLibraryName, "Имя библиотеки :"_cp866, dos::OPEN_READ);
     if (handle < 0) return;
     library::TaskDirectory directory;
-    // The directory is read again after the guard, whose Save may have grown the library.
-    if (readLibrary(handle, directory) && dialog::confirmDiscard() == bios::KEY_ENTER &&
-        readLibrary(handle, directory)) {
-        menu::discardMenuBackgrounds();
-        menu::menusNeedRedraw = 1;
-        loadedTaskIndex = browse(handle, directory);
-        model::taskSaved = 1;
-        std::strcpy(loadedLibraryName, loadLibraryName);
+    // The library is opened again after the guard, whose Save may have put a grown
+    // library in its place.
+    if (readLibrary(handle, directory) && dialog::confirmDiscard() == bios::KEY_ENTER) {
+        dos::close(handle);
+        handle = dos::open(loadLibraryName, dos::OPEN_READ);
+        if (handle >= 0 && readLibrary(handle, directory)) {
+            menu::discardMenuBackgrounds();
+            menu::menusNeedRedraw = 1;
+            loadedTaskIndex = browse(handle, directory);
+            model::taskSaved = 1;
+            std::strcpy(loadedLibraryName, loadLibraryName);
+        }
     }
-    dos::close(handle);
+    if (handle >= 0) dos::close(handle);
 }
 
 int saveTask() {

@@ -1,6 +1,7 @@
 // The handle table: handles 0-4 start as the standard devices, a new handle takes the
 // lowest free number, and each file handle owns one host descriptor.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -244,6 +245,9 @@ void resetFiles() {
         if (files.handles[h].open) close(h);
     }
     files.handles = standardHandles();
+    // A write past the file size limit fails as on a full disk instead of ending the
+    // program.
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace dos

@@ -91,7 +91,8 @@ void failOneWrite(uint32_t writeNumber);
 // Writes done since start-up (for choosing which one to fail).
 uint32_t writeCount();
 
-// Closes every file handle and resets the standard handles (start of a run).
+// Closes every file handle and resets the standard handles (start of a run); from then
+// on a write past the process's file size limit fails instead of ending it.
 void resetFiles();
 
 }  // namespace dos

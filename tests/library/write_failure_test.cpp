@@ -3,6 +3,7 @@
 // library is byte for byte the old one or the new one, the result says which, and so
 // does the message.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,6 +216,31 @@ TEST_F(WriteFailure, AProcessKilledAtAnyCallLeavesTheOldOrTheNewLibrary) {
             if (isNew && changedAfter == 0) changedAfter = static_cast<int>(n);
         }
         EXPECT_GT(changedAfter, 1) << operation.name << ": the rename comes after the writes";
+    }
+}
+
+TEST_F(WriteFailure, AFileSizeLimitLeavesTheOldLibraryAndTheProgramRunning) {
+    // A limit the copy's header reaches exactly makes the next write start at the limit,
+    // where the host would end the program; one byte short of the new library cuts the
+    // last write.
+    for (const Operation& operation : OPERATIONS) {
+        uint32_t calls = 0;
+        runClean(operation, dos::callCount, &calls);
+        for (const rlim_t limit : {rlim_t{4}, rlim_t(changed.size() - 1)}) {
+            restore(operation);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                const rlimit fileSize{limit, limit};
+                setrlimit(RLIMIT_FSIZE, &fileSize);
+                _exit(operation.run(task) == library::LIBRARY_UNCHANGED ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << operation.name << ", limit " << limit << ", status " << status;
+            EXPECT_EQ(fileBytes(LIB), before(operation)) << operation.name << ", limit " << limit;
+        }
     }
 }
 

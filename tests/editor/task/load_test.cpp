@@ -93,6 +93,21 @@ TEST_F(Load, DeleteAfterSaveRemovesTheTaskLoadedNotTheOneSaved) {
     EXPECT_EQ(recordsOf(library()), (std::vector<std::string>{TASK0, TASK2, TASK1}));
 }
 
+TEST_F(Load, TheGuardsSaveIntoTheSameLibraryIsOfferedByTheBrowse) {
+    // Delete of task 0 leaves it unsaved; Load's guard saves it back (a new file in the
+    // library's place), and the browse shows it after the two others.
+    const EditorRun r = run(std::string(OPEN_LOAD) +
+                            "key Enter\n"            // take task 0
+                            "key Down Down Enter\n"  // Удалить
+                            "key Enter Enter\n"      // Чтение, the same name
+                            "key Enter Enter\n"      // Сохранить, the same name
+                            "key Esc Esc\nsnap appended.png\n" +
+                            QUIT);
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_EQ(recordsOf(library()), (std::vector<std::string>{TASK1, TASK2, TASK0}));
+    EXPECT_EQ(shownTask(r.snap("appended.png")), 0);
+}
+
 TEST_F(Load, RefusalsLeaveTheTaskAndTheLibraryAlone) {
     struct Refusal {
         const char* what;
