@@ -14,6 +14,7 @@ BUILD_PACKAGES=(
     pkg-config
     libsdl2-dev
     libpng-dev
+    libxlsxwriter-dev
     zlib1g-dev
     console-data
     hershey-fonts-data
@@ -35,6 +36,10 @@ TEST_PACKAGES=(
     clang-14
     libclang-rt-14-dev
     lintian
+    python3-openpyxl
+    chromium
+    fonts-dejavu-core
+    poppler-utils
 )
 
 install_missing() {

@@ -20,6 +20,15 @@ if(NOT ZLIB_FOUND)
     message(FATAL_ERROR "zlib is missing: install the Debian package zlib1g-dev")
 endif()
 
+find_path(QUIZ_XLSXWRITER_INCLUDE xlsxwriter.h)
+find_library(QUIZ_XLSXWRITER_LIBRARY xlsxwriter)
+if(NOT QUIZ_XLSXWRITER_INCLUDE OR NOT QUIZ_XLSXWRITER_LIBRARY)
+    message(FATAL_ERROR "libxlsxwriter is missing: install the Debian package libxlsxwriter-dev")
+endif()
+add_library(xlsxwriter::xlsxwriter UNKNOWN IMPORTED)
+set_target_properties(xlsxwriter::xlsxwriter PROPERTIES IMPORTED_LOCATION ${QUIZ_XLSXWRITER_LIBRARY}
+                      INTERFACE_INCLUDE_DIRECTORIES ${QUIZ_XLSXWRITER_INCLUDE})
+
 set(QUIZ_CONSOLE_FONTS /usr/share/consolefonts)
 foreach(height 8 14 16)
     quiz_require_file(${QUIZ_CONSOLE_FONTS}/alt-8x${height}.psf.gz console-data)

@@ -15,6 +15,7 @@ include(${QUIZ_PACKAGING_DIR}/gzip_install.cmake)
 install(TARGETS
     quizsmth
     quizrun
+    quizres
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES
     ${QUIZ_PACKAGING_DIR}/quizsmth.desktop
@@ -38,6 +39,7 @@ set(QUIZ_MANUAL_PAGES
     quizrun.1
     quizsmth.1
     quiz-classroom.1
+    quizres.1
 )
 foreach(page ${QUIZ_MANUAL_PAGES})
     string(REGEX REPLACE "^.*\\." "man" section ${page})

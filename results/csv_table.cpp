@@ -29,23 +29,9 @@ struct CsvRow {
     }
 };
 
-size_t mostPositions(const std::vector<StudentBlock>& students) {
-    size_t most = 0;
-    for (const StudentBlock& s : students) most = std::max(most, s.cells.size());
-    return most;
-}
-
 std::string headerRow(size_t positions, char separator) {
     CsvRow row{separator, {}};
-    for (const char* title :
-         {"№", "Ученик", "Группа", "Отметка", "Верно", "Задач", "Секунд", "Дата"})
-        row.add(title);
-    for (size_t k = 1; k <= positions; ++k) {
-        const std::string n = std::to_string(k);
-        row.add("Задача " + n);
-        row.add("Ответ " + n);
-        row.add("Секунд " + n);
-    }
+    for (const std::string& title : studentColumns(positions)) row.add(title);
     return row.text;
 }
 
@@ -71,6 +57,21 @@ std::string studentRow(const StudentBlock& s, size_t positions, char separator) 
 }
 
 }  // namespace
+
+size_t mostPositions(const std::vector<StudentBlock>& students) {
+    size_t most = 0;
+    for (const StudentBlock& s : students) most = std::max(most, s.cells.size());
+    return most;
+}
+
+std::vector<std::string> studentColumns(size_t positions) {
+    std::vector<std::string> titles = {"№",     "Ученик", "Группа", "Отметка",
+                                       "Верно", "Задач",  "Секунд", "Дата"};
+    for (size_t k = 1; k <= positions; ++k)
+        for (const char* title : {"Задача ", "Ответ ", "Секунд "})
+            titles.push_back(title + std::to_string(k));
+    return titles;
+}
 
 std::string textCell(const std::string& utf8) {
     if (!utf8.empty() && std::string_view("=+-@\t\r").find(utf8[0]) != std::string_view::npos)

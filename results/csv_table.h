@@ -12,6 +12,11 @@ namespace results {
 
 std::string csvTable(const std::vector<StudentBlock>& students, char separator);
 
+// The most task positions any student has: the tables have that many column triples.
+size_t mostPositions(const std::vector<StudentBlock>& students);
+// The column titles of the student table for that many positions.
+std::vector<std::string> studentColumns(size_t positions);
+
 // A name or group as a text cell: one that a spreadsheet would take for a formula
 // (it starts with =, +, -, @, a tab or CR) gets a leading apostrophe.
 std::string textCell(const std::string& utf8);

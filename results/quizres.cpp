@@ -1,4 +1,5 @@
 // quizres: marks and task statistics from the results files that quizrun writes.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "results/quizres_options.h"
 #include "results/quizres_texts.h"
 #include "results/summary_text.h"
+#include "results/xlsx_workbook.h"
 
 namespace {
 
@@ -57,6 +59,12 @@ bool writeOutputs(const Options& options, const ClassFigures& figures, Language 
     if (!options.csv.empty()) {
         const std::string table = csvTable(figures.set.students, options.csvSeparator);
         all = written(options.csv, writeOutputFile(options.csv, table), language) && all;
+    }
+    if (!options.xlsx.empty()) {
+        const int error = writeBeside(options.xlsx, [&](const std::string& temporary) {
+            return writeWorkbook(temporary, figures.set.students, figures.tasks, {}) == 0 ? 0 : EIO;
+        });
+        all = written(options.xlsx, error, language) && all;
     }
     return all;
 }

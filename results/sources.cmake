@@ -11,4 +11,5 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/quizres_texts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_set.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/summary_text.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/summary_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/xlsx_workbook.cpp)

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "results/item_analysis.h"
+#include "results/results_file.h"
+#include "results/summary_text.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -74,6 +80,119 @@ TEST(ClassroomResults, TheSummaryCountsEachStudentOnce) {
         put += times;
     }
     EXPECT_EQ(put, 30);
+}
+
+// The workbook's cells as openpyxl reads them: "SHEET\tROW\tCOLUMN" -> "TYPE\tVALUE".
+std::map<std::string, std::string> workbookCells(const std::string& path) {
+    const classroomresults::Files& files = classroomresults::classroomFiles();
+    const scenario::Outcome read = scenario::runCommand(
+        files.folder,
+        {"/usr/bin/python3", QUIZ_SOURCE_DIR "/tests/results/read_workbook.py", path});
+    EXPECT_EQ(read.exitCode, 0) << read.errors;
+    std::map<std::string, std::string> cells;
+    std::istringstream lines(read.output);
+    for (std::string line; std::getline(lines, line);) {
+        size_t third = line.find('\t', line.find('\t', line.find('\t') + 1) + 1);
+        if (line.find("\tfrozen\t") != std::string::npos) third = line.rfind('\t');
+        cells[line.substr(0, third)] = line.substr(third + 1);
+    }
+    return cells;
+}
+
+struct SheetCells {
+    std::map<std::string, std::string>& cells;
+    std::string sheet;
+    int row = 1;
+
+    std::string& at(int column) {
+        return cells[sheet + "\t" + std::to_string(row) + "\t" + std::to_string(column)];
+    }
+    void number(int column, double value) {
+        if (value == std::floor(value))
+            at(column) = "int\t" + std::to_string(static_cast<long>(value));
+        else
+            at(column) = "float\t" + std::to_string(value);
+    }
+    void text(int column, const std::string& value) { at(column) = "str\t" + value; }
+    void whole(int column, const std::string& value) { at(column) = "int\t" + value; }
+    void figure(int column, const results::Figure& f) {
+        if (f.known) number(column, f.value);
+    }
+};
+
+// Floats are compared to 6 decimals, as std::to_string writes them.
+std::map<std::string, std::string> roundedFloats(std::map<std::string, std::string> cells) {
+    for (auto& [where, value] : cells)
+        if (value.starts_with("float\t"))
+            value = "float\t" + std::to_string(std::stod(value.substr(6)));
+    return cells;
+}
+
+TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDates) {
+    const classroomresults::Files& files = classroomresults::classroomFiles();
+    const scenario::Outcome run = quizres({"--xlsx", "class.xlsx"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    std::map<std::string, std::string> expected = {{"Ученики\tfrozen", "A2"},
+                                                   {"Задачи\tfrozen", "A2"}};
+    SheetCells students{expected, "Ученики"};
+    int column = 1;
+    for (const char* title :
+         {"№", "Ученик", "Группа", "Отметка", "Верно", "Задач", "Секунд", "Дата"})
+        students.text(column++, title);
+    for (int k = 1; k <= 3; ++k)
+        for (const char* title : {"Задача ", "Ответ ", "Секунд "})
+            students.text(column++, title + std::to_string(k));
+    for (const Row& r : classroomresults::blocksOf(files.results)) {
+        ++students.row;
+        students.whole(1, r.number);
+        students.text(2, r.name);
+        students.text(3, r.group);
+        const std::string numbers[] = {r.mark, r.correct, r.tasks, r.seconds};
+        for (int c = 0; c < 4; ++c) students.whole(4 + c, numbers[c]);
+        students.at(8) = "date\t" + r.date;
+        for (size_t i = 0; i < r.cells.size(); ++i) {
+            const std::string& cell = r.cells[i];
+            if (cell.empty()) continue;
+            const bool word = cell == "Ok" || cell == "timeout";
+            students.at(9 + int(i)) = (word ? "str\t" : "int\t") + cell;
+        }
+    }
+
+    results::ResultsSet set;
+    for (const std::string& path : files.results)
+        results::readResultsFile(path, &set, [](const results::ScanEvent&) {});
+    SheetCells tasks{expected, "Задачи"};
+    column = 1;
+    for (const char* title :
+         {"Задача", "Название", "Дано", "Верно", "p", "D", "r", "Время вышло", "Время вышло, доля",
+          "Медиана, с", "Нижний квартиль, с", "Верхний квартиль, с"})
+        tasks.text(column++, title);
+    const std::vector<results::TaskStats> stats = results::analyseTasks(set.students);
+    int frames = 0;
+    for (const results::TaskStats& t : stats)
+        for (int k = 0; k < 16; ++k)
+            if (t.wrongFrames[size_t(k)] > 0) frames = std::max(frames, k + 1);
+    for (int k = 0; k < frames; ++k) tasks.text(13 + k, "Неверная рамка " + std::to_string(k));
+    tasks.text(13 + frames, "Замечания");
+    for (const results::TaskStats& t : stats) {
+        ++tasks.row;
+        tasks.number(1, t.taskIndex);
+        tasks.number(3, t.put);
+        tasks.number(4, t.correct);
+        tasks.number(5, t.p);
+        tasks.figure(6, t.discrimination);
+        tasks.figure(7, t.correlation);
+        tasks.number(8, t.timeouts);
+        tasks.number(9, t.timeoutShare);
+        tasks.figure(10, t.seconds.median);
+        tasks.figure(11, t.seconds.lower);
+        tasks.figure(12, t.seconds.upper);
+        for (int k = 0; k < frames; ++k) tasks.number(13 + k, t.wrongFrames[size_t(k)]);
+        const std::string flags = results::flagWords(results::Language::RUSSIAN, t.flags);
+        if (!flags.empty()) tasks.text(13 + frames, flags);
+    }
+    EXPECT_EQ(roundedFloats(workbookCells("class.xlsx")), roundedFloats(expected));
 }
 
 }  // namespace

@@ -169,3 +169,15 @@ TEST(QuizresCommand, OutputsAreWrittenWholeAndNeverOverAResultsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuizresCommand, NeedsNothingOfTheEmulatedPcsWindow) {
+    const scenario::Outcome run = scenario::runCommand(scenario::makeFolder("quizres-needed"),
+                                                       {"readelf", "-d", QUIZRES_PATH});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.output.find("libxlsxwriter"), std::string::npos);
+    EXPECT_EQ(run.output.find("SDL"), std::string::npos) << run.output;
+}
+
+}  // namespace
