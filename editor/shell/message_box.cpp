@@ -34,15 +34,19 @@ menu::Menu& openMessageBox(const char* const* lines) {
     }
     messageLines[count] = menu::MenuItem{};
     messageBox.count = count;
-    menu::layoutMenu(messageBox);
-    const int w = messageBox.x2 - messageBox.x1;
-    const int h = messageBox.y2 - messageBox.y1;
-    messageBox.x1 = half(gfx::maxX() - w);
-    messageBox.x2 = static_cast<int16_t>(messageBox.x1 + w);
-    messageBox.y1 = half(gfx::maxY() - h);
-    messageBox.y2 = static_cast<int16_t>(messageBox.y1 + h);
+    centreMenu(messageBox);
     menu::drawMenu(messageBox);
     return messageBox;
+}
+
+void centreMenu(menu::Menu& box) {
+    menu::layoutMenu(box);
+    const int w = box.x2 - box.x1;
+    const int h = box.y2 - box.y1;
+    box.x1 = half(gfx::maxX() - w);
+    box.x2 = static_cast<int16_t>(box.x1 + w);
+    box.y1 = half(gfx::maxY() - h);
+    box.y2 = static_cast<int16_t>(box.y1 + h);
 }
 
 uint16_t showMessage(const char* const* lines) {

@@ -15,6 +15,8 @@ extern menu::Menu messageBox;
 // Draws the box with the lines (ended by a null pointer; the first 15 are used) and
 // returns it open; the caller closes it with menu::closeMenu.
 menu::Menu& openMessageBox(const char* const* lines);
+// Lays the box out from its present corner and centres it on the screen.
+void centreMenu(menu::Menu& box);
 // Opens the box, waits for one key, closes the box and returns the key.
 uint16_t showMessage(const char* const* lines);
 

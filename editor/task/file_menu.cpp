@@ -93,6 +93,7 @@ void newTask() {
     if (dialog::confirmDiscard() != bios::KEY_ENTER) return;
     menu::discardMenuBackgrounds();
     model::resetTask();
+    loadedTaskInMemory = false;
     menu::menusNeedRedraw = 1;
     model::taskSaved = 1;
     text::selectTextStyle(text::style.smallFontId);

@@ -9,6 +9,7 @@
 #include "editor/shell/message_box.h"
 #include "editor/task/library_messages.h"
 #include "editor/task/record_size.h"
+#include "editor/task/save_choice.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/outline.h"
 #include "library/directory.h"
@@ -25,6 +26,7 @@ char loadLibraryName[LIBRARY_NAME_SIZE] = "quiz_lib.qzl";
 char saveLibraryName[LIBRARY_NAME_SIZE] = "quiz_lib.qzl";
 char loadedLibraryName[LIBRARY_NAME_SIZE] = "";
 int16_t loadedTaskIndex = -1;
+bool loadedTaskInMemory = false;
 
 namespace {
 
@@ -70,7 +72,7 @@ int16_t browse(int handle, const library::TaskDirectory& directory) {
 bool stillHolds(const char* name, int16_t k) {
     const int handle = dos::open(name, dos::OPEN_READ);
     if (handle < 0) {
-        dialog::showMessage(CANNOT_CHANGE);
+        dialog::showMessage(CANNOT_DELETE);
         return false;
     }
     library::TaskDirectory directory;
@@ -80,6 +82,15 @@ bool stillHolds(const char* name, int16_t k) {
     if (k < directory.taskCount) return true;
     dialog::showMessage(NOTHING_LOADED);
     return false;
+}
+
+// Whether two DOS names stand for one file (names are matched as DOS matches them).
+bool sameFile(const char* a, const char* b) {
+    constexpr uint32_t HOST_PATH_BYTES = 4096;
+    char hostA[HOST_PATH_BYTES] = {};
+    char hostB[HOST_PATH_BYTES] = {};
+    return dos::hostPath(a, hostA, sizeof hostA) && dos::hostPath(b, hostB, sizeof hostB) &&
+           std::strcmp(hostA, hostB) == 0;
 }
 
 // A task with frames must name one of them as the correct answer.
@@ -115,6 +126,7 @@ void loadFromLibrary() {
             menu::discardMenuBackgrounds();
             menu::menusNeedRedraw = 1;
             loadedTaskIndex = browse(handle, directory);
+            loadedTaskInMemory = loadedTaskIndex >= 0;
             model::taskSaved = 1;
             std::strcpy(loadedLibraryName, loadLibraryName);
         }
@@ -126,7 +138,18 @@ int saveTask() {
     if (!correctFrameNamed() || refuseOversizedTask()) return -1;
     if (dialog::askFileName(saveLibraryName, "Имя библиотеки для добавления:"_cp866) == 0)
         return -1;
-    if (library::appendTask(saveLibraryName, model::task) < 0) return -1;
+    SaveChoice choice = SaveChoice::APPEND;
+    if (loadedTaskInMemory && loadedTaskIndex >= 0 && sameFile(saveLibraryName, loadedLibraryName))
+        choice = askReplaceOrAppend(loadedTaskIndex);
+    if (choice == SaveChoice::CANCEL) return -1;
+    int result = 0;
+    if (choice == SaveChoice::REPLACE) {
+        result = library::replaceTask(saveLibraryName, loadedTaskIndex, model::task);
+        if (result == library::LIBRARY_NOT_OPENED) dialog::showMessage(CANNOT_REPLACE);
+    } else {
+        result = library::appendTask(saveLibraryName, model::task);
+    }
+    if (result < 0) return -1;
     model::taskSaved = 1;
     return 0;
 }
@@ -138,7 +161,7 @@ bool deleteFromLibrary() {
     }
     if (!stillHolds(loadedLibraryName, loadedTaskIndex)) return false;
     const int result = library::removeTask(loadedLibraryName, loadedTaskIndex);
-    if (result == library::LIBRARY_NOT_OPENED) dialog::showMessage(CANNOT_CHANGE);
+    if (result == library::LIBRARY_NOT_OPENED) dialog::showMessage(CANNOT_DELETE);
     if (result < 0) return false;
     loadedTaskIndex = -1;
     model::taskSaved = 0;

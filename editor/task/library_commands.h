@@ -1,8 +1,8 @@
 #pragma once
 // The File menu: Load browses a library and takes one task into memory, Save appends
-// the task in memory to a library, Delete removes the task last loaded from its
-// library, Mode switches the display mode and New empties the task. A library is
-// opened for one command and closed again.
+// the task in memory to a library or puts it in place of the task it was loaded as, Delete removes
+// the task last loaded from its library, Mode switches the display mode and New empties the task. A
+// library is opened for one command and closed again.
 #include <cstdint>
 
 namespace libcmd {
@@ -13,13 +13,17 @@ extern char loadLibraryName[LIBRARY_NAME_SIZE];    // offered by Load
 extern char saveLibraryName[LIBRARY_NAME_SIZE];    // offered by Save and the guard's Save
 extern char loadedLibraryName[LIBRARY_NAME_SIZE];  // where the task last loaded came from
 extern int16_t loadedTaskIndex;                    // its number there; -1 none
+// True while the task in memory is the one Load took (edited or not); New ends that.
+extern bool loadedTaskInMemory;
 
 // Runs the File menu until it is left; returns Esc, Left or Right, with the menu closed.
 uint16_t runFileMenu();
 void loadFromLibrary();
-// 0 when the task has been stored, -1 when not (a task whose frames name no correct
-// one, a record too large for the runner, prompt left with Esc, library refused or not
-// creatable).
+// Stores the task in a library: appended, or, when it is the task loaded from that
+// library, in its place if the user chooses so. 0 when the task has been stored, -1
+// when not (a task whose frames name no correct one, a record too large for the
+// runner, prompt or choice left with Esc, library refused, not creatable or not
+// writable).
 int saveTask();
 // True when the task last loaded has been removed from its library.
 bool deleteFromLibrary();

@@ -11,8 +11,10 @@ const char* const FILE_MISSING[] = {"Файл недоступен ( отсут�
 const char* const EMPTY_LIBRARY[] = {
     "Выбранная библиотека пуста!Mожно только сохранять в нее"_cp866, nullptr};
 const char* const NOTHING_LOADED[] = {"Задача не прочитана из библиотеки."_cp866, nullptr};
-const char* const CANNOT_CHANGE[] = {"Библиотека не может быть изменена:"_cp866,
+const char* const CANNOT_DELETE[] = {"Библиотека не может быть изменена:"_cp866,
                                      "  задача в ней не удалена."_cp866, nullptr};
+const char* const CANNOT_REPLACE[] = {"Библиотека не может быть изменена:"_cp866,
+                                      "  задача в ней не заменена."_cp866, nullptr};
 const char* const NO_CORRECT_FRAME[] = {"Верный ответ не указан ни в одной"_cp866,
                                         "рамке: задача не записана."_cp866, nullptr};
 

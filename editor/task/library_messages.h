@@ -5,7 +5,8 @@ namespace libcmd {
 extern const char* const FILE_MISSING[];
 extern const char* const EMPTY_LIBRARY[];
 extern const char* const NOTHING_LOADED[];
-extern const char* const CANNOT_CHANGE[];     // Delete cannot write the library
+extern const char* const CANNOT_DELETE[];     // Delete cannot write the library
+extern const char* const CANNOT_REPLACE[];    // Save's replace cannot write it
 extern const char* const NO_CORRECT_FRAME[];  // Save of frames none of which is correct
 
 }  // namespace libcmd

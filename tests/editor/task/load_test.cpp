@@ -87,6 +87,7 @@ TEST_F(Load, DeleteAfterSaveRemovesTheTaskLoadedNotTheOneSaved) {
     const EditorRun r = run(std::string(OPEN_LOAD) +
                             "key Esc Enter\n"         // take task 1
                             "key Down Enter Enter\n"  // Запись into the same library
+                            "key Right Enter\n"       // Добавить новую
                             "key Up Up Enter\n" +     // from Cтереть up to Удалить
                             QUIT_DISCARDING);
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;

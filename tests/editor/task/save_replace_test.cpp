@@ -1,0 +1,108 @@
+// Save of a task loaded from the library it is saved into: the task takes the place of
+// the loaded one or is added after the last, as the user chooses; Esc saves nothing.
+// A new task, or another library, is appended without asking.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/charset/cp866_literal.h"
+#include "tests/editor/shell/editor_scenario.h"
+#include "tests/editor/shell/task_bytes.h"
+
+namespace editortest {
+namespace {
+
+TaskBytes taskWithLine(int k) {
+    TaskBytes task;
+    task.frames = {{40, 20, 300, static_cast<int16_t>(50 + 40 * k)}};
+    task.lines = {
+        {100, static_cast<int16_t>(60 + 40 * k), 14, "Задача "_cp866 + std::to_string(k)}};
+    return task;
+}
+
+const std::string TASK0 = taskRecord(taskWithLine(0));
+const std::string TASK1 = taskRecord(taskWithLine(1));
+const std::string TASK2 = taskRecord(taskWithLine(2));
+
+// Task 1 as the script leaves it: a line "x" added on top of its own.
+std::string editedTask1() {
+    TaskBytes task = taskWithLine(1);
+    LineBytes added = task.lines[0];
+    added.text = "x";
+    task.lines.push_back(added);
+    return taskRecord(task);
+}
+
+// Takes task 1, adds a line "x" and stands at Save's choice of the same library.
+constexpr const char* EDIT_AND_SAVE =
+    "key Enter Enter Enter\nkey Esc Enter\n"       // Load, task 1
+    "key Esc Right Right Enter\n"                  // Текст
+    "key Enter\ntype x\nkey Enter\nkey Esc\n"      // Добавить
+    "key Left Left Enter Down Enter\nkey Enter\n"  // Запись, the offered name
+    "snap choice.png\n";
+constexpr const char* QUIT = "key Esc Esc\n";
+constexpr const char* QUIT_DISCARDING = "key Esc Esc\nkey Right Enter\n";
+
+class SaveReplace : public testing::Test {
+   protected:
+    void SetUp() override { freshLibrary(); }
+    void freshLibrary() {
+        folder = newFolder();
+        scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({TASK0, TASK1, TASK2}));
+    }
+    std::vector<std::string> records() const {
+        return recordsOf(scenario::readFile(folder + "/quiz_lib.qzl"));
+    }
+    std::string folder;
+};
+
+TEST_F(SaveReplace, TheChoiceReplacesAppendsOrSavesNothing) {
+    const struct {
+        const char* what;
+        std::string keys;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"Заменить задачу 1", "key Enter\n" + std::string(QUIT), {TASK0, editedTask1(), TASK2}},
+        {"Добавить новую",
+         "key Right Enter\n" + std::string(QUIT),
+         {TASK0, TASK1, TASK2, editedTask1()}},
+        {"Esc", "key Esc\n" + std::string(QUIT_DISCARDING), {TASK0, TASK1, TASK2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshLibrary();
+        const EditorRun r = runEditor(folder, EDIT_AND_SAVE + c.keys);
+        EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+        const scenario::Image choice = r.snap("choice.png");
+        ASSERT_EQ(choice.height, 350);
+        EXPECT_GT(countColour(choice, RED, 150, 160, 490, 190), 500);
+        EXPECT_EQ(records(), c.records);
+    }
+}
+
+TEST_F(SaveReplace, ANewTaskIsAppendedWithoutAsking) {
+    // Task 1 taken, then Cтереть and Запись into the same library.
+    const EditorRun r = runEditor(folder,
+                                  "key Enter Enter Enter\nkey Esc Enter\n"
+                                  "key Up Enter\nkey Up Up Up Enter\nkey Enter\n" +
+                                      std::string(QUIT));
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_EQ(records(), (std::vector<std::string>{TASK0, TASK1, TASK2, linesRecord()}));
+}
+
+TEST_F(SaveReplace, AReplaceInALibraryThatCannotBeWrittenSaysSoAndChangesNothing) {
+    const std::string bytes = scenario::readFile(folder + "/quiz_lib.qzl");
+    std::filesystem::permissions(folder + "/quiz_lib.qzl", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+    const EditorRun r = runEditorUnprivileged(
+        folder,
+        std::string(EDIT_AND_SAVE) + "key Enter\nsnap refused.png\nkey Esc\n" + QUIT_DISCARDING);
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_EQ(scenario::readFile(folder + "/quiz_lib.qzl"), bytes);
+}
+
+}  // namespace
+}  // namespace editortest
