@@ -1,6 +1,6 @@
 // The roster as identification reads it: a student who types a number and confirms
 // the name found, and one whose number is looked up, denied or missing, who then types
-// a name that is appended. The name taken always fits and holds no tab.
+// a name that is appended. The name taken always fits and holds no control byte.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +41,9 @@ void identify(const std::vector<uint16_t>& keys) {
     if (runner::identifyStudent() != 0) return;
     const char* name = runner::student.studentName;
     assert(std::strlen(name) <= runner::NAME_MAX && "the name overran its field");
-    assert(std::strchr(name, '\t') == nullptr && "a tab stayed in the name");
+    for (const char* c = name; *c; ++c)
+        assert(static_cast<uint8_t>(*c) >= ' ' && *c != '\x7F' &&
+               "a control byte stayed in the name");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "runner/roster.h"
 #include "runner/test_screen.h"
 #include "runner/text_append.h"
+#include "runner/unprinted.h"
 #include "runner/usage_log.h"
 
 namespace runner {
@@ -46,16 +47,18 @@ uint32_t formatBlock(int taskCount) {
 }
 
 // The block goes to the screen and to the output: a printer after its readiness test
-// (unless the operator drops the printing), a file whole in place of its end marker.
-void writeBlock(int file, uint32_t size) {
-    if (file >= 0 && dos::deviceKind(file) == dos::DeviceKind::PRINTER && !awaitPrinter())
-        file = -1;
+// (unless the operator drops the printing), another device as it is, a file whole in
+// place of its end marker. False when the output could not take it (or not be opened).
+bool writeBlock(int file, uint32_t size) {
+    const bool dropped =
+        file >= 0 && dos::deviceKind(file) == dos::DeviceKind::PRINTER && !awaitPrinter();
     dos::write(dos::HANDLE_STDOUT, results.block, size);
-    if (file < 0) return;
-    if (dos::isDevice(file))
-        dos::write(file, results.block, size);
-    else
-        appendText(file, results.block, size);
+    if (file < 0) return false;
+    if (!dos::isDevice(file))
+        return appendAndClose(file, config.output, results.block, size) == AppendResult::APPENDED;
+    if (!dropped) dos::write(file, results.block, size);
+    dos::close(file);  // devices too: a handle per student would run out
+    return true;
 }
 
 }  // namespace
@@ -64,9 +67,9 @@ int writeResults(int taskCount) {
     leaveGraphics();
     int file = openOutput();
     uint32_t size = formatBlock(taskCount);
-    writeBlock(file, size);
-    if (file >= 0) dos::close(file);  // devices too: a handle per student would run out
+    const bool kept = !writeBlock(file, size) && keepUnprinted(results.block, size, config.output);
     logStudentUsage();
+    if (kept) sayKeptUnprinted();
     dos::printConsoleText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
     return bios::readKey() == bios::KEY_ESC ? -1 : 0;
 }

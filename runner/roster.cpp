@@ -44,7 +44,7 @@ int scanRoster(int file) {
     int more = 0;
     dos::seek(file, 0, dos::SEEK_FROM_START);
     while (more == 0) {
-        more = readTextLine(file, line, ROSTER_LINE_MAX);
+        more = readTextLine(file, line, ROSTER_LINE_MAX, MarkerRule::LAST_ENDS);
         printLine(line);
         if (readDecimal(line) != student.personalNumber) continue;
         dos::printConsoleText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));
@@ -88,8 +88,9 @@ void offerRosterEntry() {
     char entry[NAME_MAX + 16];
     int count = std::snprintf(entry, sizeof entry, "%5d.\t%s\r\n%c", student.personalNumber,
                               student.studentName, END_MARKER);
-    appendText(file, entry, static_cast<uint32_t>(count));
-    dos::close(file);
+    if (appendAndClose(file, config.persons, entry, static_cast<uint32_t>(count)) !=
+        AppendResult::APPENDED)
+        dos::printConsoleText("Не могу записать в файл-список %s\n"_cp866, config.persons);
 }
 
 }  // namespace

@@ -15,4 +15,5 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_append.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_reading.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/unprinted.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usage_log.cpp)

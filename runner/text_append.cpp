@@ -1,5 +1,10 @@
 #include "runner/text_append.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <vector>
+
 #include "platform/dos/files.h"
 #include "runner/text_reading.h"
 
@@ -8,6 +13,87 @@ namespace runner {
 namespace {
 
 constexpr uint8_t ARCHIVE = 0x20;
+
+// Where an append wrote, to put the file back: the bytes from start to the old end
+// were Ctrl-Z bytes, or there were none.
+struct AppendPlace {
+    int32_t start = 0;
+    int32_t oldSize = 0;
+};
+
+// True when the byte before place is not a line end: the text then starts a line.
+bool needsLineEnd(int file, int32_t place) {
+    char before = '\n';
+    return place > 0 && dos::seek(file, place - 1, dos::SEEK_FROM_START) >= 0 &&
+           dos::read(file, &before, 1) == 1 && before != '\n' && before != '\r';
+}
+
+// The text as it goes into the file: after a CR LF when the last line lacks its end.
+std::vector<char> placedText(bool lineEnd, const char* bytes, uint32_t count) {
+    const size_t lineEndSize = lineEnd ? 2 : 0;
+    std::vector<char> text(lineEndSize + count);
+    std::memcpy(text.data(), "\r\n", lineEndSize);
+    std::memcpy(text.data() + lineEndSize, bytes, count);
+    return text;
+}
+
+// True when the file holds only Ctrl-Z bytes from start to its end.
+bool onlyMarkersFrom(int file, int32_t start, int32_t count) {
+    char bytes[END_MARKER_WINDOW];
+    return dos::seek(file, start, dos::SEEK_FROM_START) == start &&
+           dos::read(file, bytes, static_cast<uint32_t>(count)) == count &&
+           std::all_of(bytes, bytes + count, [](char c) { return c == END_MARKER; });
+}
+
+// Cuts the file back to its old length and writes its end markers back where the text
+// reached them; when that write fails, cuts it before them, so that no part of the new
+// text stays. 0 or -1.
+int putBack(int file, const AppendPlace& place) {
+    int result = dos::truncate(file, static_cast<uint32_t>(place.oldSize));
+    const int32_t markers = place.oldSize - place.start;
+    if (markers <= 0 || onlyMarkersFrom(file, place.start, markers)) return result;
+    char ends[END_MARKER_WINDOW];
+    std::memset(ends, END_MARKER, sizeof ends);
+    if (dos::seek(file, place.start, dos::SEEK_FROM_START) < 0 ||
+        dos::write(file, ends, static_cast<uint32_t>(markers)) != markers) {
+        dos::truncate(file, static_cast<uint32_t>(place.start));
+        result = -1;
+    }
+    return result;
+}
+
+// The one write of the text, then the commit; on a failure the file is put back.
+int writeLocked(int file, const std::vector<char>& text, const AppendPlace& place) {
+    const auto size = static_cast<int32_t>(text.size());
+    if (dos::seek(file, place.start, dos::SEEK_FROM_START) == place.start &&
+        dos::write(file, text.data(), static_cast<uint32_t>(size)) == size &&
+        dos::commit(file) == 0)
+        return 0;
+    putBack(file, place);
+    return -1;
+}
+
+// After a close that failed: when the file still ends with the text, it is taken out
+// again (the disk may not have it, and it must not be kept twice).
+void takeBack(const char* name, const std::vector<char>& text, const AppendPlace& place) {
+    int file = dos::open(name, dos::OPEN_READ_WRITE);
+    if (file < 0) return;
+    dos::lock(file);
+    const auto size = static_cast<int32_t>(text.size());
+    std::vector<char> found(text.size());
+    if (dos::length(file) == std::max(place.oldSize, place.start + size) &&
+        dos::seek(file, place.start, dos::SEEK_FROM_START) == place.start &&
+        dos::read(file, found.data(), static_cast<uint32_t>(size)) == size && found == text)
+        putBack(file, place);
+    dos::unlock(file);
+    dos::close(file);
+}
+
+AppendResult appendToDevice(int file, const char* bytes, uint32_t count) {
+    const bool written = dos::write(file, bytes, count) == static_cast<int32_t>(count);
+    const bool closed = dos::close(file) == 0;
+    return written && closed ? AppendResult::APPENDED : AppendResult::NOT_WRITTEN;
+}
 
 }  // namespace
 
@@ -18,41 +104,39 @@ int openForAppend(const char* name) {
     return file;
 }
 
-int seekToEndMarker(int file, int window) {
-    int32_t size = dos::length(file);
-    if (size > window)
-        dos::seek(file, -window, dos::SEEK_FROM_END);
-    else
-        dos::seek(file, 0, dos::SEEK_FROM_START);
-    uint8_t byte = 0;
-    while (dos::read(file, &byte, 1) == 1) {
-        if (byte == END_MARKER) {
-            dos::seek(file, -1, dos::SEEK_FROM_CURRENT);
-            return 0;
-        }
-    }
-    return -1;
+int32_t endMarkerPlace(int file, int window) {
+    assert(window > 0 && window <= END_MARKER_WINDOW && "endMarkerPlace: the window is too large");
+    const int32_t size = dos::length(file);
+    const int32_t from = std::max(0, size - window);
+    char tail[END_MARKER_WINDOW];
+    if (dos::seek(file, from, dos::SEEK_FROM_START) != from ||
+        dos::read(file, tail, static_cast<uint32_t>(size - from)) != size - from)
+        return size;
+    int32_t place = size - from;
+    while (place > 0 && static_cast<uint8_t>(tail[place - 1]) == END_MARKER) --place;
+    return from + place;
 }
 
-int appendText(int file, const char* bytes, uint32_t count) {
+AppendResult appendAndClose(int file, const char* name, const char* bytes, uint32_t count) {
+    if (dos::isDevice(file)) return appendToDevice(file, bytes, count);
     dos::lock(file);
-    seekToEndMarker(file, END_MARKER_WINDOW);
-    int32_t start = dos::seek(file, 0, dos::SEEK_FROM_CURRENT);
-    int32_t oldSize = dos::length(file);
-    // What the text overwrites, at most the search window.
-    char tail[END_MARKER_WINDOW];
-    int32_t tailSize = dos::read(file, tail, sizeof tail);
-    if (tailSize < 0) tailSize = 0;
-    dos::seek(file, start, dos::SEEK_FROM_START);
-    int result = 0;
-    if (dos::write(file, bytes, count) != static_cast<int32_t>(count)) {
-        dos::truncate(file, static_cast<uint32_t>(oldSize));
-        dos::seek(file, start, dos::SEEK_FROM_START);
-        dos::write(file, tail, static_cast<uint32_t>(tailSize));
-        result = -1;
-    }
+    AppendPlace place;
+    place.oldSize = dos::length(file);
+    place.start = endMarkerPlace(file, END_MARKER_WINDOW);
+    const std::vector<char> text = placedText(needsLineEnd(file, place.start), bytes, count);
+    const int written = place.oldSize < 0 ? -1 : writeLocked(file, text, place);
     dos::unlock(file);
-    return result;
+    if (dos::close(file) != 0) {
+        if (written == 0) takeBack(name, text, place);
+        return AppendResult::NOT_WRITTEN;
+    }
+    return written == 0 ? AppendResult::APPENDED : AppendResult::NOT_WRITTEN;
+}
+
+AppendResult appendToFile(const char* name, const char* bytes, uint32_t count) {
+    int file = openForAppend(name);
+    if (file < 0) return AppendResult::NOT_OPENED;
+    return appendAndClose(file, name, bytes, count);
 }
 
 }  // namespace runner

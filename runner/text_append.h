@@ -1,23 +1,36 @@
 #pragma once
 // Appending text to the runner's roster and results files, which end with one Ctrl-Z
-// that the next text replaces. An append is written whole or not at all, under an
-// exclusive lock, so runners sharing a file on a network folder lose nothing.
+// that the next text replaces. An append is one write, under an exclusive lock, so a
+// runner killed at any moment leaves the old file or the new one, and runners sharing
+// a file on a network folder lose nothing; a write, commit or close that fails is
+// reported and the file put back as it was.
 #include <cstdint>
 
 namespace runner {
 
 constexpr int END_MARKER_WINDOW = 500;  // bytes at the end searched for the Ctrl-Z
 
+enum class AppendResult : uint8_t {
+    APPENDED,     // the text is in the file and committed
+    NOT_OPENED,   // the file could be neither opened nor created
+    NOT_WRITTEN,  // a write, commit or close failed: the file is as it was
+};
+
 // Opens name for reading and writing, creating it (archive attribute) when it does not
 // exist; when another runner creates it first, opens that one. The handle, or -1.
 int openForAppend(const char* name);
 
-// Positions file on the first Ctrl-Z within its last window bytes (0), or at its end
-// when there is none (-1).
-int seekToEndMarker(int file, int window);
+// Where text goes: the first Ctrl-Z within the file's last window bytes that has
+// nothing but Ctrl-Z bytes after it, or the end of the file. A Ctrl-Z with other text
+// after it (lines another tool added) is not the end, so that text is kept.
+int32_t endMarkerPlace(int file, int window);
 
-// Writes count bytes (ending with their own Ctrl-Z) in place of the file's end
-// marker. On a failed write the file is cut back and its old end restored. 0 or -1.
-int appendText(int file, const char* bytes, uint32_t count);
+// Writes count bytes (ending with their own Ctrl-Z) in place of the file's end marker,
+// after a CR LF when the line before lacks its line end, commits the file and closes
+// it; name is the file's path, to check it again when the close fails.
+AppendResult appendAndClose(int file, const char* name, const char* bytes, uint32_t count);
+
+// openForAppend and appendAndClose.
+AppendResult appendToFile(const char* name, const char* bytes, uint32_t count);
 
 }  // namespace runner

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 namespace boot {
 
@@ -31,6 +32,26 @@ bool wholeNumber(const char* text, uint64_t limit, uint64_t* value) {
     }
     *value = std::strtoull(text, nullptr, 10);
     return *value <= limit;
+}
+
+// QUIZ_FAIL_CALL: "N:once", "N:for-good" or "N:half".
+bool failCall(const char* text, Settings* settings) {
+    const char* colon = std::strchr(text, ':');
+    if (colon == nullptr) return false;
+    uint64_t number = 0;
+    if (!wholeNumber(std::string(text, colon).c_str(), UINT32_MAX, &number) || number == 0)
+        return false;
+    static constexpr std::pair<const char*, dos::FaultKind> KINDS[] = {
+        {"once", dos::FaultKind::ONCE},
+        {"for-good", dos::FaultKind::FOR_GOOD},
+        {"half", dos::FaultKind::HALF}};
+    for (const auto& [name, kind] : KINDS) {
+        if (std::strcmp(colon + 1, name) != 0) continue;
+        settings->failCall = static_cast<uint32_t>(number);
+        settings->failCallKind = kind;
+        return true;
+    }
+    return false;
 }
 
 int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
@@ -157,6 +178,11 @@ bool readNumbers(Settings* settings, std::string* error) {
             return false;
         }
         settings->failWrite = static_cast<uint32_t>(value);
+    }
+    if (const char* fail = variable("QUIZ_FAIL_CALL");
+        fail != nullptr && !failCall(fail, settings)) {
+        *error = "QUIZ_FAIL_CALL must be N:once, N:for-good or N:half, N the number of a file call";
+        return false;
     }
     return true;
 }

@@ -3,12 +3,14 @@
 // Leaves out applying them (start.cpp). Besides those of the headless contract
 // (QUIZ_VIDEO, QUIZ_SCRIPT, QUIZ_CLOCK, QUIZ_SEED, QUIZ_MEMORY, QUIZ_IDLE_LIMIT, QUIZ_LOG,
 // QUIZ_PRINTER, QUIZ_PRINTER_STATUS, QUIZ_DRIVE_x) the machine reads QUIZ_FULLSCREEN=0|1
-// for the window, and QUIZ_FAIL_WRITE=N for tests: the N-th file write of the run and
-// every later one fail as on a full disk.
+// for the window, and for tests QUIZ_FAIL_WRITE=N (the N-th file write of the run and
+// every later one fail as on a full disk) and QUIZ_FAIL_CALL=N:KIND (the N-th call that
+// changes a file fails once, for good, or half done: dos::failCall).
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/dos/files.h"
 #include "platform/headless/script.h"
 #include "platform/machine/machine.h"
 
@@ -28,6 +30,8 @@ struct Settings {
     const char* printer = nullptr;  // QUIZ_PRINTER as set, or null
     const char* printerStatus = nullptr;
     uint32_t failWrite = 0;  // QUIZ_FAIL_WRITE: the first write that fails, 0 none
+    uint32_t failCall = 0;   // QUIZ_FAIL_CALL: the file call that fails, 0 none
+    dos::FaultKind failCallKind = dos::FaultKind::ONCE;
 };
 
 // Reads the settings; false with *error saying which one is refused and why.

@@ -60,6 +60,7 @@ int start(const char* name) {
     dos::resetFiles();
     dos::resetMemory(settings.memoryBytes);
     if (settings.failWrite != 0) dos::failWritesFrom(settings.failWrite);
+    if (settings.failCall != 0) dos::failCall(settings.failCall, settings.failCallKind);
     bios::setVideoMode(bios::MODE_TEXT);
     if (settings.scripted) {
         timebase::setClock(headless::scriptClock());

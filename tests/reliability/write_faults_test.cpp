@@ -1,10 +1,15 @@
-// A write that fails, at each write of a session in turn: the roster and the results
-// file are each either as they were or have the whole new text in place of their end
-// marker, never a part of it; the session goes on and the block is still shown.
+// A file call that fails, at each call of a session in turn, once, for good, half done
+// or as a full disk: the roster and the results file are each either as they were or
+// have the whole new text in place of their end marker, never a part of it; a block
+// that the results file did not take is whole in unprinted.res, or the screen says it
+// is written nowhere; the session goes on and every block is still shown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/charset/cp866.h"
 #include "tests/runner/runner_scenario.h"
@@ -13,55 +18,89 @@ namespace {
 
 const std::string ROSTER = "Список 9Б\r\n   12. Иванов И. 9Б\r\n\x1A";
 const std::string RESULTS = "Результаты 9Б\r\n\x1A";
-// One new student and one known one, each with one task answered.
+// One new student and one known one, each with one task answered. The Space after each
+// farewell's key is taken by the notice that a block is written nowhere, or else starts
+// the next number entry with a blank (or is a key at the last farewell).
 const std::string SESSION =
-    "type 77\nkey Enter\ntype Волков В. 9Б\nkey Enter\nkey Space\nwait 2\nkey Enter\nkey Space\n"
-    "type 12\nkey Enter\nkey Enter\nwait 2\nkey Enter\nkey Esc\n";
+    "type 77\nkey Enter\ntype Волков В. 9Б\nkey Enter\nkey Space\nwait 2\nkey Enter\n"
+    "key Space\nkey Space\n"
+    "type 12\nkey Enter\nkey Enter\nwait 2\nkey Enter\nkey Space\nkey Esc\n";
 const std::string NEW_LINE = "   77.\tВолков В. 9Б\r\n\x1A";
-constexpr int FILE_WRITES = 3;  // the roster line, then a block for each student
+const std::string NOWHERE = "Результат не записан ни в out.res, ни в unprinted.res!";
+constexpr int STUDENTS = 2;
 
 struct Files {
     std::string roster;
     std::string results;
+    std::string unprinted;
+    int nowhere = 0;  // blocks the screen says are written nowhere
 };
 
-Files runFailingFrom(const std::string& folder, int write) {
+int count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+Files runWith(const std::string& folder, const std::pair<std::string, std::string>& fault) {
     scenario::writeFile(folder + "/class.nam", cp866::fromUtf8(ROSTER));
     scenario::writeFile(folder + "/out.res", cp866::fromUtf8(RESULTS));
-    const scenario::Outcome run =
-        runnertest::runQuizrun(folder, SESSION, {}, {{"QUIZ_FAIL_WRITE", std::to_string(write)}});
-    EXPECT_EQ(run.exitCode, 0) << "write " << write << run.errors;
-    EXPECT_EQ(run.output.find("║   12│Иванов И. 9Б") == std::string::npos, false) << write;
+    std::remove((folder + "/unprinted.res").c_str());
+    const scenario::Outcome run = runnertest::runQuizrun(folder, SESSION, {}, {fault});
+    const std::string where = fault.first + "=" + fault.second;
+    EXPECT_EQ(run.exitCode, 0) << where << run.errors;
+    EXPECT_NE(run.output.find("║   12│Иванов И. 9Б"), std::string::npos) << where;
+    EXPECT_NE(run.output.find("║   77│Волков В. 9Б"), std::string::npos) << where;
+    const std::string unprinted = folder + "/unprinted.res";
     return {runnertest::readCp866(folder + "/class.nam"),
-            runnertest::readCp866(folder + "/out.res")};
+            runnertest::readCp866(folder + "/out.res"),
+            scenario::fileExists(unprinted) ? runnertest::readCp866(unprinted) : "",
+            count(run.output, NOWHERE)};
 }
 
-// The blocks appended after the old text, whole, or none.
-int wholeBlocks(const std::string& results) {
-    const std::string before = RESULTS.substr(0, RESULTS.size() - 1);
-    EXPECT_TRUE(results.starts_with(before));
-    EXPECT_TRUE(results.ends_with("╝\r\n\x1A") || results == RESULTS);
-    int blocks = 0;
-    for (size_t at = results.find("╔"); at != std::string::npos; at = results.find("╔", at + 1))
-        ++blocks;
-    EXPECT_EQ(static_cast<int>(std::count(results.begin(), results.end(), '\x1A')), 1);
-    return blocks;
+// The whole blocks after what the file held before (nothing, for unprinted.res); the
+// file ends with one Ctrl-Z, or is as it was.
+int wholeBlocks(const std::string& file, const std::string& before, const std::string& where) {
+    if (file == before) return 0;
+    EXPECT_TRUE(file.starts_with(before.substr(0, before.size() - 1))) << where;
+    EXPECT_TRUE(file.ends_with("╝\r\n\x1A")) << where;
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\x1A'), 1) << where;
+    EXPECT_EQ(count(file, "╔"), count(file, "╝")) << where;
+    return count(file, "╔");
 }
 
-TEST(WriteFaults, EveryFailedWriteLeavesRosterAndResultsWholeOrAsTheyWere) {
+TEST(WriteFaults, EveryFailedCallLeavesRosterAndResultsWholeAndEveryBlockKept) {
     const std::string folder = runnertest::testFolder();
     runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(3));
     scenario::writeFile(folder + "/QUIZCONF",
                         runnertest::crlfText({"Libname lib.qzl", "ManyTask 1", "Persons class.nam",
                                               "Output out.res", "Show-Yes 1"}));
-    for (int write = 1; write <= FILE_WRITES + 1; ++write) {
-        const Files files = runFailingFrom(folder, write);
-        // Writes before the failing one were done, the failing one and all after were not.
-        const bool lineWritten = write > 1;
-        EXPECT_EQ(files.roster,
-                  lineWritten ? ROSTER.substr(0, ROSTER.size() - 1) + NEW_LINE : ROSTER)
-            << "write " << write;
-        EXPECT_EQ(wholeBlocks(files.results), std::max(0, write - 2)) << "write " << write;
+    // The configuration's close, then write, commit and close of the roster line and of
+    // each block, and of unprinted.res (created first) when a block goes there.
+    constexpr int CALLS = 1 + 3 * 3 + 4 * STUDENTS;
+    const char* const kinds[] = {"once", "for-good", "half"};
+    std::vector<std::pair<std::string, std::string>> faults;
+    for (int call = 1; call <= CALLS; ++call)
+        for (const char* kind : kinds)
+            faults.push_back({"QUIZ_FAIL_CALL", std::to_string(call) + ":" + kind});
+    for (int write = 1; write <= 6; ++write)
+        faults.push_back({"QUIZ_FAIL_WRITE", std::to_string(write)});
+    for (const auto& fault : faults) {
+        const std::string where = fault.first + "=" + fault.second;
+        const Files files = runWith(folder, fault);
+        EXPECT_TRUE(files.roster == ROSTER ||
+                    files.roster == ROSTER.substr(0, ROSTER.size() - 1) + NEW_LINE)
+            << where;
+        const int inResults = wholeBlocks(files.results, RESULTS, where);
+        const int kept = files.unprinted.empty() ? 0 : wholeBlocks(files.unprinted, "\x1A", where);
+        // A disk lost for good after a block's write may keep it in out.res all the same.
+        EXPECT_GE(inResults + kept + files.nowhere, STUDENTS) << where;
+        EXPECT_LE(inResults + kept, STUDENTS) << where;
+        const bool lasting = fault.second.ends_with("for-good") || fault.first == "QUIZ_FAIL_WRITE";
+        if (!lasting) {
+            EXPECT_EQ(inResults + kept, STUDENTS) << where;
+            EXPECT_EQ(files.nowhere, 0) << where;
+        }
     }
 }
 

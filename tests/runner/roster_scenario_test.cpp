@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/charset/cp866.h"
 #include "tests/runner/runner_scenario.h"
 
 namespace {
@@ -77,6 +78,34 @@ TEST_F(RosterTest, NotFoundIsAppendedInPlaceOfTheEndMarker) {
     EXPECT_EQ(runnertest::readCp866(folder + "/roster.nam"),
               "Список группы 9Б\r\n   12. Иванов И. 9Б\r\n7.\tПетров\tП. 9А\r\n  3. 5 Сидоров\r\n"
               "   99.\tКузнецов К. 9В ╬\r\n\x1A");
+}
+
+TEST_F(RosterTest, LinesAddedByOtherToolsAreKeptAndFound) {
+    // Lines added after the end marker (cat >>, LF line ends) are read and kept, and a
+    // last line without its line end is not glued to the new entry.
+    writeConfig("roster.nam");
+    const std::string body = ROSTER.substr(0, ROSTER.size() - 1);
+    const std::string added = crlfText({"   50.\tКотов"}) + cp866::fromUtf8("   51.\tЛисин Л.\n");
+    const std::string unended = cp866::fromUtf8("   51.\tЛисин Л.");
+    const std::string newcomer = "type 99\nkey Enter\ntype Волков\nkey Enter\nkey Space\n";
+    struct AddedCase {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const AddedCase cases[] = {
+        {"after the marker", ROSTER + added,
+         ROSTER + added + crlfText({"   99.\tВолков"}) + "\x1A"},
+        {"no line end at the end", body + unended,
+         body + unended + "\r\n" + crlfText({"   99.\tВолков"}) + "\x1A"},
+    };
+    for (const AddedCase& c : cases) {
+        scenario::writeFile(folder + "/roster.nam", c.before);
+        scenario::Outcome found = runQuizrun(folder, "type 51\nkey Enter\nkey Enter\n" + ABANDON);
+        EXPECT_NE(found.output.find("Вы Лисин Л. ?"), std::string::npos) << c.what << found.output;
+        runQuizrun(folder, newcomer + ABANDON);
+        EXPECT_EQ(scenario::readFile(folder + "/roster.nam"), c.after) << c.what;
+    }
 }
 
 TEST_F(RosterTest, NoRosterKeyCreatesStudentsNamAndFindsTheNextStudentThere) {
@@ -183,6 +212,8 @@ TEST_F(RosterTest, FailedAppendLeavesTheRosterAsItWas) {
                    {{"QUIZ_FAIL_WRITE", "1"}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(scenario::readFile(folder + "/roster.nam"), ROSTER);
+    EXPECT_NE(run.output.find("Не могу записать в файл-список roster.nam\r\n"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/charset/cp866.h"
 #include "tests/runner/runner_scenario.h"
 
 namespace {
@@ -221,15 +222,51 @@ TEST_F(SessionTest, ConsoleOutputShowsTheBlockTwice) {
     EXPECT_EQ(run.output.substr(end, block.size()), block);
 }
 
-TEST_F(SessionTest, FailedResultsWriteLeavesTheFileAsItWas) {
+struct FailedOutputCase {
+    const char* what;
+    std::string output;  // the Output key
+    std::pair<std::string, std::string> fault;
+    bool kept;  // in unprinted.res; otherwise the screen says the result is written nowhere
+};
+
+TEST_F(SessionTest, ResultsThatCannotBeWrittenAreKeptInUnprintedRes) {
+    // The results file is left as it was, byte for byte, and the block goes whole to
+    // unprinted.res, which the farewell names; when that fails too, the screen says so.
     runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    const std::string before = cp866::fromUtf8("Результаты 9Б\r\n\x1A");
+    const std::string earlier = cp866::fromUtf8("Раньше\r\n\x1A");
     writeConfig({"ManyTask 1", "Output out.res", "Show-Yes 1"});
-    std::string before = "Результаты 9Б\r\n\x1A" + std::string("хвост");
     scenario::writeFile(folder + "/out.res", before);
-    scenario::Outcome run = runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Esc\n", {},
-                                       {{"QUIZ_FAIL_WRITE", "1"}});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(scenario::readFile(folder + "/out.res"), before);
+    const std::string answer = STUDENT + "wait 2\nkey Enter\n";
+    ASSERT_EQ(runQuizrun(folder, answer + "key Esc\n").exitCode, 0);
+    const std::string block = scenario::readFile(folder + "/out.res").substr(before.size() - 1);
+    const FailedOutputCase cases[] = {
+        // File calls: 1 closes the configuration, 2 to 4 write, commit and close the block.
+        {"a write that fails once", "out.res", {"QUIZ_FAIL_CALL", "2:once"}, true},
+        {"a write cut off half-way", "out.res", {"QUIZ_FAIL_CALL", "2:half"}, true},
+        {"a commit that fails", "out.res", {"QUIZ_FAIL_CALL", "3:once"}, true},
+        {"a close that fails", "out.res", {"QUIZ_FAIL_CALL", "4:half"}, true},
+        {"an output that cannot be opened", "absent/out.res", {"QUIZ_SEED", "7"}, true},
+        {"a disk that stays full", "out.res", {"QUIZ_FAIL_WRITE", "1"}, false},
+    };
+    for (const FailedOutputCase& c : cases) {
+        writeConfig({"ManyTask 1", "Output " + c.output, "Show-Yes 1"});
+        scenario::writeFile(folder + "/out.res", before);
+        scenario::writeFile(folder + "/unprinted.res", earlier);
+        scenario::Outcome run =
+            runQuizrun(folder, answer + (c.kept ? "" : "key Space\n") + "key Esc\n", {}, {c.fault});
+        EXPECT_EQ(run.exitCode, 0) << c.what << run.output;
+        EXPECT_EQ(scenario::readFile(folder + "/out.res"), before) << c.what;
+        EXPECT_EQ(scenario::readFile(folder + "/unprinted.res"),
+                  c.kept ? earlier.substr(0, earlier.size() - 1) + block : earlier)
+            << c.what;
+        const std::string said =
+            c.kept ? "Результат сохранён в файле unprinted.res\r\n"
+                   : "Результат не записан ни в out.res, ни в unprinted.res!\r\nПерепишите его с "
+                     "экрана и нажмите любую клавишу.\r\n";
+        EXPECT_NE(run.output.find(SHOWN_BOTTOM + said + FAREWELL), std::string::npos)
+            << c.what << run.output;
+    }
 }
 
 }  // namespace

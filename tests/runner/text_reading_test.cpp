@@ -42,7 +42,8 @@ struct LineCase {
     Lines lines;  // text and result of each call, until the first -1
 };
 
-Lines readAll(const std::string& bytes, int maxChars) {
+Lines readAll(const std::string& bytes, int maxChars,
+              runner::MarkerRule rule = runner::MarkerRule::ANY_ENDS) {
     std::string path = scenario::makeFolder("lines") + "/text";
     scenario::writeFile(path, bytes);
     int file = dos::open(path.c_str(), dos::OPEN_READ);
@@ -51,7 +52,7 @@ Lines readAll(const std::string& bytes, int maxChars) {
     std::vector<char> buffer(static_cast<size_t>(maxChars) + 1, '#');
     int result = 0;
     while (result == 0 && lines.size() < 10) {
-        result = runner::readTextLine(file, buffer.data(), maxChars);
+        result = runner::readTextLine(file, buffer.data(), maxChars, rule);
         lines.emplace_back(buffer.data(), result);
     }
     dos::close(file);
@@ -73,6 +74,28 @@ TEST(ReadTextLine, SplitsLinesAsStored) {
         {"CR alone ends a line", "ab\rXcd\r\x1A", {{"ab", 0}, {"Xcd", 0}, {"", -1}}},
     };
     for (const LineCase& c : cases) EXPECT_EQ(readAll(c.bytes, 4), c.lines) << c.what;
+}
+
+TEST(ReadTextLine, UnderTheRostersRuleOnlyTheLastMarkersEndTheFile) {
+    const std::string bytes =
+        "ab\r\n\x1A\x1A"
+        "cd\n\x1A\x1A";
+    EXPECT_EQ(readAll(bytes, 4), (Lines{{"ab", 0}, {"", -1}}));
+    EXPECT_EQ(readAll(bytes, 4, runner::MarkerRule::LAST_ENDS),
+              (Lines{{"ab", 0}, {"cd", 0}, {"", -1}}));
+}
+
+TEST(ReadTextLine, TellsTheWholeLengthOfALineItCuts) {
+    std::string path = scenario::makeFolder("length") + "/text";
+    scenario::writeFile(path, std::string(300, 'x') + "\r\nend");
+    int file = dos::open(path.c_str(), dos::OPEN_READ);
+    char buffer[9];
+    int32_t length = 0;
+    EXPECT_EQ(runner::readTextLine(file, buffer, 8, runner::MarkerRule::ANY_ENDS, &length), 0);
+    EXPECT_EQ(length, 300);
+    EXPECT_EQ(runner::readTextLine(file, buffer, 8, runner::MarkerRule::ANY_ENDS, &length), -1);
+    EXPECT_STREQ(buffer, "end");
+    dos::close(file);
 }
 
 }  // namespace

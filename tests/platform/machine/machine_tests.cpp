@@ -1,7 +1,8 @@
-// The machine's start-up and settings as a program sees them: write failures injected
-// through QUIZ_FAIL_WRITE, and the printer of QUIZ_PRINTER.
+// The machine's start-up and settings as a program sees them: file failures injected
+// through QUIZ_FAIL_WRITE and QUIZ_FAIL_CALL, and the printer of QUIZ_PRINTER.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/support/scenario.h"
@@ -25,6 +26,23 @@ TEST_F(MachineTest, QuizFailWriteMakesThatWriteAndTheLaterOnesFail) {
     EXPECT_EQ(scenario::readFile(folder + "/probe.out"), "\xC4");
     auto refused = run("key Esc\n", {}, {{"QUIZ_FAIL_WRITE", "second"}});
     EXPECT_EQ(refused.exitCode, 2);
+}
+
+TEST_F(MachineTest, QuizFailCallMakesThatFileCallFailAsItSays) {
+    // Call 1 creates probe.out, calls 2 to 4 write one byte each.
+    struct FailCase {
+        const char* setting;
+        const char* wrote;
+    };
+    for (FailCase c :
+         {FailCase{"3:once", "wrote 1 -1 1\r\n"}, FailCase{"3:for-good", "wrote 1 -1 -1\r\n"},
+          FailCase{"2:half", "wrote -1 1 1\r\n"}}) {
+        std::remove((folder + "/probe.out").c_str());
+        auto outcome = run("type f\nkey Esc\n", {}, {{"QUIZ_FAIL_CALL", c.setting}});
+        EXPECT_NE(outcome.output.find(c.wrote), std::string::npos) << c.setting << outcome.output;
+    }
+    for (const char* refused : {"3", "0:once", "3:twice"})
+        EXPECT_EQ(run("key Esc\n", {}, {{"QUIZ_FAIL_CALL", refused}}).exitCode, 2) << refused;
 }
 
 TEST_F(MachineTest, PrintedBytesReachTheFileOfQuizPrinterAsTheyAre) {

@@ -1,0 +1,30 @@
+#include "runner/unprinted.h"
+
+#include "platform/bios/keyboard.h"
+#include "platform/charset/cp866_literal.h"
+#include "platform/dos/console.h"
+#include "runner/text_append.h"
+
+namespace runner {
+
+namespace {
+
+constexpr const char* UNPRINTED = "unprinted.res";
+
+}  // namespace
+
+bool keepUnprinted(const char* block, uint32_t size, const char* meantFor) {
+    if (appendToFile(UNPRINTED, block, size) == AppendResult::APPENDED) return true;
+    dos::printConsoleText(
+        "Результат не записан ни в %s, ни в %s!\nПерепишите его с экрана и нажмите любую "
+        "клавишу.\n"_cp866,
+        meantFor, UNPRINTED);
+    bios::readKey();
+    return false;
+}
+
+void sayKeptUnprinted() {
+    dos::printConsoleText("Результат сохранён в файле %s\n"_cp866, UNPRINTED);
+}
+
+}  // namespace runner
