@@ -16,11 +16,13 @@ BUILD_PACKAGES=(
     libpng-dev
     libxlsxwriter-dev
     zlib1g-dev
+    libgdk-pixbuf-2.0-dev
     console-data
     hershey-fonts-data
     googletest
     libgtest-dev
     libbenchmark-dev
+    liblcms2-dev
 )
 TEST_PACKAGES=(
     xvfb

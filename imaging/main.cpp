@@ -1,0 +1,83 @@
+// quizimg: a picture file made into the 16-colour PCX file the task editor imports.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "imaging/host_files.h"
+#include "imaging/messages.h"
+#include "imaging/options.h"
+#include "library/picture/decode.h"
+#include "library/picture/pcx_encode.h"
+
+namespace {
+
+constexpr int EXIT_WRITTEN = 0;
+constexpr int EXIT_FAILED = 1;
+constexpr int EXIT_USAGE = 2;
+
+namespace picture = library::picture;
+using imaging::Text;
+using imaging::text;
+
+int usage(const std::string& argument) {
+    if (argument.empty())
+        std::fprintf(stderr, "%s\n", text(Text::MISSING_FILES));
+    else
+        std::fprintf(stderr, text(Text::BAD_ARGUMENT), argument.c_str());
+    if (!argument.empty()) std::fputc('\n', stderr);
+    std::fprintf(stderr, "%s\n", text(Text::USAGE));
+    return EXIT_USAGE;
+}
+
+int refuse(Text which, const std::string& file, const std::string& reason = "") {
+    std::fprintf(stderr, text(which), file.c_str(), reason.c_str());
+    std::fputc('\n', stderr);
+    return EXIT_FAILED;
+}
+
+Text refusalOf(picture::Decoded decoded) {
+    switch (decoded) {
+        case picture::Decoded::UNKNOWN_FORMAT:
+            return Text::NOT_A_PICTURE;
+        case picture::Decoded::TOO_LARGE:
+            return Text::TOO_LARGE;
+        default:
+            return Text::DAMAGED;
+    }
+}
+
+int convertFile(const imaging::Options& options) {
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    const imaging::Read read =
+        imaging::readWholeFile(options.input, picture::MAX_FILE_BYTES, &bytes, &reason);
+    if (read == imaging::Read::TOO_LARGE) return refuse(Text::TOO_LARGE, options.input);
+    if (read != imaging::Read::OK) return refuse(Text::CANNOT_READ, options.input, reason);
+    picture::RgbaImage image;
+    const picture::Decoded decoded = picture::decodePicture(bytes.data(), bytes.size(), &image);
+    if (decoded != picture::Decoded::OK) return refuse(refusalOf(decoded), options.input);
+    const picture::IndexedPicture converted = picture::convertPicture(image, options.convert);
+    if (!imaging::replaceFile(options.output, picture::encodePcx(converted), &reason))
+        return refuse(Text::CANNOT_WRITE, options.output, reason);
+    return EXIT_WRITTEN;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    imaging::Options options;
+    std::string argument;
+    switch (imaging::parseOptions(argc, argv, &options, &argument)) {
+        case imaging::Parsed::SHOW_HELP:
+            std::printf("%s\n\n%s\n", text(Text::USAGE), text(Text::HELP));
+            return EXIT_WRITTEN;
+        case imaging::Parsed::SHOW_VERSION:
+            std::printf("quizimg %s\n", QUIZ_VERSION);
+            return EXIT_WRITTEN;
+        case imaging::Parsed::BAD:
+            return usage(argument);
+        case imaging::Parsed::RUN:
+            break;
+    }
+    return convertFile(options);
+}

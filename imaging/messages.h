@@ -1,0 +1,23 @@
+#pragma once
+// What quizimg says, in Russian when the locale is Russian (LC_ALL, LC_MESSAGES or
+// LANG, the first one set, starts with "ru"), in English otherwise; UTF-8.
+namespace imaging {
+
+enum class Text : int {
+    USAGE,
+    HELP,
+    BAD_ARGUMENT,  // %s: the argument
+    MISSING_FILES,
+    CANNOT_READ,    // %s: the file, %s: the reason
+    NOT_A_PICTURE,  // %s: the file
+    DAMAGED,        // %s: the file
+    TOO_LARGE,      // %s: the file
+    NOT_A_LIBRARY,  // %s: the library
+    NO_SUCH_TASK,   // %s: the library, %d: the task
+    CANNOT_WRITE,   // %s: the file, %s: the reason
+};
+
+bool russianLocale();
+const char* text(Text which);
+
+}  // namespace imaging

@@ -1,0 +1,45 @@
+#pragma once
+// Colours as the conversion works with them: 8-bit sRGB decoded to linear light (where
+// pixels are averaged and dithering errors are carried), a perceptual space where
+// colours are compared (Seen with its two chroma axes stretched by CHROMA_STRETCH: a
+// shift of hue or a grain of colour shows more in a dithered picture than a change of
+// lightness), and the 64 colours an EGA palette register can show (rgbRGB: bits 5-3
+// one third of red, green, blue, bits 2-0 two thirds).
+#include <array>
+#include <cstdint>
+
+namespace library::picture {
+
+constexpr int EGA_COLOURS = 64;
+constexpr int PALETTE_ENTRIES = 16;
+constexpr float CHROMA_STRETCH = 1.5f;
+
+struct Linear {
+    float r = 0, g = 0, b = 0;
+};
+
+// Seen's lightness and its a and b axes times CHROMA_STRETCH.
+struct Seen {
+    float l = 0, a = 0, b = 0;
+};
+
+// The light of each 8-bit sRGB component value, 0 to 1.
+extern const std::array<float, 256> LIGHT_OF_SRGB;
+
+inline float linearOf(uint8_t component) {
+    return LIGHT_OF_SRGB[component];
+}
+
+Seen seenOf(const Linear& colour);
+
+inline float distanceSquared(const Seen& x, const Seen& y) {
+    const float dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
+    return dl * dl + da * da + db * db;
+}
+
+// Red, green and blue of EGA colour `ega` (0-63), each 0, 85, 170 or 255.
+std::array<uint8_t, 3> egaRgb(uint8_t ega);
+Linear egaLinear(uint8_t ega);
+Seen egaSeen(uint8_t ega);
+
+}  // namespace library::picture

@@ -1,0 +1,15 @@
+#pragma once
+// The formats gdk-pixbuf decodes for the picture reader; for decode.cpp only.
+#include <cstddef>
+#include <cstdint>
+
+#include "library/picture/decode.h"
+
+namespace library::picture {
+
+// Decodes with the gdk-pixbuf loader of `type` ("png", "jpeg", "gif", "bmp") only,
+// refusing a picture of more than MAX_PIXELS before its pixels are allocated. A
+// picture that says it is turned (JPEG's orientation tag) comes out upright.
+Decoded decodeWithPixbuf(const char* type, const uint8_t* bytes, size_t size, RgbaImage* image);
+
+}  // namespace library::picture
