@@ -2,13 +2,14 @@
 # reliability tests build them with replay_main.cpp to run the inputs kept under
 # tests/data/fuzz/<harness>/.
 set(QUIZ_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(QUIZ_HARNESSES library pcx config roster end_marker script)
+set(QUIZ_HARNESSES library pcx config roster end_marker script picture)
 set(QUIZ_HARNESS_LIBS_library editor_core runner_core)
 set(QUIZ_HARNESS_LIBS_pcx editor_core)
 set(QUIZ_HARNESS_LIBS_config runner_core)
 set(QUIZ_HARNESS_LIBS_roster runner_core)
 set(QUIZ_HARNESS_LIBS_end_marker runner_core)
 set(QUIZ_HARNESS_LIBS_script platform)
+set(QUIZ_HARNESS_LIBS_picture picturelib)
 
 # A program of harness `name`, with the extra sources given after it.
 function(quiz_add_harness target name)
@@ -17,8 +18,11 @@ function(quiz_add_harness target name)
     target_link_libraries(${target} PRIVATE ${QUIZ_HARNESS_LIBS_${name}} platform)
 endfunction()
 
-# The maker of the seed corpora, from the project's own writers.
+# The maker of the seed corpora, from the project's own writers (and gdk-pixbuf's, for
+# the picture formats it decodes).
 function(quiz_add_seed_maker target)
-    add_executable(${target} ${QUIZ_FUZZ_DIR}/seeds_main.cpp ${QUIZ_FUZZ_DIR}/seed_files.cpp)
-    target_link_libraries(${target} PRIVATE demo_pcx tasklib platform)
+    add_executable(${target} ${QUIZ_FUZZ_DIR}/seeds_main.cpp ${QUIZ_FUZZ_DIR}/seed_files.cpp
+                             ${CMAKE_SOURCE_DIR}/tests/library/picture/picture_files.cpp)
+    target_link_libraries(${target} PRIVATE demo_pcx tasklib platform picturelib
+                                            PkgConfig::GDK_PIXBUF ZLIB::ZLIB)
 endfunction()

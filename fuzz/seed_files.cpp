@@ -12,6 +12,7 @@
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
+#include "tests/library/picture/picture_files.h"
 #include "tools/demo/pcx_writer.h"
 
 namespace seeds {
@@ -97,6 +98,28 @@ bool writePictures(const fs::path& folder) {
            writeBytes(folder / "one_plane.pcx", one.data(), one.size());
 }
 
+// Small pictures of each format the picture reader decodes, and a huge one of each.
+uint32_t colourSteps(int x, int y) {
+    return static_cast<uint32_t>((x * 40) << 24 | (y * 60) << 16 | ((x + y) * 20) << 8 |
+                                 (x == y ? 0x00 : 0xFF));
+}
+
+bool writePictureFiles(const fs::path& folder) {
+    const library::picture::RgbaImage image = picturefiles::imageOf(6, 4, colourSteps);
+    const std::vector<std::pair<const char*, picturefiles::Bytes>> files = {
+        {"alpha.png", picturefiles::encodeAs("png", image)},
+        {"photo.jpg", picturefiles::encodeAs("jpeg", image)},
+        {"frames.gif", picturefiles::twoFrameGif()},
+        {"plain.bmp", picturefiles::encodeAs("bmp", image)}};
+    bool written = true;
+    for (const auto& [name, bytes] : files) {
+        const picturefiles::Bytes huge = picturefiles::withSize(bytes, 5000, 4000);
+        written = written && writeBytes(folder / name, bytes.data(), bytes.size()) &&
+                  writeBytes(folder / ("huge_" + std::string(name)), huge.data(), huge.size());
+    }
+    return written;
+}
+
 bool writeConfigurations(const fs::path& folder) {
     return writeText(folder / "full",
                      "Libname lib.qzl\r\nManyTask 2\r\nMark3 1\r\nMark4 2\r\nMark5 2\r\n"
@@ -136,11 +159,13 @@ bool writeScripts(const fs::path& folder) {
 bool writeSeeds(const std::string& folder) {
     dos::resetMemory(0xFFFF * 16);
     const fs::path root = folder;
-    for (const char* harness : {"library", "pcx", "config", "roster", "end_marker", "script"})
+    for (const char* harness :
+         {"library", "pcx", "config", "roster", "end_marker", "script", "picture"})
         fs::create_directories(root / harness);
     const bool written = writeLibraries(root / "library") && writePictures(root / "pcx") &&
                          writeConfigurations(root / "config") && writeRosters(root / "roster") &&
-                         writeResultsFiles(root / "end_marker") && writeScripts(root / "script");
+                         writeResultsFiles(root / "end_marker") && writeScripts(root / "script") &&
+                         writePictureFiles(root / "picture");
     gfx::close();
     return written;
 }

@@ -6,6 +6,7 @@
 #include "imaging/host_files.h"
 #include "imaging/messages.h"
 #include "imaging/options.h"
+#include "imaging/task_palette.h"
 #include "library/picture/decode.h"
 #include "library/picture/pcx_encode.h"
 
@@ -46,7 +47,29 @@ Text refusalOf(picture::Decoded decoded) {
     }
 }
 
-int convertFile(const imaging::Options& options) {
+// The rule of --palette-of into options; 0, or the exit code after the message.
+int takeTaskPalette(imaging::Options& options) {
+    if (options.paletteLibrary.empty()) return EXIT_WRITTEN;
+    std::string reason;
+    switch (imaging::taskPaletteRule(options.paletteLibrary, options.paletteTask,
+                                     &options.convert.rule, &reason)) {
+        case imaging::TaskPalette::OK:
+            return EXIT_WRITTEN;
+        case imaging::TaskPalette::CANNOT_READ:
+            return refuse(Text::CANNOT_READ, options.paletteLibrary, reason);
+        case imaging::TaskPalette::NOT_A_LIBRARY:
+            return refuse(Text::NOT_A_LIBRARY, options.paletteLibrary);
+        case imaging::TaskPalette::NO_SUCH_TASK:
+            std::fprintf(stderr, text(Text::NO_SUCH_TASK), options.paletteLibrary.c_str(),
+                         options.paletteTask);
+            std::fputc('\n', stderr);
+            return EXIT_FAILED;
+    }
+    return EXIT_FAILED;
+}
+
+int convertFile(imaging::Options& options) {
+    if (const int refused = takeTaskPalette(options); refused != EXIT_WRITTEN) return refused;
     std::vector<uint8_t> bytes;
     std::string reason;
     const imaging::Read read =

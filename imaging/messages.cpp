@@ -1,8 +1,6 @@
 #include "imaging/messages.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <initializer_list>
+#include "command_line/language.h"
 
 namespace imaging {
 
@@ -62,23 +60,12 @@ constexpr Both TEXTS[] = {
     {"quizimg: cannot write %s: %s", "quizimg: не удаётся записать %s: %s"},
 };
 
-bool startsRussian(const char* value) {
-    return std::strncmp(value, "ru", 2) == 0;
-}
-
 }  // namespace
-
-bool russianLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return startsRussian(value);
-    }
-    return false;
-}
 
 const char* text(Text which) {
     const Both& both = TEXTS[static_cast<int>(which)];
-    return russianLocale() ? both.russian : both.english;
+    return command_line::messageLanguage() == command_line::Language::RUSSIAN ? both.russian
+                                                                                : both.english;
 }
 
 }  // namespace imaging

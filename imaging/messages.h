@@ -1,6 +1,5 @@
 #pragma once
-// What quizimg says, in Russian when the locale is Russian (LC_ALL, LC_MESSAGES or
-// LANG, the first one set, starts with "ru"), in English otherwise; UTF-8.
+// What quizimg says, in Russian when the locale is Russian, in English otherwise; UTF-8.
 namespace imaging {
 
 enum class Text : int {
@@ -17,7 +16,6 @@ enum class Text : int {
     CANNOT_WRITE,   // %s: the file, %s: the reason
 };
 
-bool russianLocale();
 const char* text(Text which);
 
 }  // namespace imaging

@@ -1,14 +1,10 @@
 set(LIBRARY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/byte_mover.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/bytes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/directory.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/image_block.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_edit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raw_file.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/record_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_reader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/record_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_blocks.cpp)

@@ -30,7 +30,8 @@ quizsmth composes tasks of text lines, PCX pictures and answer frames into
 a task library; quizrun identifies each student, puts random tasks under
 time limits, marks and grades them and appends the results to a file or
 the printer. Both run on an emulated EGA/VGA PC in a window and speak
-Russian. A demo classroom is included.")
+Russian. A demo classroom is included. quizimg makes PNG, JPEG, GIF and BMP
+pictures into 16-colour PCX files for the editor.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -41,6 +42,7 @@ find_program(QUIZ_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUIZ_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libsdl2-2.0-0, libpng16-16, zlib1g, libxlsxwriter4")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libc6, libstdc++6, libsdl2-2.0-0, libpng16-16, zlib1g, libxlsxwriter4, libgdk-pixbuf-2.0-0")
 endif()
 include(CPack)

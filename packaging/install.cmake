@@ -16,6 +16,7 @@ install(TARGETS
     quizsmth
     quizrun
     quizres
+    quizimg
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES
     ${QUIZ_PACKAGING_DIR}/quizsmth.desktop
@@ -40,6 +41,7 @@ set(QUIZ_MANUAL_PAGES
     quizsmth.1
     quiz-classroom.1
     quizres.1
+    quizimg.1
 )
 foreach(page ${QUIZ_MANUAL_PAGES})
     string(REGEX REPLACE "^.*\\." "man" section ${page})

@@ -49,8 +49,16 @@ struct Nearest {
     }
 };
 
-float clampLight(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
+// The light a pixel asks for with its neighbours' error may leave 0 to 1; the error is
+// carried on whole, and bounded only so that a colour no mix reaches cannot pile it up.
+constexpr float MAX_OVERSHOOT = 0.5f;
+
+float bounded(float v) {
+    return std::clamp(v, -MAX_OVERSHOOT, 1 + MAX_OVERSHOOT);
+}
+
+Linear inside(const Linear& c) {
+    return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f)};
 }
 
 // Floyd-Steinberg's shares: 7/16 ahead, 3/16 behind below, 5/16 below, 1/16 ahead below.
@@ -81,9 +89,9 @@ std::vector<uint8_t> ditherRows(const ScreenPicture& picture, Nearest& nearest) 
             const size_t at = size_t{1} * y * width + x;
             if (!picture.opaque[at]) continue;
             const Linear& source = picture.light[at];
-            const Linear want{clampLight(source.r + row[x].r), clampLight(source.g + row[x].g),
-                              clampLight(source.b + row[x].b)};
-            const uint8_t entry = nearest.of(want);
+            const Linear want{bounded(source.r + row[x].r), bounded(source.g + row[x].g),
+                              bounded(source.b + row[x].b)};
+            const uint8_t entry = nearest.of(inside(want));
             indices[at] = entry;
             const Linear& got = nearest.entries.light[entry];
             diffuse(row, below, x, ahead, {want.r - got.r, want.g - got.g, want.b - got.b}, width);

@@ -1,10 +1,11 @@
-// The pixels are first gathered into a histogram of cells of the perceptual space, so
-// the choice works on a few hundred weighted colours whatever the picture's size. A colour costs
-// its distance to the nearest colour of the palette; with dithering it may instead be mixed from
-// two palette colours, which costs its distance to the mix (mixed in linear light, as the eye and
-// the dithering mix) plus a share of the mix's grain. The free entries are filled greedily, then
-// improved by swapping one for another EGA colour while that lowers the summed cost (a k-medoids
-// search over the 64 candidates).
+// The pixels are gathered into 8 x 8 x 8 boxes spanning the picture's colours in the
+// perceptual space, so the choice works on at most 512 weighted colours whatever the
+// picture's size. A colour costs its distance to the nearest colour of the palette; with
+// dithering it may instead be mixed from two palette colours, which costs its distance to
+// the mix (mixed in linear light, as the eye and the dithering mix them) plus a share of
+// the mix's grain. The free entries are filled greedily, then improved by swapping one
+// for another EGA colour while that lowers the summed cost (a k-medoids search over the
+// 64 candidates).
 #include "library/picture/palette_choice.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 constexpr int CELLS = 8;              // per axis of the box of the picture's colours
 constexpr int MIX_STEPS = 4;          // the mix of two colours as a polyline of 4 pieces
 constexpr float GRAIN_WEIGHT = 0.1f;  // what a mix's grain costs beside its distance
-constexpr int MAX_SWAP_PASSES = 8;
+constexpr int MAX_SWAP_PASSES = 3;
 constexpr float NEVER = std::numeric_limits<float>::max();
 
 struct Sample {
@@ -98,8 +99,18 @@ struct Mix {
     std::array<Seen, MIX_STEPS + 1> points{};
     std::array<Seen, MIX_STEPS> along{};
     std::array<float, MIX_STEPS> inverseLength{};
-    float grain = 0;  // GRAIN_WEIGHT times the squared distance from p to q
+    float grain = 0;     // GRAIN_WEIGHT times the squared distance from p to q
+    Seen low{}, high{};  // the box around the polyline
 };
+
+float boxDistanceSquared(const Seen& c, const Mix& mix) {
+    auto outside = [](float v, float low, float high) {
+        return v < low ? low - v : v > high ? v - high : 0.0f;
+    };
+    const Seen d{outside(c.l, mix.low.l, mix.high.l), outside(c.a, mix.low.a, mix.high.a),
+                 outside(c.b, mix.low.b, mix.high.b)};
+    return d.l * d.l + d.a * d.a + d.b * d.b;
+}
 
 Mix mixOf(uint8_t p, uint8_t q) {
     Mix mix;
@@ -117,6 +128,13 @@ Mix mixOf(uint8_t p, uint8_t q) {
         mix.inverseLength[k] = length > 0 ? 1 / length : 0;
     }
     mix.grain = GRAIN_WEIGHT * distanceSquared(egaSeen(p), egaSeen(q));
+    mix.low = mix.high = mix.points[0];
+    for (const Seen& point : mix.points) {
+        mix.low = {std::min(mix.low.l, point.l), std::min(mix.low.a, point.a),
+                   std::min(mix.low.b, point.b)};
+        mix.high = {std::max(mix.high.l, point.l), std::max(mix.high.a, point.a),
+                    std::max(mix.high.b, point.b)};
+    }
     return mix;
 }
 
@@ -144,6 +162,7 @@ struct Search {
     std::vector<float> costs;     // (sample * 64 + p) * 64 + q: the root of the squared cost
     std::vector<uint8_t> chosen;  // EGA colours in the palette, kept ones first
     std::vector<float> without;   // sample * 16 + slot: its cost with chosen[slot] left out
+    bool mixing = true;           // pairs count, not only single colours
 
     float pairCost(size_t sample, int p, int q) const {
         return costs[(sample * EGA_COLOURS + p) * EGA_COLOURS + q];
@@ -191,8 +210,9 @@ struct Search {
         double total = 0;
         for (size_t i = 0; i < samples.size(); ++i) {
             float best = std::min(baseline[i * stride], pairCost(i, candidate, candidate));
-            for (size_t k = 0; k < chosen.size(); ++k)
-                if (k != slot) best = std::min(best, pairCost(i, candidate, chosen[k]));
+            if (mixing)
+                for (size_t k = 0; k < chosen.size(); ++k)
+                    if (k != slot) best = std::min(best, pairCost(i, candidate, chosen[k]));
             total += samples[i].weight * best;
         }
         return total;
@@ -228,18 +248,26 @@ Search searchOver(std::vector<Sample> samples, bool mixing) {
         for (int q = p; q < EGA_COLOURS; ++q)
             mixes[p * EGA_COLOURS + q] = mixOf(static_cast<uint8_t>(p), static_cast<uint8_t>(q));
     Search search;
+    search.mixing = mixing;
     search.samples = std::move(samples);
     search.costs.assign(search.samples.size() * EGA_COLOURS * EGA_COLOURS, NEVER);
     for (size_t i = 0; i < search.samples.size(); ++i) {
+        const Seen& colour = search.samples[i].colour;
         float* costs = &search.costs[i * EGA_COLOURS * EGA_COLOURS];
-        for (int p = 0; p < EGA_COLOURS; ++p) {
-            for (int q = p; q < EGA_COLOURS; ++q) {
-                if (p != q && !mixing) continue;
-                const float c =
-                    std::sqrt(mixCost(search.samples[i].colour, mixes[p * EGA_COLOURS + q]));
+        for (int p = 0; p < EGA_COLOURS; ++p)
+            costs[p * EGA_COLOURS + p] =
+                std::sqrt(distanceSquared(colour, egaSeen(static_cast<uint8_t>(p))));
+        if (!mixing) continue;
+        for (int p = 0; p < EGA_COLOURS; ++p)
+            for (int q = p + 1; q < EGA_COLOURS; ++q) {
+                // A mix farther away than either colour alone never counts: skip it.
+                const Mix& mix = mixes[p * EGA_COLOURS + q];
+                const float alone =
+                    std::min(costs[p * EGA_COLOURS + p], costs[q * EGA_COLOURS + q]);
+                if (boxDistanceSquared(colour, mix) >= alone * alone) continue;
+                const float c = std::sqrt(mixCost(colour, mix));
                 costs[p * EGA_COLOURS + q] = costs[q * EGA_COLOURS + p] = c;
             }
-        }
     }
     return search;
 }
@@ -254,6 +282,7 @@ void fillGreedily(Search& search, size_t size) {
 }
 
 void improveBySwaps(Search& search, size_t firstFree) {
+    if (search.samples.empty()) return;  // a wholly transparent picture: nothing to improve
     search.measureWithout();
     for (int pass = 0; pass < MAX_SWAP_PASSES; ++pass) {
         bool swapped = false;

@@ -2,15 +2,38 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace library::picture {
 
 namespace {
 
+// What the loader told while it decoded.
+struct Progress {
+    bool tooLarge = false;
+    std::vector<uint8_t> rowDone;  // per row of the picture, whether pixels reached it
+    int rowsDone = 0;
+};
+
 // A size of 0 x 0 makes every loader stop before it allocates the picture.
-void refuseHuge(GdkPixbufLoader* loader, int width, int height, gpointer tooLarge) {
+void refuseHuge(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+    auto* progress = static_cast<Progress*>(data);
     if (width <= 0 || height <= 0 || int64_t{width} * height > MAX_PIXELS) {
-        *static_cast<bool*>(tooLarge) = true;
+        progress->tooLarge = true;
         gdk_pixbuf_loader_set_size(loader, 0, 0);
+        return;
+    }
+    progress->rowDone.assign(static_cast<size_t>(height), 0);
+}
+
+void countRows(GdkPixbufLoader*, int, int y, int, int height, gpointer data) {
+    auto* progress = static_cast<Progress*>(data);
+    const int rows = static_cast<int>(progress->rowDone.size());
+    for (int row = std::max(y, 0); row < std::min(y + height, rows); ++row) {
+        progress->rowsDone += progress->rowDone[row] == 0;
+        progress->rowDone[row] = 1;
     }
 }
 
@@ -51,16 +74,35 @@ bool copyPixels(const GdkPixbuf* pixbuf, RgbaImage* image) {
     return true;
 }
 
+// The loaders' own complaints about a broken file (criticals and warnings) go nowhere:
+// the callers say in their own words that the file was refused.
+void quietLoaders() {
+    static const bool quiet = [] {
+        g_log_set_handler(
+            "GdkPixbuf", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        return true;
+    }();
+    (void)quiet;
+}
+
 }  // namespace
 
 Decoded decodeWithPixbuf(const char* type, const uint8_t* bytes, size_t size, RgbaImage* image) {
+    quietLoaders();
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
     if (loader == nullptr) return Decoded::UNKNOWN_FORMAT;
-    bool tooLarge = false;
-    g_signal_connect(loader, "size-prepared", G_CALLBACK(refuseHuge), &tooLarge);
+    Progress progress;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(refuseHuge), &progress);
+    g_signal_connect(loader, "area-updated", G_CALLBACK(countRows), &progress);
     const bool fed = feed(loader, bytes, size);
+    // Some loaders hand over what they got of a file that stops short; a picture is
+    // taken only when its pixels reached every row (a GIF's first frame may cover a
+    // part only, and its loader says itself when data is missing).
+    const bool whole = std::strcmp(type, "gif") == 0 ||
+                       progress.rowsDone == static_cast<int>(progress.rowDone.size());
     GdkPixbuf* loaded = gdk_pixbuf_loader_get_pixbuf(loader);
-    GdkPixbuf* upright = fed && !tooLarge && loaded != nullptr
+    GdkPixbuf* upright = fed && whole && !progress.tooLarge && loaded != nullptr
                              ? gdk_pixbuf_apply_embedded_orientation(loaded)
                              : nullptr;
     const bool copied = upright != nullptr && copyPixels(upright, image);
@@ -68,7 +110,7 @@ Decoded decodeWithPixbuf(const char* type, const uint8_t* bytes, size_t size, Rg
     g_object_unref(loader);
     if (copied) return Decoded::OK;
     *image = RgbaImage{};
-    return tooLarge ? Decoded::TOO_LARGE : Decoded::DAMAGED;
+    return progress.tooLarge ? Decoded::TOO_LARGE : Decoded::DAMAGED;
 }
 
 }  // namespace library::picture

@@ -13,7 +13,8 @@ fail() { echo "package: $*" >&2; exit 1; }
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$work"/quiz_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/contents"
-for path in usr/bin/quizrun usr/bin/quizsmth usr/bin/quiz-classroom usr/bin/quizres \
+for path in usr/bin/quizrun usr/bin/quizsmth usr/bin/quiz-classroom usr/bin/quizres usr/bin/quizimg \
+            usr/share/man/man1/quizimg.1.gz usr/share/man/ru/man1/quizimg.1.gz \
             usr/share/applications/quizrun.desktop usr/share/applications/quizsmth.desktop \
             usr/share/icons/hicolor/scalable/apps/quiz.svg \
             usr/share/quiz/demo/quiz_lib.qzl usr/share/quiz/demo/QUIZCONF \
@@ -27,10 +28,11 @@ for path in usr/share/doc/quiz/copyright usr/share/doc/quiz/changelog.gz; do
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libsdl2*) ;; *) fail "Depends lacks SDL2: $depends" ;; esac
+case "$depends" in *libgdk-pixbuf*) ;; *) fail "Depends lacks gdk-pixbuf: $depends" ;; esac
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for program in quizrun quizsmth quiz-classroom quizres; do
+for program in quizrun quizsmth quiz-classroom quizres quizimg; do
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$program" --version) ||
         fail "$program --version failed"
     case "$out" in *"$program"*) ;; *) fail "$program --version says: $out" ;; esac

@@ -39,16 +39,29 @@ pictures=(
 recipes=(
     "FloydSteinberg RGB" "FloydSteinberg Lab" "FloydSteinberg YIQ"
     "Riemersma RGB" "Riemersma Lab" "Riemersma YIQ"
+    "FloydSteinberg most-used" "Riemersma most-used"
 )
 
-# The best of the recipes: 16 colours quantized in a colour space, each moved to its
-# nearest EGA colour, and the picture dithered onto those.
+# The colours of a recipe: 16 quantized in a colour space, each moved to its nearest
+# EGA colour; or ("most-used") the 16 EGA colours that most pixels are nearest to.
+choose() {
+    local space=$1
+    if [ "$space" = most-used ]; then
+        convert source.png +dither -remap ega64.png -format %c histogram:info:- |
+            sort -rn | head -n 16 | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/xc:\1/p' >used.txt
+        convert -size 1x1 $(cat used.txt) +append chosen.png
+        return
+    fi
+    convert source.png -quantize "$space" +dither -colors 16 -unique-colors quantized.png
+    convert quantized.png +dither -remap ega64.png -unique-colors chosen.png
+}
+
+# The best of the recipes: the picture dithered onto the recipe's colours.
 imagemagick() {
     local best="" recipe method space error
     for recipe in "${recipes[@]}"; do
         read -r method space <<<"$recipe"
-        convert source.png -quantize "$space" +dither -colors 16 -unique-colors quantized.png
-        convert quantized.png +dither -remap ega64.png -unique-colors chosen.png
+        choose "$space"
         convert source.png -dither "$method" -remap chosen.png im.png
         error=$("$meter" source.png im.png)
         if [ -z "$best" ] || awk "BEGIN { exit !($error < ${best%% *}) }"; then
@@ -70,7 +83,9 @@ for entry in "${pictures[@]}"; do
     ours=$("$meter" source.png ours.png)
     read -r theirs method space <<<"$(imagemagick)"
     size=$(identify -format '%w × %h' source.png)
-    echo "| $name | $size | $ours | $theirs | -quantize $space, -dither $method |"
+    how="-quantize $space"
+    [ "$space" = most-used ] && how="the 16 EGA colours most used"
+    echo "| $name | $size | $ours | $theirs | $how, -dither $method |"
     awk "BEGIN { exit !($ours >= $theirs) }" && worse=1
 done
 [ "$check" = --check ] && exit $worse

@@ -1,0 +1,216 @@
+// quizimg run as a teacher runs it: pictures of each format made into a 16-colour PCX
+// file (read back with netpbm's pcxtoppm, written elsewhere), the help in the
+// locale's language, and every wrong argument or file refused with its exit code and
+// the old output file left alone.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "library/picture/colour.h"
+#include "library/picture/fit.h"
+#include "tests/demo/netpbm.h"
+#include "tests/library/picture/picture_files.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace picture = library::picture;
+
+scenario::Outcome quizimg(const std::string& folder, std::vector<std::string> args,
+                          const std::string& locale = "C.UTF-8") {
+    return scenario::run({QUIZIMG_PATH, folder, "", std::move(args), {{"LC_ALL", locale}}});
+}
+
+// Four quadrants in four EGA colours: red, blue, yellow and white.
+uint32_t quadrants(int x, int y) {
+    static constexpr uint32_t COLOURS[] = {0xAA0000FFu, 0x0000AAFFu, 0xFFFF55FFu, 0xFFFFFFFFu};
+    return COLOURS[(y >= 60) * 2 + (x >= 80)];
+}
+
+uint32_t rgbAt(const netpbm::Ppm& ppm, int x, int y) {
+    const uint8_t* p = &ppm.rgb[3 * (size_t{1} * y * ppm.width + x)];
+    return uint32_t{p[0]} << 16 | p[1] << 8 | p[2];
+}
+
+TEST(Quizimg, EachFormatBecomesAPcxFileOfTheScreensShape) {
+    const picture::RgbaImage image = picturefiles::imageOf(160, 120, quadrants);
+    const std::string folder = scenario::makeFolder("formats");
+    const std::vector<std::pair<std::string, picturefiles::Bytes>> files = {
+        {"picture.png", picturefiles::encodeAs("png", image)},
+        {"picture.jpg", picturefiles::encodeAs("jpeg", image)},
+        {"picture.bmp", picturefiles::encodeAs("bmp", image)}};
+    for (const auto& [name, bytes] : files) {
+        picturefiles::writeFile(folder + "/" + name, bytes);
+        for (int mode : {0, 1, 2}) {
+            SCOPED_TRACE(name + " mode " + std::to_string(mode));
+            const scenario::Outcome outcome =
+                quizimg(folder, {name, "out.pcx", "--mode", std::to_string(mode), "--no-dither"});
+            ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+            const netpbm::Ppm ppm = netpbm::decodePcx(folder + "/out.pcx");
+            const picture::PixelSize size =
+                picture::fittedSize(160, 120, picture::screenShapeOf(mode));
+            ASSERT_EQ(ppm.width, size.widthPx);
+            ASSERT_EQ(ppm.height, size.heightPx);
+            // Flat EGA colours come out exactly, each quadrant in its own.
+            EXPECT_EQ(rgbAt(ppm, 2, 1), 0xAA0000u);
+            EXPECT_EQ(rgbAt(ppm, ppm.width - 3, 1), 0x0000AAu);
+            EXPECT_EQ(rgbAt(ppm, 2, ppm.height - 2), 0xFFFF55u);
+            EXPECT_EQ(rgbAt(ppm, ppm.width - 3, ppm.height - 2), 0xFFFFFFu);
+        }
+    }
+}
+
+TEST(Quizimg, TransparentPixelsOfAGifBecomeColourZero) {
+    const std::string folder = scenario::makeFolder("gif");
+    picturefiles::writeFile(folder + "/frames.gif", picturefiles::twoFrameGif());
+    const scenario::Outcome outcome = quizimg(folder, {"frames.gif", "out.pcx", "--mode=2"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string pcx = scenario::readFile(folder + "/out.pcx");
+    EXPECT_EQ(pcx.substr(16, 3), std::string(3, '\0')) << "colour 0 is black";
+    const netpbm::Ppm ppm = netpbm::decodePcx(folder + "/out.pcx");
+    ASSERT_EQ(ppm.width, 4);
+    EXPECT_EQ(rgbAt(ppm, 3, 1), 0x000000u);
+    EXPECT_EQ(rgbAt(ppm, 0, 0), 0xFF0000u) << "the first frame's red";
+    EXPECT_EQ(rgbAt(ppm, 1, 0), 0x0000FFu) << "its blue pixel";
+}
+
+// A library of two tasks with the palette entry e = 63 - e and a text line in colour 9:
+// task 0 without pictures, task 1 with a 1 x 1 picture.
+std::string twoTaskLibrary() {
+    auto word = [](std::string& out, int value) {
+        out += static_cast<char>(value & 0xFF);
+        out += static_cast<char>((value >> 8) & 0xFF);
+    };
+    auto record = [&](bool withPicture) {
+        std::string r;
+        word(r, 0);  // frames
+        word(r, 0);  // correct frame
+        word(r, 1);  // display mode
+        r += static_cast<char>(16);
+        for (int e = 0; e < 16; ++e) r += static_cast<char>(63 - e);
+        word(r, withPicture ? 1 : 0);
+        if (withPicture) {
+            word(r, 10);  // x
+            word(r, 20);  // y
+            word(r, 0);
+            word(r, 10);  // the image block: 1 x 1, four plane bytes and the trailer
+            r += std::string("\0\0\0\0\x80\0\0\0\0\0", 10);
+        }
+        word(r, 1);  // lines
+        word(r, 16);
+        word(r, 30);
+        word(r, 9);
+        r += std::string("A\0", 2);
+        return r;
+    };
+    std::string file;
+    word(file, 0);
+    word(file, 2);
+    const std::string first = record(false), second = record(true);
+    file += first + second;
+    const uint32_t entries[] = {4, static_cast<uint32_t>(4 + first.size()),
+                                static_cast<uint32_t>(file.size())};
+    for (uint32_t entry : entries) {
+        word(file, static_cast<int>(entry & 0xFFFF));
+        word(file, static_cast<int>(entry >> 16));
+    }
+    return file;
+}
+
+uint32_t mapEntry(const std::string& pcx, int entry) {
+    const auto* map = reinterpret_cast<const uint8_t*>(pcx.data()) + 16 + 3 * entry;
+    return uint32_t{map[0]} << 16 | map[1] << 8 | map[2];
+}
+
+uint32_t egaColour(int ega) {
+    const std::array<uint8_t, 3> rgb = picture::egaRgb(static_cast<uint8_t>(ega));
+    return uint32_t{rgb[0]} << 16 | rgb[1] << 8 | rgb[2];
+}
+
+// Many colours, so that a free palette would take other ones than the task's.
+uint32_t rainbow(int x, int y) {
+    return static_cast<uint32_t>((x * 4) << 24 | (y * 4) << 16 | ((x + y) * 2) << 8 | 0xFF);
+}
+
+TEST(Quizimg, APictureForATaskTakesItsPaletteOrKeepsItsTextColours) {
+    const std::string folder = scenario::makeFolder("palette_of");
+    scenario::writeFile(folder + "/tasks.qzl", twoTaskLibrary());
+    picturefiles::writeFile(folder + "/rainbow.png",
+                            picturefiles::encodeAs("png", picturefiles::imageOf(64, 64, rainbow)));
+    ASSERT_EQ(quizimg(folder, {"rainbow.png", "with.pcx", "--palette-of", "tasks.qzl:1"}).exitCode,
+              0);
+    const std::string with = scenario::readFile(folder + "/with.pcx");
+    for (int e = 0; e < 16; ++e) EXPECT_EQ(mapEntry(with, e), egaColour(63 - e)) << e;
+    ASSERT_EQ(quizimg(folder, {"rainbow.png", "without.pcx", "--palette-of=tasks.qzl:0"}).exitCode,
+              0);
+    const std::string without = scenario::readFile(folder + "/without.pcx");
+    EXPECT_EQ(mapEntry(without, 0), 0u) << "colour 0 black";
+    EXPECT_EQ(mapEntry(without, 9), egaColour(63 - 9)) << "the text line's colour kept";
+    int taskColours = 0;
+    for (int e = 1; e < 16; ++e) taskColours += mapEntry(without, e) == egaColour(63 - e);
+    EXPECT_LT(taskColours, 8) << "the other entries chosen for the picture";
+}
+
+TEST(Quizimg, HelpSpeaksTheLocalesLanguage) {
+    const std::string folder = scenario::makeFolder("help");
+    const scenario::Outcome english = quizimg(folder, {"--help"});
+    EXPECT_EQ(english.exitCode, 0);
+    EXPECT_EQ(english.output.rfind("Usage: quizimg IN OUT.pcx", 0), 0u) << english.output;
+    EXPECT_NE(english.output.find("--no-dither"), std::string::npos);
+    const scenario::Outcome russian = quizimg(folder, {"-h"}, "ru_RU.UTF-8");
+    EXPECT_EQ(russian.exitCode, 0);
+    EXPECT_EQ(russian.output.rfind("Запуск: quizimg", 0), 0u) << russian.output;
+    EXPECT_NE(russian.output.find("без растрирования"), std::string::npos);
+    const scenario::Outcome version = quizimg(folder, {"--version"});
+    EXPECT_EQ(version.output.rfind("quizimg ", 0), 0u);
+}
+
+struct Refusal {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+};
+
+TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
+    const std::string folder = scenario::makeFolder("refusals");
+    const picture::RgbaImage image = picturefiles::imageOf(160, 120, quadrants);
+    const picturefiles::Bytes png = picturefiles::encodeAs("png", image);
+    picturefiles::writeFile(folder + "/good.png", png);
+    picturefiles::writeFile(folder + "/half.png",
+                            picturefiles::Bytes(png.begin(), png.begin() + png.size() / 2));
+    picturefiles::writeFile(folder + "/huge.png", picturefiles::withSize(png, 5000, 5000));
+    scenario::writeFile(folder + "/notes.txt", "Контрольная работа\n");
+    scenario::writeFile(folder + "/tasks.qzl", twoTaskLibrary());
+    const Refusal refusals[] = {
+        {{"good.png", "old.pcx", "--bogus"}, 2, "unknown or wrong argument --bogus\nUsage:"},
+        {{"good.png", "old.pcx", "--mode", "3"}, 2, "argument --mode 3"},
+        {{"good.png", "old.pcx", "--mode"}, 2, "argument --mode "},
+        {{"good.png"}, 2, "give the picture and the PCX file"},
+        {{"good.png", "old.pcx", "third"}, 2, "argument third"},
+        {{"missing.png", "old.pcx"}, 1, "cannot read missing.png: No such file"},
+        {{".", "old.pcx"}, 1, "cannot read .: Is a directory"},
+        {{"notes.txt", "old.pcx"}, 1, "notes.txt is not a PNG, JPEG, GIF or BMP picture"},
+        {{"half.png", "old.pcx"}, 1, "half.png is damaged"},
+        {{"huge.png", "old.pcx"}, 1, "huge.png is too large"},
+        {{"good.png", "no/such/folder/out.pcx"}, 1, "cannot write no/such/folder/out.pcx"},
+        {{"good.png", "old.pcx", "--palette-of", "lib.qzl"}, 2, "argument --palette-of lib.qzl"},
+        {{"good.png", "old.pcx", "--palette-of", "lib.qzl:x"}, 2, "--palette-of lib.qzl:x"},
+        {{"good.png", "old.pcx", "--palette-of", "none.qzl:0"}, 1, "cannot read none.qzl"},
+        {{"good.png", "old.pcx", "--palette-of", "notes.txt:0"}, 1, "notes.txt is not a task"},
+        {{"good.png", "old.pcx", "--palette-of", "tasks.qzl:2"}, 1, "tasks.qzl has no task 2"},
+    };
+    for (const Refusal& r : refusals) {
+        scenario::writeFile(folder + "/old.pcx", "old");
+        const scenario::Outcome outcome = quizimg(folder, r.args);
+        SCOPED_TRACE(r.args[0] + (r.args.size() > 2 ? " " + r.args[2] : ""));
+        EXPECT_EQ(outcome.exitCode, r.exitCode);
+        EXPECT_NE(outcome.errors.find(r.says), std::string::npos) << outcome.errors;
+        EXPECT_EQ(scenario::readFile(folder + "/old.pcx"), "old");
+    }
+    const scenario::Outcome russian = quizimg(folder, {"notes.txt", "old.pcx"}, "ru_RU.UTF-8");
+    EXPECT_NE(russian.errors.find("notes.txt — не рисунок"), std::string::npos) << russian.errors;
+}
+
+}  // namespace
