@@ -20,7 +20,7 @@ namespace library::picture {
 namespace {
 
 constexpr int CELLS = 8;              // per axis of the box of the picture's colours
-constexpr int MIX_STEPS = 4;          // the mix of two colours as a polyline of 4 pieces
+constexpr int MIX_STEPS = 3;          // the mix of two colours as a polyline of 3 pieces
 constexpr float GRAIN_WEIGHT = 0.1f;  // what a mix's grain costs beside its distance
 constexpr int MAX_SWAP_PASSES = 3;
 constexpr float NEVER = std::numeric_limits<float>::max();
@@ -159,13 +159,15 @@ float mixCost(const Seen& c, const Mix& mix) {
 // search over them.
 struct Search {
     std::vector<Sample> samples;
-    std::vector<float> costs;     // (sample * 64 + p) * 64 + q: the root of the squared cost
+    // (p * samples + sample) * 64 + q: the root of the squared cost; a candidate's costs
+    // for all samples lie together, as the search reads them.
+    std::vector<float> costs;
     std::vector<uint8_t> chosen;  // EGA colours in the palette, kept ones first
     std::vector<float> without;   // sample * 16 + slot: its cost with chosen[slot] left out
     bool mixing = true;           // pairs count, not only single colours
 
     float pairCost(size_t sample, int p, int q) const {
-        return costs[(sample * EGA_COLOURS + p) * EGA_COLOURS + q];
+        return costs[(p * samples.size() + sample) * EGA_COLOURS + q];
     }
 
     bool isChosen(int candidate) const {
@@ -251,22 +253,22 @@ Search searchOver(std::vector<Sample> samples, bool mixing) {
     search.mixing = mixing;
     search.samples = std::move(samples);
     search.costs.assign(search.samples.size() * EGA_COLOURS * EGA_COLOURS, NEVER);
-    for (size_t i = 0; i < search.samples.size(); ++i) {
+    const size_t count = search.samples.size();
+    auto at = [&](int p, size_t i, int q) -> float& {
+        return search.costs[(p * count + i) * EGA_COLOURS + q];
+    };
+    for (size_t i = 0; i < count; ++i) {
         const Seen& colour = search.samples[i].colour;
-        float* costs = &search.costs[i * EGA_COLOURS * EGA_COLOURS];
         for (int p = 0; p < EGA_COLOURS; ++p)
-            costs[p * EGA_COLOURS + p] =
-                std::sqrt(distanceSquared(colour, egaSeen(static_cast<uint8_t>(p))));
+            at(p, i, p) = std::sqrt(distanceSquared(colour, egaSeen(static_cast<uint8_t>(p))));
         if (!mixing) continue;
         for (int p = 0; p < EGA_COLOURS; ++p)
             for (int q = p + 1; q < EGA_COLOURS; ++q) {
                 // A mix farther away than either colour alone never counts: skip it.
                 const Mix& mix = mixes[p * EGA_COLOURS + q];
-                const float alone =
-                    std::min(costs[p * EGA_COLOURS + p], costs[q * EGA_COLOURS + q]);
+                const float alone = std::min(at(p, i, p), at(q, i, q));
                 if (boxDistanceSquared(colour, mix) >= alone * alone) continue;
-                const float c = std::sqrt(mixCost(colour, mix));
-                costs[p * EGA_COLOURS + q] = costs[q * EGA_COLOURS + p] = c;
+                at(p, i, q) = at(q, i, p) = std::sqrt(mixCost(colour, mix));
             }
     }
     return search;
