@@ -126,6 +126,8 @@ void putImage(int left, int top, const void* image, int op) {
     raster::Planes planes = raster::planes();
     int firstRow = std::max(0, -top), lastRow = std::min(shape.height, screenHeightPx() - top) - 1;
     for (int row = firstRow; row <= lastRow; ++row) {
+        vga::markChanged(static_cast<uint32_t>((top + row) * vga::BYTES_PER_ROW + first / 8),
+                         static_cast<uint32_t>(last / 8 - first / 8 + 1));
         for (int p = 0; p < vga::PLANES; ++p) {
             uint8_t* target = planes.plane[p] + (top + row) * vga::BYTES_PER_ROW;
             putStrip(target, left, first, last, block + stripOffset(shape, row, p), shape, op);

@@ -29,7 +29,7 @@ uint8_t columnMask(int left, int right) {
 
 Planes planes() {
     Planes result;
-    for (int p = 0; p < vga::PLANES; ++p) result.plane[p] = vga::plane(p);
+    for (int p = 0; p < vga::PLANES; ++p) result.plane[p] = vga::planeForDrawing(p);
     return result;
 }
 
@@ -41,6 +41,7 @@ void plot(const Planes& planes, int x, int y, int colour, int op) {
     if (!visible(x, y)) return;
     uint32_t offset = offsetOf(x, y);
     uint8_t bit = bitOf(x);
+    vga::markChanged(offset, 1);
     for (int p = 0; p < vga::PLANES; ++p) {
         uint8_t& byte = planes.plane[p][offset];
         bool set = (colour >> p) & 1;
@@ -68,6 +69,7 @@ void fillSpan(const Planes& planes, int y, int left, int right, uint8_t pattern,
     right = std::min(right, SCREEN_WIDTH_PX - 1);
     if (y < 0 || y >= screenHeightPx() || left > right) return;
     int first = left / 8, last = right / 8;
+    vga::markChanged(offsetOf(left, y), static_cast<uint32_t>(last - first + 1));
     for (int p = 0; p < vga::PLANES; ++p) {
         uint8_t value = (colour >> p) & 1 ? pattern : 0;
         uint8_t* row = planes.plane[p] + offsetOf(0, y);

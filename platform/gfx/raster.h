@@ -1,6 +1,7 @@
 #pragma once
 // Pixels and spans written straight into the four display planes, clipped to the
-// screen, for the drawing files of the gfx unit. The controller's registers are left alone.
+// screen, for the drawing files of the gfx unit; each marks the bytes it writes changed.
+// The controller's registers are left alone.
 #include <cstdint>
 
 #include "platform/gfx/graphics.h"
@@ -12,7 +13,8 @@ struct Planes {
     uint8_t* plane[vga::PLANES] = {};
 };
 
-// The planes for one drawing operation.
+// The planes for one drawing operation; a writer that does not go through plot or
+// fillSpan marks what it writes with vga::markChanged.
 Planes planes();
 bool visible(int x, int y);
 // Sets the pixel to colour (COPY_PUT) or flips the bits colour has (XOR_PUT).

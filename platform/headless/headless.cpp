@@ -12,7 +12,7 @@ void noWait(int64_t) {}
 }  // namespace
 
 void makeFrontend(machine::Frontend* frontend) {
-    *frontend = {nothing, noWait, nothing, nothing, nothing, nothing};
+    *frontend = {nothing, nothing, noWait, nothing, nothing, nothing, nothing};
 }
 
 }  // namespace headless

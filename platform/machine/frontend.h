@@ -5,10 +5,17 @@
 
 namespace machine {
 
+// The screen is shown only where the program waits (for the clock, a key or the next
+// frame), never at a mere look, so that a step which erases and draws again is seen whole.
 struct Frontend {
     // Takes in pending host events without waiting (keys go to bios::storeKey).
     void (*pollEvents)();
-    // Sleeps until the host clock reaches deadlineMs (0x7FFF... for none) or an event comes.
+    // A look at the keyboard or clock that found nothing new: lets the host run for about
+    // a millisecond. Shows the screen only when a change has gone unshown for long, for
+    // a program that looks without ever waiting.
+    void (*idleLook)();
+    // Sleeps until the host clock reaches deadlineMs (0x7FFF... for none) or an event
+    // comes, showing the screen if it changed (at most once per frame).
     void (*waitEvents)(int64_t deadlineMs);
     // Shows the screen if it changed since it was last shown (at most once per frame).
     void (*present)();

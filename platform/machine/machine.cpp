@@ -20,11 +20,15 @@ void sleepUntilHost(int64_t deadlineMs) {
     if (waitMs > 0) usleep(static_cast<useconds_t>(waitMs > 100 ? 100000 : waitMs * 1000));
 }
 
+void sleepAMoment() {
+    sleepUntilHost(timebase::hostNowMs() + 1);
+}
+
 void nothing() {}
 
 struct Machine {
     Video video = Video::WINDOW;
-    Frontend frontend = {nothing, sleepUntilHost, nothing, nothing, nothing, nothing};
+    Frontend frontend = {nothing, sleepAMoment, sleepUntilHost, nothing, nothing, nothing, nothing};
     void (*closeHandler)() = nullptr;
     void (*endOfRun)() = nullptr;
     FILE* log = nullptr;

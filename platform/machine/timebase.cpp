@@ -9,10 +9,8 @@ namespace timebase {
 
 namespace {
 
-constexpr int64_t IDLE_LOOK_MS = 1;
-
 void hostIdleLook() {
-    machine::activeFrontend().waitEvents(hostNowMs() + IDLE_LOOK_MS);
+    machine::activeFrontend().idleLook();
 }
 
 void hostSleepUntil(int64_t deadlineMs) {

@@ -44,9 +44,14 @@ struct Adapter {
     TextCell cells[TEXT_ROWS * TEXT_COLUMNS] = {};
     int cursorRow = 0;
     int cursorColumn = 0;
-    uint32_t changes = 0;
+    TileChanges changes;
 };
 
 extern Adapter adapter;
+
+// Marks every tile changed (palette, DAC, display).
+void markAll();
+// Marks the two tiles of a text cell changed.
+void markCell(int row, int column);
 
 }  // namespace vga

@@ -8,7 +8,7 @@ namespace vga {
 void setPaletteRegister(int index, uint8_t value) {
     assert(index >= 0 && index < 16 && "vga::setPaletteRegister: index must be 0 to 15");
     adapter.palette[index] = value & 0x3F;
-    ++adapter.changes;
+    markAll();
 }
 
 uint8_t paletteRegister(int index) {
@@ -20,7 +20,7 @@ void setDacEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
     assert(index >= 0 && index < 256 && "vga::setDacEntry: index must be 0 to 255");
     adapter.dac[index] = {static_cast<uint8_t>(red & 0x3F), static_cast<uint8_t>(green & 0x3F),
                           static_cast<uint8_t>(blue & 0x3F)};
-    ++adapter.changes;
+    markAll();
 }
 
 uint32_t dacRgb(int index) {
@@ -35,7 +35,7 @@ uint32_t dacRgb(int index) {
 void resetPalette() {
     adapter.palette = PALETTE_RESET;
     adapter.dac = egaDac();
-    ++adapter.changes;
+    markAll();
 }
 
 }  // namespace vga

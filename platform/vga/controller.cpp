@@ -116,12 +116,17 @@ void writeMemory(uint32_t offset, uint8_t value) {
         if (!((mapMask >> p) & 1)) continue;
         adapter.planes[p][offset] = mode == 1 ? adapter.latches[p] : planeByte(mode, value, p);
     }
-    ++adapter.changes;
+    markChanged(offset, 1);
 }
 
 uint8_t* plane(int index) {
     assert(index >= 0 && index < PLANES && "vga::plane: plane index must be 0 to 3");
-    ++adapter.changes;
+    markAll();
+    return adapter.planes[index];
+}
+
+uint8_t* planeForDrawing(int index) {
+    assert(index >= 0 && index < PLANES && "vga::planeForDrawing: plane index must be 0 to 3");
     return adapter.planes[index];
 }
 
@@ -140,10 +145,6 @@ void resetController() {
     adapter.sequencer = SEQUENCER_RESET;
     adapter.graphicsIndex = 0;
     adapter.sequencerIndex = 0;
-}
-
-uint32_t changeCount() {
-    return adapter.changes;
 }
 
 }  // namespace vga

@@ -17,13 +17,20 @@ void paletteRgb(uint32_t* colours) {
     for (int i = 0; i < 16; ++i) colours[i] = dacRgb(adapter.palette[i]);
 }
 
-void renderGraphics(uint32_t* pixels, const uint32_t* colours) {
-    for (int y = 0; y < adapter.heightPx; ++y) {
-        for (int column = 0; column < BYTES_PER_ROW; ++column) {
+// The region of the screen being converted and where its pixels go.
+struct Region {
+    int leftPx, topPx, rightPx, bottomPx;
+    uint32_t* out;
+    int pitchPx;
+};
+
+void renderGraphics(const Region& r, const uint32_t* colours) {
+    for (int y = r.topPx; y < r.bottomPx; ++y) {
+        uint32_t* out = r.out + (y - r.topPx) * r.pitchPx;
+        for (int column = r.leftPx / 8; column < r.rightPx / 8; ++column) {
             uint32_t offset = static_cast<uint32_t>(y * BYTES_PER_ROW + column);
             uint8_t p0 = adapter.planes[0][offset], p1 = adapter.planes[1][offset];
             uint8_t p2 = adapter.planes[2][offset], p3 = adapter.planes[3][offset];
-            uint32_t* out = pixels + y * WIDTH_PX + column * 8;
             for (int bit = 7; bit >= 0; --bit) {
                 int colour = ((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) |
                              (((p2 >> bit) & 1) << 2) | (((p3 >> bit) & 1) << 3);
@@ -34,24 +41,20 @@ void renderGraphics(uint32_t* pixels, const uint32_t* colours) {
 }
 
 // Attribute bits 0-3 the foreground, 4-6 the background; bit 7 (blink) is shown steady.
-void renderCell(uint32_t* pixels, int row, int column, const uint32_t* colours, bool cursor) {
-    const TextCell& cell = adapter.cells[row * TEXT_COLUMNS + column];
-    uint32_t foreground = colours[cell.attribute & 0x0F];
-    uint32_t background = colours[(cell.attribute >> 4) & 0x07];
-    const uint8_t* glyph = fonts::ROM_8X16 + cell.character * CELL_HEIGHT_PX;
-    for (int y = 0; y < CELL_HEIGHT_PX; ++y) {
-        uint8_t bits = glyph[y];
-        if (cursor && y >= CURSOR_FIRST_ROW) bits = 0xFF;
-        uint32_t* out = pixels + (row * CELL_HEIGHT_PX + y) * WIDTH_PX + column * 8;
-        for (int bit = 7; bit >= 0; --bit) *out++ = (bits >> bit) & 1 ? foreground : background;
-    }
-}
-
-void renderText(uint32_t* pixels, const uint32_t* colours) {
-    for (int row = 0; row < TEXT_ROWS; ++row) {
-        for (int column = 0; column < TEXT_COLUMNS; ++column) {
+// The cursor underlines its cell.
+void renderText(const Region& r, const uint32_t* colours) {
+    for (int y = r.topPx; y < r.bottomPx; ++y) {
+        int row = y / CELL_HEIGHT_PX;
+        int glyphRow = y % CELL_HEIGHT_PX;
+        uint32_t* out = r.out + (y - r.topPx) * r.pitchPx;
+        for (int column = r.leftPx / 8; column < r.rightPx / 8; ++column) {
+            const TextCell& cell = adapter.cells[row * TEXT_COLUMNS + column];
+            uint32_t foreground = colours[cell.attribute & 0x0F];
+            uint32_t background = colours[(cell.attribute >> 4) & 0x07];
+            uint8_t bits = fonts::ROM_8X16[cell.character * CELL_HEIGHT_PX + glyphRow];
             bool cursor = row == adapter.cursorRow && column == adapter.cursorColumn;
-            renderCell(pixels, row, column, colours, cursor);
+            if (cursor && glyphRow >= CURSOR_FIRST_ROW) bits = 0xFF;
+            for (int bit = 7; bit >= 0; --bit) *out++ = (bits >> bit) & 1 ? foreground : background;
         }
     }
 }
@@ -64,7 +67,7 @@ void setDisplay(Display display, int heightPx) {
            "vga::setDisplay: text is 400 rows high, graphics 200, 350 or 480");
     adapter.display = display;
     adapter.heightPx = heightPx;
-    ++adapter.changes;
+    markAll();
 }
 
 Display display() {
@@ -76,14 +79,15 @@ int heightPx() {
 }
 
 TextCell* textCells() {
-    ++adapter.changes;
+    markChanged(0, TEXT_ROWS * CELL_HEIGHT_PX * BYTES_PER_ROW);
     return adapter.cells;
 }
 
 void setTextCursor(int row, int column) {
+    markCell(adapter.cursorRow, adapter.cursorColumn);
     adapter.cursorRow = row;
     adapter.cursorColumn = column;
-    ++adapter.changes;
+    markCell(row, column);
 }
 
 void textCursor(int* row, int* column) {
@@ -92,12 +96,20 @@ void textCursor(int* row, int* column) {
 }
 
 void renderRgb(uint32_t* pixels) {
+    renderRgbRect(0, 0, WIDTH_PX, adapter.heightPx, pixels, WIDTH_PX);
+}
+
+void renderRgbRect(int leftPx, int topPx, int rightPx, int bottomPx, uint32_t* out, int pitchPx) {
+    assert(leftPx % 8 == 0 && rightPx % 8 == 0 && 0 <= leftPx && rightPx <= WIDTH_PX &&
+           0 <= topPx && bottomPx <= adapter.heightPx &&
+           "vga::renderRgbRect: the columns are whole bytes of a row, the rows on the screen");
     uint32_t colours[16];
     paletteRgb(colours);
+    Region region{leftPx, topPx, rightPx, bottomPx, out, pitchPx};
     if (adapter.display == Display::TEXT) {
-        renderText(pixels, colours);
+        renderText(region, colours);
     } else {
-        renderGraphics(pixels, colours);
+        renderGraphics(region, colours);
     }
 }
 

@@ -13,6 +13,12 @@ constexpr int BYTES_PER_ROW = 80;
 constexpr int WIDTH_PX = 640;
 constexpr int TEXT_COLUMNS = 80;
 constexpr int TEXT_ROWS = 25;
+constexpr int MAX_HEIGHT_PX = 480;
+// What changed since the screen was last shown is kept per tile of 8 x 8 pixels: one
+// byte of each plane over 8 scan lines, a text cell's upper or lower half.
+constexpr int TILE_PX = 8;
+constexpr int TILE_COLUMNS = WIDTH_PX / TILE_PX;
+constexpr int TILE_ROWS = MAX_HEIGHT_PX / TILE_PX;
 
 // Port numbers the programs write.
 constexpr uint16_t SEQ_INDEX = 0x3C4;
@@ -24,9 +30,9 @@ constexpr uint16_t GC_DATA = 0x3CF;
 constexpr uint8_t GC_SET_RESET = 0;
 constexpr uint8_t GC_ENABLE_SET_RESET = 1;
 constexpr uint8_t GC_COLOR_COMPARE = 2;
-constexpr uint8_t GC_DATA_ROTATE = 3;   // bits 0-2 rotate count, bits 3-4 function select
+constexpr uint8_t GC_DATA_ROTATE = 3;  // bits 0-2 rotate count, bits 3-4 function select
 constexpr uint8_t GC_READ_MAP = 4;
-constexpr uint8_t GC_MODE = 5;          // bits 0-1 write mode, bit 3 read mode
+constexpr uint8_t GC_MODE = 5;  // bits 0-1 write mode, bit 3 read mode
 constexpr uint8_t GC_MISC = 6;
 constexpr uint8_t GC_COLOR_DONT_CARE = 7;
 constexpr uint8_t GC_BIT_MASK = 8;
@@ -53,9 +59,13 @@ uint8_t readMemory(uint32_t offset);
 void writeMemory(uint32_t offset, uint8_t value);
 
 // The raw bytes of one plane, for whole-screen work that bypasses the controller
-// (clearing, image save and restore, conversion to pixels). Each call counts as a change
-// of the screen, since the caller may write through the pointer.
+// (clearing, loading a picture). Each call marks the whole screen changed, since the
+// caller may write anywhere through the pointer.
 uint8_t* plane(int index);
+// The same bytes for a drawing library that marks what it writes with markChanged.
+uint8_t* planeForDrawing(int index);
+// Marks the tiles of plane bytes offset to offset + count - 1 changed.
+void markChanged(uint32_t offset, uint32_t count);
 
 // The controller's registers as last written, for code that must save and restore them.
 uint8_t graphicsRegister(uint8_t index);
@@ -70,26 +80,37 @@ void setPaletteRegister(int index, uint8_t value);
 uint8_t paletteRegister(int index);
 // The 256-entry DAC, loaded with the standard 64 EGA colours at power-on; values 0-63 a component.
 void setDacEntry(int index, uint8_t red, uint8_t green, uint8_t blue);
-uint32_t dacRgb(int index);   // 0x00RRGGBB scaled to 8 bits
+uint32_t dacRgb(int index);  // 0x00RRGGBB scaled to 8 bits
 // Loads the power-on palette registers and the 64 EGA colours into the DAC.
 void resetPalette();
 
 // What the monitor shows: text cells or the graphics planes of heightPx rows.
 void setDisplay(Display display, int heightPx);
 Display display();
-int heightPx();   // 200, 350, 480 in graphics; 400 in text (8 x 16 cells)
+int heightPx();  // 200, 350, 480 in graphics; 400 in text (8 x 16 cells)
 
 // Text-mode cells and the hardware cursor.
-TextCell* textCells();   // TEXT_ROWS * TEXT_COLUMNS, row by row; counts as a change
+TextCell* textCells();  // TEXT_ROWS * TEXT_COLUMNS, row by row; marks them all changed
 // The text cursor is drawn as an underline of its cell; a row or column off the screen hides it.
 void setTextCursor(int row, int column);
 void textCursor(int* row, int* column);
 
-// Counts every change of what the screen shows, so a front end presents only when it moved.
-uint32_t changeCount();
+// The tiles that changed since the last takeChanges: writes mark what they touch; the
+// palette, the DAC and the display mark every tile.
+struct TileChanges {
+    bool any = false;
+    bool tiles[TILE_ROWS][TILE_COLUMNS] = {};
+};
+// Whether any tile changed since the last takeChanges.
+bool screenChanged();
+// Copies the changes into *changes and starts counting anew.
+void takeChanges(TileChanges* changes);
 
 // Converts the screen to 0x00RRGGBB pixels, one per pixel of the mode (text: 640 x 400
 // with the 8 x 16 font). pixels must hold WIDTH_PX * heightPx() values.
 void renderRgb(uint32_t* pixels);
+// Converts columns leftPx to rightPx - 1 (multiples of 8) of rows topPx to bottomPx - 1
+// alone: pixel (x, y) goes to out[(y - topPx) * pitchPx + x - leftPx].
+void renderRgbRect(int leftPx, int topPx, int rightPx, int bottomPx, uint32_t* out, int pitchPx);
 
 }  // namespace vga

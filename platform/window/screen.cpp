@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "platform/vga/vga.h"
 #include "platform/window/fit.h"
@@ -12,13 +14,10 @@
 namespace window {
 namespace {
 
-constexpr int MAX_HEIGHT_PX = 480;
-// The screen is compared and shown in tiles, so a small change (a moving outline)
+// The window takes the adapter's changed tiles, converts only those, and uploads the
+// ones whose pixels differ from what it showed, so a small change (a moving outline)
 // costs only the tiles it touches.
-constexpr int TILE_WIDTH_PX = 32;
-constexpr int TILE_HEIGHT_PX = 16;
-constexpr int TILE_COLUMNS = vga::WIDTH_PX / TILE_WIDTH_PX;
-constexpr int MAX_TILE_ROWS = MAX_HEIGHT_PX / TILE_HEIGHT_PX;
+constexpr int TILE_PX = vga::TILE_PX;
 constexpr int MAX_WINDOW_WIDTH_PX = 32768;  // the X11 limit
 
 struct Screen {
@@ -26,26 +25,19 @@ struct Screen {
     int frameHeightPx = 0;
     int targetWidthPx = 0;  // the window surface drawn last
     int targetHeightPx = 0;
-    uint32_t shownChange = 0;
     bool invalid = true;  // the whole window must be drawn again
     uint64_t shownAtMs = 0;
-    // The frame being drawn and the one drawn before it, which it is compared with.
-    uint32_t frames[2][vga::WIDTH_PX * MAX_HEIGHT_PX] = {};
-    int current = 0;
+    uint32_t frame[vga::WIDTH_PX * vga::MAX_HEIGHT_PX] = {};  // what the window shows
+    uint32_t strip[vga::WIDTH_PX * TILE_PX] = {};             // one tile row, converted anew
+    vga::TileChanges changes;
+    bool differs[vga::TILE_COLUMNS] = {};            // tiles of the row whose pixels moved
     int16_t columnSource[MAX_WINDOW_WIDTH_PX] = {};  // for each window column of the monitor
     int columnsWidthPx = 0;                          // the monitor width they are for
-    SDL_Rect updates[TILE_COLUMNS * MAX_TILE_ROWS] = {};
+    SDL_Rect updates[vga::TILE_COLUMNS * vga::TILE_ROWS] = {};
     uint32_t line[MAX_WINDOW_WIDTH_PX] = {};  // one scaled row on its way to the window
 };
 
 Screen screen;
-
-uint32_t* frame() {
-    return screen.frames[screen.current];
-}
-uint32_t* shown() {
-    return screen.frames[1 - screen.current];
-}
 
 // The first window is the largest of 2, 1.5 and 1 times 640 x 480 that fits the desktop.
 void initialSize(int* widthPx, int* heightPx) {
@@ -58,22 +50,39 @@ void initialSize(int* widthPx, int* heightPx) {
     }
 }
 
-// Tile rows run down from the top; the last one of 200 or 350 rows is cut short.
+// Tile rows run down from the top; the last one of 350 rows is cut short.
 int tileRows() {
-    return (screen.frameHeightPx + TILE_HEIGHT_PX - 1) / TILE_HEIGHT_PX;
+    return (screen.frameHeightPx + TILE_PX - 1) / TILE_PX;
 }
 int tileHeightPx(int row) {
-    int remainingPx = screen.frameHeightPx - row * TILE_HEIGHT_PX;
-    return remainingPx < TILE_HEIGHT_PX ? remainingPx : TILE_HEIGHT_PX;
+    int remainingPx = screen.frameHeightPx - row * TILE_PX;
+    return remainingPx < TILE_PX ? remainingPx : TILE_PX;
 }
 
-bool tileChanged(int column, int row) {
-    int top = row * TILE_HEIGHT_PX;
-    for (int y = top; y < top + tileHeightPx(row); ++y) {
-        size_t offset = static_cast<size_t>(y) * vga::WIDTH_PX + column * TILE_WIDTH_PX;
-        if (std::memcmp(frame() + offset, shown() + offset, TILE_WIDTH_PX * 4) != 0) return true;
+// Converts the changed tiles of a row into the strip, then copies into the frame those
+// whose pixels differ from it, marking them in screen.differs.
+void refreshRow(int row) {
+    const bool* changed = screen.changes.tiles[row];
+    int top = row * TILE_PX;
+    int heightPx = tileHeightPx(row);
+    std::fill(std::begin(screen.differs), std::end(screen.differs), false);
+    for (int first = 0; first < vga::TILE_COLUMNS; ++first) {
+        if (!changed[first]) continue;
+        int end = first + 1;
+        while (end < vga::TILE_COLUMNS && changed[end]) ++end;
+        vga::renderRgbRect(first * TILE_PX, top, end * TILE_PX, top + heightPx,
+                           screen.strip + first * TILE_PX, vga::WIDTH_PX);
+        for (int column = first; column < end; ++column) {
+            for (int y = 0; y < heightPx; ++y) {
+                const uint32_t* fresh = screen.strip + y * vga::WIDTH_PX + column * TILE_PX;
+                uint32_t* old = screen.frame + (top + y) * vga::WIDTH_PX + column * TILE_PX;
+                if (std::memcmp(fresh, old, TILE_PX * 4) == 0) continue;
+                std::memcpy(old, fresh, TILE_PX * 4);
+                screen.differs[column] = true;
+            }
+        }
+        first = end;
     }
-    return false;
 }
 
 // Nearest scaling with the source pixel taken at each window pixel's centre: window
@@ -86,26 +95,39 @@ int firstTargetOf(int s, int sourceExtent, int extent) {
     return static_cast<int>((2LL * s * extent + sourceExtent - 1) / (2LL * sourceExtent));
 }
 
-// Scales columns [first, last) of a tile row into the window; the window rectangle drawn.
+// Scales tile columns [first, last) of a tile row into the window; the window
+// rectangle drawn. Window rows that show the same source row are copied.
 SDL_Rect drawRun(SDL_Surface* target, Rect monitor, int first, int last, int row) {
     int heightPx = screen.frameHeightPx;
-    int x0 = firstTargetOf(first * TILE_WIDTH_PX, vga::WIDTH_PX, monitor.width);
-    int x1 = firstTargetOf(last * TILE_WIDTH_PX, vga::WIDTH_PX, monitor.width);
-    int y0 = firstTargetOf(row * TILE_HEIGHT_PX, heightPx, monitor.height);
-    int y1 = firstTargetOf(row * TILE_HEIGHT_PX + tileHeightPx(row), heightPx, monitor.height);
+    int x0 = firstTargetOf(first * TILE_PX, vga::WIDTH_PX, monitor.width);
+    int x1 = firstTargetOf(last * TILE_PX, vga::WIDTH_PX, monitor.width);
+    int y0 = firstTargetOf(row * TILE_PX, heightPx, monitor.height);
+    int y1 = firstTargetOf(row * TILE_PX + tileHeightPx(row), heightPx, monitor.height);
     int bytesPerPixel = target->format->BytesPerPixel;
+    bool sameFormat = target->format->format == SDL_PIXELFORMAT_RGB888;
+    int sourceRow = -1;
+    uint8_t* previous = nullptr;
     for (int y = y0; y < y1; ++y) {
-        const uint32_t* line = frame() + sourceOf(y, heightPx, monitor.height) * vga::WIDTH_PX;
-        for (int x = x0; x < x1; ++x) screen.line[x - x0] = line[screen.columnSource[x]];
         auto* to = static_cast<uint8_t*>(target->pixels) + (monitor.y + y) * target->pitch +
                    (monitor.x + x0) * bytesPerPixel;
-        SDL_ConvertPixels(x1 - x0, 1, SDL_PIXELFORMAT_RGB888, screen.line, (x1 - x0) * 4,
-                          target->format->format, to, target->pitch);
+        int source = sourceOf(y, heightPx, monitor.height);
+        if (source == sourceRow) {
+            std::memcpy(to, previous, static_cast<size_t>((x1 - x0) * bytesPerPixel));
+            continue;
+        }
+        sourceRow = source;
+        previous = to;
+        const uint32_t* line = screen.frame + source * vga::WIDTH_PX;
+        uint32_t* scaled = sameFormat ? reinterpret_cast<uint32_t*>(to) : screen.line;
+        for (int x = x0; x < x1; ++x) scaled[x - x0] = line[screen.columnSource[x]];
+        if (!sameFormat)
+            SDL_ConvertPixels(x1 - x0, 1, SDL_PIXELFORMAT_RGB888, screen.line, (x1 - x0) * 4,
+                              target->format->format, to, target->pitch);
     }
     return SDL_Rect{monitor.x + x0, monitor.y + y0, x1 - x0, y1 - y0};
 }
 
-// Draws the changed tiles (all after invalidate) and returns how many rectangles changed.
+// Draws every tile (whole) or those whose pixels changed; how many rectangles it drew.
 int drawTiles(SDL_Surface* target, bool whole) {
     Rect monitor = fitMonitor(target->w, target->h);
     if (monitor.width != screen.columnsWidthPx) {
@@ -116,10 +138,15 @@ int drawTiles(SDL_Surface* target, bool whole) {
     }
     int count = 0;
     for (int row = 0; row < tileRows(); ++row) {
-        for (int column = 0; column < TILE_COLUMNS; ++column) {
-            if (!whole && !tileChanged(column, row)) continue;
+        if (whole) {
+            screen.updates[count++] = drawRun(target, monitor, 0, vga::TILE_COLUMNS, row);
+            continue;
+        }
+        refreshRow(row);
+        for (int column = 0; column < vga::TILE_COLUMNS; ++column) {
+            if (!screen.differs[column]) continue;
             int last = column + 1;
-            while (last < TILE_COLUMNS && (whole || tileChanged(last, row))) ++last;
+            while (last < vga::TILE_COLUMNS && screen.differs[last]) ++last;
             screen.updates[count++] = drawRun(target, monitor, column, last, row);
             column = last;
         }
@@ -129,24 +156,28 @@ int drawTiles(SDL_Surface* target, bool whole) {
 
 void draw(uint64_t nowMs) {
     int heightPx = vga::heightPx();
-    assert(heightPx > 0 && heightPx <= MAX_HEIGHT_PX &&
+    assert(heightPx > 0 && heightPx <= vga::MAX_HEIGHT_PX &&
            "the adapter reports an unknown mode height");
-    screen.shownChange = vga::changeCount();
     screen.shownAtMs = nowMs;
+    vga::takeChanges(&screen.changes);
     SDL_Surface* target = SDL_GetWindowSurface(screen.window);
-    if (target == nullptr || target->w > MAX_WINDOW_WIDTH_PX || target->h < 3) return;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    vga::renderRgb(frame());
+    bool drawable = target != nullptr && target->w <= MAX_WINDOW_WIDTH_PX && target->h >= 3;
+    if (!drawable || (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)) {
+        screen.invalid = true;  // the changes just taken are drawn with the rest later
+        return;
+    }
     bool whole = screen.invalid || heightPx != screen.frameHeightPx ||
                  target->w != screen.targetWidthPx || target->h != screen.targetHeightPx;
     screen.frameHeightPx = heightPx;
     screen.targetWidthPx = target->w;
     screen.targetHeightPx = target->h;
     screen.invalid = false;
-    if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    if (whole) {
+        vga::renderRgb(screen.frame);
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    }
     int count = drawTiles(target, whole);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    screen.current = 1 - screen.current;
     if (whole)
         SDL_UpdateWindowSurface(screen.window);
     else if (count > 0)
@@ -178,15 +209,15 @@ void closeScreen() {
     screen.window = nullptr;
 }
 
-uint64_t showScreen(uint64_t nowMs) {
-    if (!screen.invalid && screen.shownChange == vga::changeCount()) return 0;
-    if (nowMs - screen.shownAtMs < FRAME_MS) return screen.shownAtMs + FRAME_MS;
+uint64_t showScreen(uint64_t nowMs, uint64_t minIntervalMs) {
+    if (!screen.invalid && !vga::screenChanged()) return 0;
+    if (nowMs - screen.shownAtMs < minIntervalMs) return screen.shownAtMs + minIntervalMs;
     draw(nowMs);
     return 0;
 }
 
 void showChangedScreen(uint64_t nowMs) {
-    if (screen.invalid || screen.shownChange != vga::changeCount()) draw(nowMs);
+    if (screen.invalid || vga::screenChanged()) draw(nowMs);
 }
 
 void invalidateScreen() {

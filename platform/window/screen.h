@@ -8,8 +8,8 @@ namespace window {
 bool openScreen(const char* title, bool fullscreen);
 void closeScreen();
 // Shows the screen when it changed or the window needs it, unless it was shown less
-// than a frame ago; then returns when it is next due (SDL's clock), else 0.
-uint64_t showScreen(uint64_t nowMs);
+// than minIntervalMs ago; then returns when it is next due (SDL's clock), else 0.
+uint64_t showScreen(uint64_t nowMs, uint64_t minIntervalMs);
 // At a paced frame: shows the screen if it changed, however soon after the last time.
 void showChangedScreen(uint64_t nowMs);
 // The window was exposed or resized: show it again at the next chance.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr uint64_t FRAME_US = 1000000 / 60;
 constexpr int64_t LONGEST_SLEEP_MS = 1000;
+constexpr uint64_t UNSHOWN_LOOK_MS = 100;
 
 struct Window {
     char programName[64] = {};
@@ -89,12 +90,11 @@ bool takeEvents() {
 }
 
 void present() {
-    state.screenDueMs = showScreen(SDL_GetTicks64());
+    state.screenDueMs = showScreen(SDL_GetTicks64(), FRAME_MS);
 }
 
 void pollEvents() {
     takeEvents();
-    present();
 }
 
 // Sleeps at most timeoutMs, less when the screen or a held key falls due first.
@@ -105,13 +105,23 @@ void sleepForEvents(int64_t timeoutMs) {
     if (timeoutMs > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
 }
 
+// A look may fall between an erase and the next draw, so it shows only a screen that
+// has gone unshown for long; the wait it stands for is shorter than a frame.
+void idleLook() {
+    takeEvents();
+    showScreen(SDL_GetTicks64(), UNSHOWN_LOOK_MS);
+    SDL_WaitEventTimeout(nullptr, 1);
+    takeEvents();
+}
+
 void waitEvents(int64_t deadlineMs) {
     bool any = takeEvents();
     present();
     int64_t remainingMs = deadlineMs - timebase::nowMs();
     if (any || remainingMs <= 0) return;
     sleepForEvents(std::min(remainingMs, LONGEST_SLEEP_MS));
-    pollEvents();
+    takeEvents();
+    present();
 }
 
 // Paced steps follow a 60 Hz frame clock; one that falls behind by a frame starts again.
@@ -170,7 +180,8 @@ bool start(const char* programName, bool fullscreen, machine::Frontend* frontend
     SDL_EventState(SDL_MOUSEWHEEL, SDL_IGNORE);
     showTitle();
     openSpeaker();
-    *frontend = machine::Frontend{pollEvents, waitEvents, present, waitFrame, beep, shutdown};
+    *frontend =
+        machine::Frontend{pollEvents, idleLook, waitEvents, present, waitFrame, beep, shutdown};
     return true;
 }
 

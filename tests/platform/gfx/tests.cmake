@@ -1,5 +1,6 @@
 list(APPEND PLATFORM_TEST_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/gfx_fixture.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/changed_tiles_test.cpp
      ${CMAKE_CURRENT_LIST_DIR}/clip_test.cpp
      ${CMAKE_CURRENT_LIST_DIR}/fills_test.cpp
      ${CMAKE_CURRENT_LIST_DIR}/images_test.cpp

@@ -74,14 +74,16 @@ void changeScreen() {
             for (int x = 10; x < 31; ++x) vga::plane(p)[y * vga::BYTES_PER_ROW + x] ^= 0x5A;
 }
 
-// An outline-like animation: one row of every plane inverted, moving a row a frame.
+// An outline-like animation: one row of every plane inverted, moving a row a frame,
+// marked changed as the drawing library marks what it draws.
 void animate() {
     drawPlanes();
     for (int row = 0; !bios::keyWaiting(); row = (row + 1) % 350) {
         for (int p = 0; p < vga::PLANES; ++p) {
-            uint8_t* bytes = vga::plane(p) + row * vga::BYTES_PER_ROW;
+            uint8_t* bytes = vga::planeForDrawing(p) + row * vga::BYTES_PER_ROW;
             for (int x = 0; x < vga::BYTES_PER_ROW; ++x) bytes[x] ^= 0xFF;
         }
+        vga::markChanged(static_cast<uint32_t>(row * vga::BYTES_PER_ROW), vga::BYTES_PER_ROW);
         timebase::waitFrame();
     }
 }

@@ -1,0 +1,50 @@
+// Which tiles of the screen changed since the front end last took them.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/vga/adapter_state.h"
+
+namespace vga {
+
+namespace {
+
+constexpr uint32_t SHOWN_BYTES = MAX_HEIGHT_PX * BYTES_PER_ROW;
+constexpr int CELL_TILE_ROWS = 2;  // a text cell is 8 x 16 pixels
+
+}  // namespace
+
+void markChanged(uint32_t offset, uint32_t count) {
+    uint32_t end = std::min(offset + std::min(count, SHOWN_BYTES), SHOWN_BYTES);
+    while (offset < end) {
+        uint32_t line = offset / BYTES_PER_ROW;
+        uint32_t column = offset % BYTES_PER_ROW;
+        uint32_t lineEnd = std::min(end, (line + 1) * BYTES_PER_ROW);
+        bool* tiles = adapter.changes.tiles[line / TILE_PX];
+        std::fill(tiles + column, tiles + column + (lineEnd - offset), true);
+        adapter.changes.any = true;
+        offset = lineEnd;
+    }
+}
+
+void markAll() {
+    std::memset(adapter.changes.tiles, 1, sizeof adapter.changes.tiles);
+    adapter.changes.any = true;
+}
+
+void markCell(int row, int column) {
+    if (row < 0 || row >= TEXT_ROWS || column < 0 || column >= TEXT_COLUMNS) return;
+    for (int tileRow = row * CELL_TILE_ROWS; tileRow < (row + 1) * CELL_TILE_ROWS; ++tileRow)
+        adapter.changes.tiles[tileRow][column] = true;
+    adapter.changes.any = true;
+}
+
+bool screenChanged() {
+    return adapter.changes.any;
+}
+
+void takeChanges(TileChanges* changes) {
+    *changes = adapter.changes;
+    adapter.changes = TileChanges{};
+}
+
+}  // namespace vga

@@ -1,0 +1,73 @@
+// The outline round a selected frame is on the screen in every frame the window shows
+// while it marches: screenshots of a real window taken at random moments all find it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "tests/editor/tools/outline_classroom.h"
+#include "tests/platform/window/xvfb.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+using outlineclassroom::Frame;
+
+constexpr int SAMPLES = 40;
+
+// The share of the frame's edge pixels that are not black in a screenshot of the
+// window, which shows the 640 x 480 screen at 4:3 in the middle.
+double litShare(const scenario::Image& shot, const Frame& f) {
+    int monitorWidth = std::min(shot.width, shot.height * 4 / 3);
+    int monitorHeight = monitorWidth * 3 / 4;
+    int left = (shot.width - monitorWidth) / 2, top = (shot.height - monitorHeight) / 2;
+    auto lit = [&](int x, int y) {
+        int windowX = left + (2 * x + 1) * monitorWidth / (2 * 640);
+        int windowY = top + (2 * y + 1) * monitorHeight / (2 * 480);
+        return shot.at(windowX, windowY) != 0;
+    };
+    int count = 0, total = 0;
+    for (int x = f.x; x <= f.x + f.width; ++x, total += 2)
+        count += lit(x, f.y) + lit(x, f.y + f.height);
+    for (int y = f.y + 1; y < f.y + f.height; ++y, total += 2)
+        count += lit(f.x, y) + lit(f.x + f.width, y);
+    return static_cast<double>(count) / total;
+}
+
+TEST(OutlineWindow, TheOutlineRoundASelectedFrameIsInEveryShownFrame) {
+    if (!xvfb::haveTools({"Xvfb", "xdotool", "import"}) || !xvfb::startDisplay())
+        GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing, or Xvfb did not start";
+    std::string folder = scenario::makeFolder("outline-window");
+    outlineclassroom::make(folder);
+    pid_t editor = xvfb::startProgram({QUIZSMTH_PATH}, folder);
+    std::string window = xvfb::findWindow("quizsmth");
+    ASSERT_FALSE(window.empty()) << "the editor's window did not appear";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::string keys = outlineclassroom::EDITOR_KEYS;
+    for (size_t start = 0, end; (end = keys.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        xvfb::runOn("xdotool " + keys.substr(start, end - start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::mt19937 random(15);
+    int missing = 0;
+    double least = 1;
+    for (int i = 0; i < SAMPLES; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 60));
+        xvfb::runOn("import -window " + window + " " + folder + "/shot.png");
+        scenario::Image shot = scenario::readPng(folder + "/shot.png");
+        ASSERT_GT(shot.width, 0) << "no screenshot";
+        double share = litShare(shot, outlineclassroom::FRAMES[0]);
+        least = std::min(least, share);
+        missing += share < 0.25;
+    }
+    EXPECT_EQ(missing, 0) << "of " << SAMPLES << " screenshots; the least lit showed " << least
+                          << " of the outline";
+    xvfb::waitProgram(editor, 0);
+    xvfb::stopDisplay();
+}
+
+}  // namespace

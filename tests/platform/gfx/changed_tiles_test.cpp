@@ -1,0 +1,231 @@
+// The window converts only the tiles the adapter marks changed: after random drawing by
+// every means the programs draw with, that picture equals a full conversion, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/bios/video.h"
+#include "platform/gfx/graphics.h"
+#include "platform/text/rom_text.h"
+#include "platform/vga/vga.h"
+#include "tests/platform/gfx/gfx_fixture.h"
+
+namespace {
+
+// A picture kept up to date the way the window keeps its own: only changed tiles converted.
+struct IncrementalScreen {
+    std::vector<uint32_t> pixels;
+    int heightPx = 0;
+
+    void catchUp() {
+        vga::TileChanges changes;
+        vga::takeChanges(&changes);
+        if (vga::heightPx() != heightPx) {
+            heightPx = vga::heightPx();
+            pixels.assign(static_cast<size_t>(vga::WIDTH_PX) * heightPx, 0xDEADBEEF);
+        }
+        for (int row = 0; row * vga::TILE_PX < heightPx; ++row)
+            for (int column = 0; column < vga::TILE_COLUMNS; ++column) {
+                if (!changes.tiles[row][column]) continue;
+                int top = row * vga::TILE_PX;
+                int bottom = std::min(top + vga::TILE_PX, heightPx);
+                vga::renderRgbRect(column * vga::TILE_PX, top, (column + 1) * vga::TILE_PX, bottom,
+                                   pixels.data() + top * vga::WIDTH_PX + column * vga::TILE_PX,
+                                   vga::WIDTH_PX);
+            }
+    }
+
+    // "" when it shows what a full conversion shows, else the first pixel that differs.
+    std::string differenceFromFull() const {
+        std::vector<uint32_t> full(pixels.size());
+        vga::renderRgb(full.data());
+        for (size_t i = 0; i < full.size(); ++i)
+            if (full[i] != pixels[i])
+                return "pixel (" + std::to_string(i % vga::WIDTH_PX) + ", " +
+                       std::to_string(i / vga::WIDTH_PX) + ")";
+        return "";
+    }
+};
+
+struct Operation {
+    const char* name;
+    std::function<void(std::mt19937&)> draw;
+};
+
+int pick(std::mt19937& random, int from, int to) {
+    return std::uniform_int_distribution<int>(from, to)(random);
+}
+
+// Coordinates reach a little past the screen on every side, so clipping is drawn too.
+int anyX(std::mt19937& random) {
+    return pick(random, -20, gfx::maxX() + 20);
+}
+int anyY(std::mt19937& random) {
+    return pick(random, -20, gfx::maxY() + 20);
+}
+
+const std::vector<Operation>& graphicsOperations() {
+    static const std::vector<Operation> operations = {
+        {"line",
+         [](std::mt19937& r) {
+             gfx::setLineStyle(pick(r, 0, 4), static_cast<uint16_t>(pick(r, 0, 0xFFFF)),
+                               pick(r, 0, 1) ? gfx::THICK_WIDTH : gfx::NORM_WIDTH);
+             gfx::setWriteMode(pick(r, 0, 1) ? gfx::XOR_PUT : gfx::COPY_PUT);
+             gfx::setColor(pick(r, 0, 15));
+             gfx::line(anyX(r), anyY(r), anyX(r), anyY(r));
+         }},
+        {"bar",
+         [](std::mt19937& r) {
+             gfx::setFillStyle(pick(r, 0, 11), pick(r, 0, 15));
+             gfx::bar(anyX(r), anyY(r), anyX(r), anyY(r));
+         }},
+        {"rectangle",
+         [](std::mt19937& r) {
+             gfx::setColor(pick(r, 1, 15));
+             gfx::rectangle(anyX(r), anyY(r), anyX(r), anyY(r));
+         }},
+        {"ellipse",
+         [](std::mt19937& r) {
+             gfx::setFillStyle(pick(r, 0, 11), pick(r, 0, 15));
+             gfx::fillEllipse(anyX(r), anyY(r), pick(r, 0, 90), pick(r, 0, 90));
+         }},
+        {"pixel", [](std::mt19937& r) { gfx::putPixel(anyX(r), anyY(r), pick(r, 0, 15)); }},
+        {"text",
+         [](std::mt19937& r) {
+             gfx::setTextStyle(pick(r, 0, 1) ? gfx::SMALL_FONT : gfx::DEFAULT_FONT, gfx::HORIZ_DIR,
+                               pick(r, 1, 4));
+             gfx::setColor(pick(r, 0, 15));
+             gfx::outTextXY(anyX(r), anyY(r), "Щит ╬ Ёж");
+         }},
+        {"image",
+         [](std::mt19937& r) {
+             int left = pick(r, 0, gfx::maxX() - 90), top = pick(r, 0, gfx::maxY() - 60);
+             int right = left + pick(r, 0, 90), bottom = top + pick(r, 0, 60);
+             std::vector<uint8_t> image(gfx::imageSize(left, top, right, bottom));
+             gfx::getImage(left, top, right, bottom, image.data());
+             gfx::putImage(anyX(r), anyY(r), image.data(), pick(r, gfx::COPY_PUT, gfx::NOT_PUT));
+         }},
+        {"rom text",
+         [](std::mt19937& r) {
+             text::drawRomTextReplace(static_cast<uint16_t>(pick(r, 0, 15)),
+                                      static_cast<uint16_t>(pick(r, 0, gfx::maxX()) |
+                                                            (pick(r, 0, 1) ? text::SLANT_FLAG : 0)),
+                                      static_cast<int16_t>(anyY(r)), "Ящик ▓", bios::charHeight(),
+                                      bios::characterTable(), bios::charHeight());
+         }},
+        {"controller write",
+         [](std::mt19937& r) {
+             const uint8_t registers[] = {vga::GC_SET_RESET, vga::GC_ENABLE_SET_RESET,
+                                          vga::GC_DATA_ROTATE, vga::GC_MODE, vga::GC_BIT_MASK};
+             for (uint8_t index : registers) {
+                 vga::outPort(vga::GC_INDEX, index);
+                 vga::outPort(vga::GC_DATA, static_cast<uint8_t>(pick(r, 0, 255) & ~0x08));
+             }
+             vga::outPort(vga::SEQ_INDEX, vga::SEQ_MAP_MASK);
+             vga::outPort(vga::SEQ_DATA, static_cast<uint8_t>(pick(r, 1, 15)));
+             auto offset = static_cast<uint32_t>(pick(r, 0, 0xFFFF));
+             vga::readMemory(offset);
+             vga::writeMemory(offset, static_cast<uint8_t>(pick(r, 0, 255)));
+             vga::resetController();
+         }},
+        {"palette",
+         [](std::mt19937& r) {
+             vga::setPaletteRegister(pick(r, 0, 15), static_cast<uint8_t>(pick(r, 0, 63)));
+         }},
+        {"dac",
+         [](std::mt19937& r) {
+             vga::setDacEntry(pick(r, 0, 63), static_cast<uint8_t>(pick(r, 0, 63)),
+                              static_cast<uint8_t>(pick(r, 0, 63)),
+                              static_cast<uint8_t>(pick(r, 0, 63)));
+         }},
+    };
+    return operations;
+}
+
+const std::vector<Operation>& textOperations() {
+    static const std::vector<Operation> operations = {
+        {"teletype",
+         [](std::mt19937& r) {
+             for (int i = pick(r, 1, 90); i > 0; --i)
+                 bios::teletype(static_cast<uint8_t>(pick(r, 0, 9) == 0 ? '\n' : pick(r, 32, 255)));
+         }},
+        {"cursor",
+         [](std::mt19937& r) {
+             bios::setCursor(static_cast<uint8_t>(pick(r, 0, 26)),
+                             static_cast<uint8_t>(pick(r, 0, 81)));
+         }},
+        {"scroll",
+         [](std::mt19937& r) {
+             bios::scrollUp(static_cast<uint8_t>(pick(r, 0, 3)),
+                            static_cast<uint8_t>(pick(r, 0, 255)),
+                            static_cast<uint8_t>(pick(r, 0, 24)),
+                            static_cast<uint8_t>(pick(r, 0, 79)), 24, 79);
+         }},
+    };
+    return operations;
+}
+
+// Rounds of a few random operations, each round followed by a comparison; the names of
+// the round's operations are shown when it fails.
+void drawAndCompare(const std::vector<Operation>& operations, unsigned seed) {
+    std::mt19937 random(seed);
+    IncrementalScreen screen;
+    screen.catchUp();
+    ASSERT_EQ(screen.differenceFromFull(), "") << "at the start";
+    for (int round = 0; round < 150; ++round) {
+        std::string done;
+        for (int i = pick(random, 1, 6); i > 0; --i) {
+            const Operation& operation = operations[static_cast<size_t>(
+                pick(random, 0, static_cast<int>(operations.size()) - 1))];
+            operation.draw(random);
+            done += std::string(" ") + operation.name;
+        }
+        screen.catchUp();
+        ASSERT_EQ(screen.differenceFromFull(), "") << "round " << round << ":" << done;
+    }
+}
+
+class ChangedTiles : public gfxtest::GraphicsTest, public testing::WithParamInterface<int> {
+   protected:
+    void SetUp() override { openMode(GetParam()); }
+    void TearDown() override {
+        vga::resetPalette();
+        gfxtest::GraphicsTest::TearDown();
+    }
+};
+
+TEST_P(ChangedTiles, GraphicsDrawnAtRandomShowAsAFullConversionDoes) {
+    drawAndCompare(graphicsOperations(), 19 + static_cast<unsigned>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ChangedTiles,
+                         testing::Values(gfx::MODE_EGA_200, gfx::MODE_EGA_350, gfx::MODE_VGA_480));
+
+TEST(ChangedTextTiles, TextWrittenAtRandomShowsAsAFullConversionDoes) {
+    bios::setVideoMode(bios::MODE_TEXT);
+    drawAndCompare(textOperations(), 7);
+}
+
+using ChangedTilesOfOne = gfxtest::GraphicsTest;
+
+TEST_F(ChangedTilesOfOne, APixelMarksItsTileAndReadingMarksNone) {
+    vga::TileChanges changes;
+    vga::takeChanges(&changes);
+    EXPECT_FALSE(vga::screenChanged());
+    uint8_t image[64];
+    gfx::getImage(0, 0, 7, 7, image);  // reading the screen changes nothing
+    EXPECT_FALSE(vga::screenChanged());
+    gfx::putPixel(17, 9, 3);
+    ASSERT_TRUE(vga::screenChanged());
+    vga::takeChanges(&changes);
+    int marked = 0;
+    for (const auto& row : changes.tiles)
+        for (bool tile : row) marked += tile;
+    EXPECT_EQ(marked, 1);
+    EXPECT_TRUE(changes.tiles[1][2]);
+}
+
+}  // namespace
