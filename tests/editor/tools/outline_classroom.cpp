@@ -1,6 +1,6 @@
 #include "tests/editor/tools/outline_classroom.h"
 
-#include "platform/text/cp866_literal.h"
+#include "platform/charset/cp866_literal.h"
 #include "tests/editor/shell/task_bytes.h"
 #include "tests/support/scenario.h"
 
