@@ -31,6 +31,24 @@ bool answers() {
     return std::system(command.c_str()) == 0;
 }
 
+// The server writes its number and then a line feed; closing the pipe before the line
+// feed has come makes that second write fail, and the server ends with a fatal error.
+bool readDisplayNumber(int readEnd, std::string* name) {
+    std::string number;
+    auto start = std::chrono::steady_clock::now();
+    while (number.empty() || number.back() != '\n') {
+        pollfd wait{readEnd, POLLIN, 0};
+        char bytes[16];
+        ssize_t got = 0;
+        if (elapsed(start, 10) || poll(&wait, 1, 1000) < 0 ||
+            ((wait.revents & (POLLIN | POLLHUP)) && (got = read(readEnd, bytes, sizeof bytes)) <= 0))
+            return false;
+        number.append(bytes, static_cast<size_t>(got));
+    }
+    *name = ":" + std::to_string(std::atoi(number.c_str()));
+    return true;
+}
+
 }  // namespace
 
 bool haveTools(const std::vector<std::string>& tools) {
@@ -53,15 +71,12 @@ bool startDisplay() {
         _exit(127);
     }
     close(ready[1]);
-    pollfd wait{ready[0], POLLIN, 0};
-    char number[16] = {};
-    bool up = poll(&wait, 1, 10000) == 1 && read(ready[0], number, sizeof number - 1) > 0;
+    bool up = readDisplayNumber(ready[0], &display.name);
     close(ready[0]);
     if (!up) {
         stopDisplay();
         return false;
     }
-    display.name = ":" + std::to_string(std::atoi(number));
     // A loaded machine may take a while before the new server takes connections.
     auto start = std::chrono::steady_clock::now();
     while (!answers()) {
