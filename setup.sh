@@ -81,6 +81,10 @@ case "${1:-build}" in
         install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
         build -DQUIZ_WERROR=ON
         ctest --test-dir build --output-on-failure -j"$(nproc)"
+        # The whole tree once more with clang, warnings as errors: built, not run.
+        CC=clang-14 CXX=clang++-14 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug \
+              -DQUIZ_WERROR=ON >/dev/null
+        cmake --build build-clang -j"$(nproc)"
         # The readers and the platform once more under the address and
         # undefined-behaviour sanitizers.
         cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON \

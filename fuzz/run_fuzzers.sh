@@ -11,7 +11,7 @@ seconds=60
 seconds=${QUIZ_FUZZ_SECONDS:-$seconds}
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUIZ_FUZZ=ON -DQUIZ_SANITIZE=ON -DBUILD_TESTING=OFF \
+    -DQUIZ_FUZZ=ON -DQUIZ_SANITIZE=ON -DQUIZ_WERROR=ON -DBUILD_TESTING=OFF \
     -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target fuzzers >/dev/null
 out=$PWD/build-fuzz

@@ -37,7 +37,8 @@ TEST(DemoClassroom, TwoStudentsLeaveTwoResultsBlocks) {
     EXPECT_EQ(results.back(), '\x1A');
 
     std::string roster = scenario::readFile(folder + "/students.nam");
-    std::string joined = std::string("  250.\tНовиков Егор 9А"_cp866) + "\r\n\x1A";
+    const char* lastLine = "  250.\tНовиков Егор 9А"_cp866;  // clang 14 crashes on it inline
+    std::string joined = std::string(lastLine) + "\r\n\x1A";
     ASSERT_GE(roster.size(), joined.size());
     EXPECT_EQ(roster.substr(roster.size() - joined.size()), joined);
     EXPECT_EQ(countOf(roster, "\x1A"), 1u);

@@ -21,8 +21,10 @@ struct Student {
     const char* name;  // CP866
 };
 
-std::string crlf(const std::string& line) {
-    return line + "\r\n";
+// A const char* parameter: clang 14 crashes evaluating a std::string made from a
+// _cp866 literal as a call's argument.
+std::string crlf(const char* line) {
+    return std::string(line) + "\r\n";
 }
 
 }  // namespace
