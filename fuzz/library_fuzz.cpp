@@ -69,13 +69,13 @@ void loadAsRunner(int index) {
     uint32_t offset = 0;
     uint32_t size = 0;
     if (!runner::locateTask(index, &offset, &size)) return;
-    const memory::BlockRef block = memory::allocRunnerBlock(size);
+    const memory::BlockRef block = memory::allocBlockPlusParagraph(size);
     if (block == memory::NO_BLOCK) return;
     uint8_t* record = memory::blockAddress(block);
     if (runner::readLibrary(static_cast<int32_t>(offset), record, size) ==
         static_cast<int32_t>(size))
         drawAsRunner(record, size);
-    memory::releaseBlock(block);
+    memory::freeBlockWithoutProbe(block);
 }
 
 void readAsRunner() {

@@ -30,7 +30,7 @@ bool takenBefore(int position, int16_t task) {
 }  // namespace
 
 bool allocChoiceTable() {
-    choice.table = memory::allocRunnerBlock(uint32_t{sizeof(ChoiceEntry)} * config.manyTask);
+    choice.table = memory::allocBlockPlusParagraph(uint32_t{sizeof(ChoiceEntry)} * config.manyTask);
     return choice.table != memory::NO_BLOCK;
 }
 
@@ -63,7 +63,7 @@ LoadedTask loadTask(int position) {
     LoadedTask loaded;
     uint32_t offset = 0;
     if (locateTask(entry.taskIndex, &offset, &loaded.size)) {
-        loaded.block = memory::allocRunnerBlock(loaded.size);
+        loaded.block = memory::allocBlockPlusParagraph(loaded.size);
         if (loaded.block == memory::NO_BLOCK) {
             entry.seconds = static_cast<int16_t>(loaded.size);
             loaded.result = LoadResult::NO_MEMORY;
@@ -76,7 +76,7 @@ LoadedTask loadTask(int position) {
             loaded.result = LoadResult::LOADED;
             return loaded;
         }
-        memory::releaseBlock(loaded.block);
+        memory::freeBlockWithoutProbe(loaded.block);
         loaded.block = memory::NO_BLOCK;
     }
     leaveGraphics();  // the message must not lie under the last task's screen

@@ -25,7 +25,7 @@ SavedEdges saveFrameEdges(const FrameRect& f) {
     SavedEdges saved;
     saved.columnSize = gfx::imageSize(f.x, f.y, f.x, f.y + f.h);
     saved.rowSize = gfx::imageSize(f.x, f.y, f.x + f.w, f.y);
-    saved.block = memory::allocRunnerBlock(2 * (uint32_t{saved.columnSize} + saved.rowSize));
+    saved.block = memory::allocBlockPlusParagraph(2 * (uint32_t{saved.columnSize} + saved.rowSize));
     if (saved.block == memory::NO_BLOCK) return saved;
     uint8_t* at = memory::blockAddress(saved.block);
     gfx::getImage(f.x, f.y, f.x, f.y + f.h, at);
@@ -44,7 +44,7 @@ void restoreFrameEdges(const FrameRect& f, SavedEdges& saved) {
     at += 2 * saved.columnSize;
     gfx::putImage(f.x, f.y, at, gfx::COPY_PUT);
     gfx::putImage(f.x, f.y + f.h, at + saved.rowSize, gfx::COPY_PUT);
-    memory::releaseBlock(saved.block);
+    memory::freeBlockWithoutProbe(saved.block);
     saved.block = memory::NO_BLOCK;
 }
 

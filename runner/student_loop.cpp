@@ -36,7 +36,7 @@ int putTasks(int* position) {
         LoadedTask task = loadTask(*position);
         if (task.result == LoadResult::LOADED) {
             result = runTask(memory::blockAddress(task.block), task.size, *position);
-            memory::releaseBlock(task.block);
+            memory::freeBlockWithoutProbe(task.block);
             ++*position;
         } else if (task.result == LoadResult::BROKEN || askAnotherVariant(*position) < 0) {
             result = -1;

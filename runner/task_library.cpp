@@ -17,13 +17,13 @@ bool checkTask(int index) {
     uint32_t offset = 0;
     uint32_t size = 0;
     if (!locateTask(index, &offset, &size)) return false;
-    memory::BlockRef block = memory::allocRunnerBlock(size);
+    memory::BlockRef block = memory::allocBlockPlusParagraph(size);
     if (block == memory::NO_BLOCK) return true;  // too large for now: loading will say so
     uint8_t* record = memory::blockAddress(block);
     bool showable =
         readLibrary(static_cast<int32_t>(offset), record, size) == static_cast<int32_t>(size) &&
         taskShowable(record, size);
-    memory::releaseBlock(block);
+    memory::freeBlockWithoutProbe(block);
     return showable;
 }
 

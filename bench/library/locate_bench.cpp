@@ -30,12 +30,12 @@ void BM_LocateAndReadOneTaskOf8191(benchmark::State& state) {
         k = (k + 4099) % TASKS;
         library::TaskLocation location;
         library::locateTask(handle, directory, k, &location);
-        const memory::BlockRef block = memory::allocRunnerBlock(location.size);
+        const memory::BlockRef block = memory::allocBlockPlusParagraph(location.size);
         uint8_t* record = memory::blockAddress(block);
         library::readAt(handle, location.offset, record, location.size);
         library::RecordView view;
         benchmark::DoNotOptimize(library::viewRecord(record, location.size, &view));
-        memory::releaseBlock(block);
+        memory::freeBlockWithoutProbe(block);
     }
     dos::close(handle);
 }

@@ -9,8 +9,8 @@ namespace gfx::text {
 
 namespace {
 
-// Font units per pixel at scale 1: the 32-unit cell is 8 pixels high, so the editor's
-// standard 16/8 by 16/8 at 640 x 350 gives a 16-pixel line with 10-pixel capitals.
+// Font units per pixel at scale 1: the 32-unit cell is 8 pixels high, so the user
+// scale 16/8 by 16/8 at 640 x 350 gives a 16-pixel line with 10-pixel capitals.
 constexpr int UNITS_PER_PIXEL = 4;
 
 const fonts::StrokeFont& font = fonts::SMALL_STROKE;

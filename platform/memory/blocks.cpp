@@ -74,11 +74,11 @@ uint16_t freeParagraphs() {
     return accounting.freeParagraphs;
 }
 
-BlockRef allocRunnerBlock(uint32_t n) {
+BlockRef allocBlockPlusParagraph(uint32_t n) {
     return allocParagraphs(uint64_t{n} / PARAGRAPH_BYTES + 1);
 }
 
-void releaseBlock(BlockRef ref) {
+void freeBlockWithoutProbe(BlockRef ref) {
     if (isBlock(ref)) dos::freeMemory(ref.segment);
 }
 

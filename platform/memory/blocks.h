@@ -1,6 +1,6 @@
 #pragma once
-// Memory blocks of the programs' variable-size data, taken from DOS memory, and the
-// figure of the largest block still free, fresh after every call of this unit.
+// Memory blocks for variable-size data, taken from DOS memory, and the figure of the
+// largest block still free, fresh after every call of this unit that probes it.
 // Leaves out resizing blocks; the arena itself is the DOS unit's.
 #include <cstdint>
 
@@ -24,8 +24,8 @@ uint8_t* blockAddress(BlockRef ref);
 // The block's usable size in bytes (whole paragraphs); 0 for none.
 uint32_t blockBytes(BlockRef ref);
 
-// The editor's allocation: (n + 15) / 16 paragraphs. None when DOS has no such block
-// or n needs more than 0xFFFF paragraphs. freeParagraphs is fresh afterwards.
+// A block of n bytes rounded up to whole paragraphs: (n + 15) / 16. None when DOS has
+// no such block or n needs more than 0xFFFF paragraphs. freeParagraphs is fresh afterwards.
 BlockRef allocBlock(uint32_t n);
 // Releases the block (none is ignored) and refreshes freeParagraphs.
 void freeBlock(BlockRef ref);
@@ -34,9 +34,10 @@ void probeFreeMemory();
 // The largest free DOS block in paragraphs, as found by the last call of this unit.
 uint16_t freeParagraphs();
 
-// The runner's allocation: n / 16 + 1 paragraphs, otherwise as allocBlock.
-BlockRef allocRunnerBlock(uint32_t n);
-// The runner's release: the DOS free alone, freeParagraphs left as it was.
-void releaseBlock(BlockRef ref);
+// n / 16 whole paragraphs and one more (a paragraph more than allocBlock when n is a
+// multiple of 16), otherwise as allocBlock.
+BlockRef allocBlockPlusParagraph(uint32_t n);
+// The DOS free alone: no probe, freeParagraphs left as it was.
+void freeBlockWithoutProbe(BlockRef ref);
 
 }  // namespace memory

@@ -9,11 +9,11 @@ namespace text {
 constexpr uint16_t SLANT_FLAG = 0x1000;  // added to x: the slanted face
 constexpr uint16_t COLUMN_MASK = 0x3FF;  // bits of x that hold the pixel column
 
-// The editor's form: style.textLogicOp, style.romGlyphHeight and style.fontTable.
+// In the text style: style.textLogicOp, style.romGlyphHeight and style.fontTable.
 // Rows y + 1 to y + romGlyphHeight; colour's low 4 bits are the colour.
 void drawRomText(uint16_t x, int16_t y, uint16_t colour, const char* text);
 
-// The runner's form: always replace, with the runner's own glyph height and table
+// Always replace, with the caller's own glyph height and table
 // (256 glyphs of tableRows bytes each; rows past tableRows draw as empty).
 void drawRomTextReplace(uint16_t colour, uint16_t x, int16_t y, const char* text,
                         uint8_t glyphHeight, const uint8_t* fontTable, uint8_t tableRows);

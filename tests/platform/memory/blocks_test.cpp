@@ -22,9 +22,12 @@ TEST_F(Blocks, SixteenBytesTakeOneParagraphInTheEditorAndTwoInTheRunner) {
         uint16_t paragraphs;
     };
     const Case cases[] = {
-        {memory::allocBlock, 16, 1},       {memory::allocBlock, 17, 2},
-        {memory::allocBlock, 0, 0},        {memory::allocRunnerBlock, 16, 2},
-        {memory::allocRunnerBlock, 15, 1}, {memory::allocRunnerBlock, 0, 1},
+        {memory::allocBlock, 16, 1},
+        {memory::allocBlock, 17, 2},
+        {memory::allocBlock, 0, 0},
+        {memory::allocBlockPlusParagraph, 16, 2},
+        {memory::allocBlockPlusParagraph, 15, 1},
+        {memory::allocBlockPlusParagraph, 0, 1},
     };
     for (const Case& c : cases) {
         const memory::BlockRef ref = c.alloc(c.bytes);
@@ -44,7 +47,7 @@ TEST_F(Blocks, FigureAfterAnAllocationIsTheLargestBlockStillFree) {
     const memory::BlockRef b = memory::allocBlock(200 * 16);
     memory::freeBlock(a);  // a hole of 100 paragraphs before b; the tail is larger
     EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1 - 101 - 201);
-    memory::releaseBlock(b);  // the runner's free leaves the figure alone
+    memory::freeBlockWithoutProbe(b);  // this free leaves the figure alone
     EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1 - 101 - 201);
     memory::probeFreeMemory();
     EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
@@ -56,7 +59,7 @@ TEST_F(Blocks, ProbeKeepsNoBlockAndAFailedRequestReportsTheLargestBlock) {
     ASSERT_TRUE(memory::isBlock(whole));
     EXPECT_EQ(memory::freeParagraphs(), 0);
     memory::freeBlock(whole);
-    const memory::BlockRef tooBig = memory::allocRunnerBlock((ARENA_PARAGRAPHS - 1) * 16);
+    const memory::BlockRef tooBig = memory::allocBlockPlusParagraph((ARENA_PARAGRAPHS - 1) * 16);
     EXPECT_EQ(tooBig, memory::NO_BLOCK);
     EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
     EXPECT_EQ(memory::blockAddress(tooBig), nullptr);
@@ -67,7 +70,7 @@ TEST_F(Blocks, ProbeKeepsNoBlockAndAFailedRequestReportsTheLargestBlock) {
 TEST_F(Blocks, CountsBeyondSixteenBitsOfParagraphsAreRefusedNotCutShort) {
     for (uint32_t bytes : {0x100000u, 0xFFFFFFFFu, 0x10000Fu})
         EXPECT_EQ(memory::allocBlock(bytes), memory::NO_BLOCK) << bytes;
-    EXPECT_EQ(memory::allocRunnerBlock(0xFFFF0), memory::NO_BLOCK);
+    EXPECT_EQ(memory::allocBlockPlusParagraph(0xFFFF0), memory::NO_BLOCK);
     EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
 }
 
