@@ -25,6 +25,18 @@ menu::Menu messageBox{.bg = 4,
                       .vertical = 1,
                       .items = messageLines};
 
+int chooseButton(menu::MenuItem* items, int8_t count) {
+    static menu::Menu row{
+        .bg = 4, .border = 12, .fg = 0, .selBg = 2, .hotFg = 14, .disabledFg = 15, .vertical = 0};
+    row.items = items;
+    row.count = count;
+    row.current = 0;
+    centreMenu(row);
+    if (menu::drawMenu(row) != 0 || menu::runMenu(row) == bios::KEY_ESC) return -1;
+    menu::closeMenu(row);
+    return row.current;
+}
+
 menu::Menu& openMessageBox(const char* const* lines) {
     int8_t count = 0;
     while (count < MESSAGE_MAX_LINES && lines[count] != nullptr) {

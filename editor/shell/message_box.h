@@ -19,5 +19,9 @@ menu::Menu& openMessageBox(const char* const* lines);
 void centreMenu(menu::Menu& box);
 // Opens the box, waits for one key, closes the box and returns the key.
 uint16_t showMessage(const char* const* lines);
+// A row of count buttons centred on the screen in the message boxes' red, the first one
+// highlighted: the index of the one chosen with Enter, or -1 after Esc (or when the row
+// cannot be drawn).
+int chooseButton(menu::MenuItem* items, int8_t count);
 
 }  // namespace dialog

@@ -5,7 +5,6 @@
 
 #include "editor/shell/menu.h"
 #include "editor/shell/message_box.h"
-#include "platform/bios/keyboard.h"
 #include "platform/charset/cp866_literal.h"
 
 namespace libcmd {
@@ -19,29 +18,14 @@ menu::MenuItem choiceItems[] = {
     {},
 };
 
-menu::Menu choiceMenu{.bg = 4,
-                      .border = 12,
-                      .fg = 0,
-                      .selBg = 2,
-                      .hotFg = 14,
-                      .disabledFg = 15,
-                      .count = 2,
-                      .vertical = 0,
-                      .items = choiceItems};
-
 }  // namespace
 
 SaveChoice askReplaceOrAppend(int16_t taskNumber) {
     std::snprintf(replaceTitle, sizeof replaceTitle, "%s%d ", " Заменить задачу "_cp866,
                   taskNumber);
-    choiceMenu.count = 2;
-    choiceMenu.current = 0;
-    dialog::centreMenu(choiceMenu);
-    if (menu::drawMenu(choiceMenu) != 0) return SaveChoice::CANCEL;
-    const uint16_t key = menu::runMenu(choiceMenu);
-    if (key == bios::KEY_ESC) return SaveChoice::CANCEL;
-    menu::closeMenu(choiceMenu);
-    return choiceMenu.current == 0 ? SaveChoice::REPLACE : SaveChoice::APPEND;
+    const int chosen = dialog::chooseButton(choiceItems, 2);
+    if (chosen < 0) return SaveChoice::CANCEL;
+    return chosen == 0 ? SaveChoice::REPLACE : SaveChoice::APPEND;
 }
 
 }  // namespace libcmd

@@ -1,9 +1,11 @@
-// Importing a picture: the PCX file onto the screen, its palette into the task, and
-// the crop that cuts the picture out of the screen or out of its own image.
+// Importing a picture: a 16-colour PCX file onto the screen by the kit with its palette
+// into the task, any other picture converted to the screen's colours, and the crop
+// that cuts the picture out of the screen or out of its own image.
 #include "editor/shell/menu.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
 #include "editor/tools/outline.h"
+#include "editor/tools/picture_convert.h"
 #include "editor/tools/picture_cut.h"
 #include "editor/tools/picture_tools.h"
 #include "platform/bios/keyboard.h"
@@ -49,6 +51,16 @@ int16_t decodeFile(const char* name, int displayType, uint8_t* header) {
     if (result != pcx::OK) return result;
     const gfx::Palette palette = taskPalette(displayType, buffer);
     gfx::setAllPalette(&palette);
+    return pcx::OK;
+}
+
+// A 16-colour PCX file as the kit draws it, with the size its header gives.
+int16_t drawWithKit(const char* name, DrawnSize* size) {
+    uint8_t header[pcx::HEADER_BYTES] = {};
+    const int16_t result = decodeFile(name, 2 * model::graphMode + 3, header);
+    if (result != pcx::OK) return result;
+    const pcx::Header fields = pcx::parseHeader(header);
+    *size = {fields.xMax - fields.xMin + 1, fields.yMax - fields.yMin + 1};
     return pcx::OK;
 }
 
@@ -113,21 +125,20 @@ int16_t cropPicture(library::Picture& picture) {
 }
 
 int16_t importPicture(const char* name) {
-    const int displayType = 2 * model::graphMode + 3;
     gfx::Palette before;
     gfx::getPalette(&before);
-    uint8_t header[pcx::HEADER_BYTES] = {};
-    const int16_t result = decodeFile(name, displayType, header);
+    DrawnSize size;
+    const int16_t result =
+        kitDrawsFile(name) ? drawWithKit(name, &size) : drawConvertedPicture(name, &size);
     if (result != pcx::OK) return result;
     model::selectedPicture = task.pictureCount++;
     menu::menusNeedRedraw = 1;
-    const pcx::Header fields = pcx::parseHeader(header);
     library::Picture& picture = task.pictures[model::selectedPicture];
     picture.x = 0;
     picture.y = 0;
     picture.hidden = 0;
-    picture.width = static_cast<int16_t>(fields.xMax - fields.xMin);
-    picture.height = static_cast<int16_t>(fields.yMax - fields.yMin);
+    picture.width = static_cast<int16_t>(size.widthPx - 1);
+    picture.height = static_cast<int16_t>(size.heightPx - 1);
     picture.image = memory::NO_BLOCK;
     if (cropPicture(picture) != 0) {
         // The import is undone whole: the task keeps the colours it had.

@@ -54,20 +54,8 @@ TEST(TaskRoad, APictureTextAndFramesComposedInTheEditorAreWhatTheRunnerShows) {
     ASSERT_EQ(saved.view.frameCount, 2);
     EXPECT_EQ(saved.view.correctFrame, 1);
 
-    scenario::writeFile(folder + "/QUIZCONF",
-                        "Libname quiz_lib.qzl\r\nManyTask 1\r\nTaskTime 60\r\nOutput out.res\r\n");
-    scenario::Run run;
-    run.program = QUIZRUN_PATH;
-    run.folder = folder;
-    run.script =
-        "type 12\nkey Enter\ntype Иванов\nkey Enter\nkey Esc\n"
-        "wait 4\nsnap runner.png\nkey Enter\nwait 30\nkey Esc\n";
-    run.env = {{"QUIZ_SEED", "7"}};
-    const scenario::Outcome outcome = scenario::run(run);
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
-
     const scenario::Image editor = edit.snap("editor.png");
-    const scenario::Image runner = scenario::readPng(folder + "/runner.png");
+    const scenario::Image runner = runnerScreen(folder, QUIZRUN_PATH);
     ASSERT_EQ(runner.height, 350);
     EXPECT_TRUE(editortest::sameRegion(editor, runner, 288, 192, 351, 231)) << "the picture";
     EXPECT_TRUE(editortest::sameRegion(editor, runner, 288, 257, 288 + 19 * 8, 270))

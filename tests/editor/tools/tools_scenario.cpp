@@ -71,4 +71,19 @@ std::string lineText(const SavedTask& task, int index) {
     return task.view.lines[index].text;
 }
 
+scenario::Image runnerScreen(const std::string& folder, const char* quizrun) {
+    scenario::writeFile(folder + "/QUIZCONF",
+                        "Libname quiz_lib.qzl\r\nManyTask 1\r\nTaskTime 60\r\nOutput out.res\r\n");
+    scenario::Run run;
+    run.program = quizrun;
+    run.folder = folder;
+    run.script =
+        "type 12\nkey Enter\ntype Иванов\nkey Enter\nkey Esc\n"
+        "wait 4\nsnap runner.png\nkey Enter\nwait 30\nkey Esc\n";
+    run.env = {{"QUIZ_SEED", "7"}};
+    const scenario::Outcome outcome = scenario::run(run);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
+    return scenario::readPng(folder + "/runner.png");
+}
+
 }  // namespace toolstest

@@ -40,6 +40,10 @@ SavedTask savedTaskOf(const editortest::EditorRun& run);
 std::string pcxFile(int width, int height, const std::function<int(int x, int y)>& colourAt,
                     const gfx::Palette& palette);
 
+// Runs quizrun (at path) on the folder's quiz_lib.qzl of one task for one student and
+// returns its screen while the task is shown; its exit code 0 is checked.
+scenario::Image runnerScreen(const std::string& folder, const char* quizrun);
+
 // The colour number of pixel (x, y) of an image block.
 int imagePixel(const uint8_t* image, int x, int y);
 // The text of a saved line as a string.

@@ -1,0 +1,142 @@
+// The picture is read whole into the host's memory (not DOS memory: only the image cut
+// out of the screen becomes the task's), decoded by gdk-pixbuf or, for PCX, by the kit,
+// and made into the screen's 16 colours by the picture conversion that quizimg uses.
+#include "editor/tools/picture_convert.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "editor/shell/menu.h"
+#include "editor/shell/message_box.h"
+#include "editor/task/task_state.h"
+#include "editor/tools/picture_tools.h"
+#include "library/picture/convert.h"
+#include "library/picture/decode.h"
+#include "library/picture/task_rule.h"
+#include "platform/charset/cp866_literal.h"
+#include "platform/dos/files.h"
+#include "platform/gfx/graphics.h"
+#include "platform/pcx/colour_pcx.h"
+#include "platform/vga/vga.h"
+
+namespace tools {
+
+namespace {
+
+namespace picture = library::picture;
+
+constexpr int16_t NOT_READ = -20;     // the file cannot be read whole
+constexpr int16_t NOT_DECODED = -21;  // not a picture of these formats, damaged or too large
+constexpr uint32_t CHUNK_BYTES = 1 << 16;
+
+menu::MenuItem ditherItems[] = {
+    {" С растрированием "_cp866, "Смешивать цвета точками: для фотографий"_cp866, "Dither"},
+    {" Без растрирования "_cp866, "Ровные цвета: для рисунков и чертежей"_cp866, "Flat"},
+    {},
+};
+
+bool readWhole(const char* name, std::vector<uint8_t>* bytes) {
+    const int handle = dos::open(name, dos::OPEN_READ);
+    if (handle < 0) return false;
+    const int32_t length = dos::length(handle);
+    bool whole = length >= 0 && static_cast<uint64_t>(length) <= picture::MAX_FILE_BYTES;
+    if (whole) {
+        bytes->resize(static_cast<size_t>(length));
+        size_t done = 0;
+        while (done < bytes->size()) {
+            const auto want =
+                static_cast<uint32_t>(std::min<size_t>(CHUNK_BYTES, bytes->size() - done));
+            const int32_t got = dos::read(handle, bytes->data() + done, want);
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        whole = done == bytes->size();
+    }
+    dos::close(handle);
+    return whole;
+}
+
+int16_t decode(const std::vector<uint8_t>& bytes, picture::RgbaImage* image) {
+    if (!bytes.empty() && bytes[0] == pcx::MANUFACTURER) {
+        pcx::ColourImage colour;
+        const int16_t result = pcx::decodeColourPcx(bytes.data(), bytes.size(), &colour);
+        if (result == pcx::OK) *image = {colour.widthPx, colour.heightPx, std::move(colour.rgba)};
+        return result;
+    }
+    return picture::decodePicture(bytes.data(), bytes.size(), image) == picture::Decoded::OK
+               ? 0
+               : NOT_DECODED;
+}
+
+// " С растрированием " / " Без растрирования "; false after Esc.
+bool askDithering(bool* dither) {
+    const int chosen = dialog::chooseButton(ditherItems, 2);
+    *dither = chosen == 0;
+    return chosen >= 0;
+}
+
+// The task's palette and the colours its text lines use decide the picture's palette.
+picture::PaletteRule taskRule(const gfx::Palette& palette) {
+    const library::Task& task = model::task;
+    picture::EgaPalette ega{};
+    for (int e = 0; e < picture::PALETTE_ENTRIES; ++e)
+        ega[e] = static_cast<uint8_t>(palette.colors[e] & 0x3F);
+    uint16_t linesColours = 0;
+    for (int i = 0; i < task.textCount; ++i) linesColours |= 1u << (task.lines[i].colour & 0x0F);
+    return picture::ruleForTask(task.pictureCount > 0, ega, linesColours);
+}
+
+// The colour numbers into the four planes from the top left of page 0.
+void drawPlanes(const picture::IndexedPicture& converted) {
+    const int rowBytes = (converted.widthPx + 7) / 8;
+    std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
+    for (int y = 0; y < converted.heightPx; ++y) {
+        const uint8_t* pixels = converted.indices.data() + size_t{1} * y * converted.widthPx;
+        for (int plane = 0; plane < vga::PLANES; ++plane) {
+            std::fill(row.begin(), row.end(), 0);
+            for (int x = 0; x < converted.widthPx; ++x)
+                if (pixels[x] >> plane & 1) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            std::memcpy(vga::plane(plane) + y * vga::BYTES_PER_ROW, row.data(), row.size());
+        }
+    }
+}
+
+}  // namespace
+
+bool kitDrawsFile(const char* name) {
+    uint8_t header[pcx::HEADER_BYTES] = {};
+    const int handle = dos::open(name, dos::OPEN_READ);
+    if (handle < 0) return false;
+    const int32_t got = dos::read(handle, header, pcx::HEADER_BYTES);
+    dos::close(handle);
+    return got > 0 && header[0] == pcx::MANUFACTURER &&
+           (got < pcx::HEADER_BYTES || !pcx::colourImage(pcx::parseHeader(header)));
+}
+
+int16_t drawConvertedPicture(const char* name, DrawnSize* size) {
+    std::vector<uint8_t> bytes;
+    if (!readWhole(name, &bytes)) return NOT_READ;
+    picture::RgbaImage image;
+    const int16_t decoded = decode(bytes, &image);
+    if (decoded != 0) return decoded;
+    bytes = {};
+    picture::ConvertOptions options;
+    if (!askDithering(&options.dither)) return IMPORT_CANCELLED;
+    gfx::Palette palette;
+    gfx::getPalette(&palette);
+    options.mode = model::graphMode;
+    options.rule = taskRule(palette);
+    const picture::IndexedPicture converted = picture::convertPicture(image, options);
+    drawPlanes(converted);
+    // The DAC back to the EGA colours (the 640 x 480 mode shows the registers through it).
+    vga::resetPalette();
+    palette.size = picture::PALETTE_ENTRIES;
+    for (int e = 0; e < picture::PALETTE_ENTRIES; ++e)
+        palette.colors[e] = static_cast<int8_t>(converted.palette[e]);
+    gfx::setAllPalette(&palette);
+    *size = {converted.widthPx, converted.heightPx};
+    return 0;
+}
+
+}  // namespace tools

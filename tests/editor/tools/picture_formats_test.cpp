@@ -1,0 +1,178 @@
+// Pictures of every format the editor reads besides 16-colour PCX, imported through the
+// editor's own keys in each display mode, saved, and put on the screen by quizrun: the
+// runner shows the picture pixel for pixel as the editor did. Damaged and huge files
+// are refused with "Несоответствие формата" and the task left as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "library/picture/fit.h"
+#include "tests/editor/tools/tools_scenario.h"
+#include "tests/library/picture/picture_files.h"
+
+namespace toolstest {
+namespace {
+
+namespace picture = library::picture;
+
+constexpr int SOURCE_WIDTH = 120;
+constexpr int SOURCE_HEIGHT = 90;
+constexpr int PLACE_X = 320;  // where Переместить puts the picture: 10 and 4 big steps
+constexpr int PLACE_Y = 128;
+
+// Soft colour fields, with a transparent hole in the PNG.
+uint32_t fields(int x, int y) {
+    const bool hole = (x - 30) * (x - 30) + (y - 30) * (y - 30) < 100;
+    return static_cast<uint32_t>((x * 2) << 24 | (255 - y * 2) << 16 | ((x + y) & 0xFF) << 8 |
+                                 (hole ? 0 : 0xFF));
+}
+
+// The test pictures of each format; ImageMagick makes the GIF (with a transparent
+// circle) and the 256-colour PCX as a teacher's "convert x.png -colors 16 x.pcx" does.
+std::vector<std::string> writePictures(const std::string& folder) {
+    const picture::RgbaImage image = picturefiles::imageOf(SOURCE_WIDTH, SOURCE_HEIGHT, fields);
+    picturefiles::writeFile(folder + "/fields.png", picturefiles::encodeAs("png", image));
+    picturefiles::writeFile(folder + "/fields.jpg", picturefiles::encodeAs("jpeg", image));
+    picturefiles::writeFile(folder + "/fields.bmp", picturefiles::encodeAs("bmp", image));
+    const std::string convert = std::string(CONVERT_PATH) + " fields.bmp";
+    const std::string gif =
+        convert +
+        " \\( -size 120x90 xc:white -fill black -draw \"circle 60,45 60,25\" \\)"
+        " -alpha off -compose copy_opacity -composite fields.gif";
+    const std::string pcx = convert + " -colors 16 fields.pcx";
+    EXPECT_EQ(std::system(("cd '" + folder + "' && " + gif + " && " + pcx).c_str()), 0);
+    return {"fields.png", "fields.jpg", "fields.gif", "fields.bmp", "fields.pcx"};
+}
+
+// From the bar: the display mode, then the picture imported dithered, taken whole and
+// moved to (PLACE_X, PLACE_Y), the editor's screen snapped, a frame added (a task needs
+// one) and the task saved.
+std::string importScript(int mode, const std::string& file) {
+    std::string script;
+    if (mode != 1)
+        script += "key Enter\nkey Down Down Down Enter\nkey" + repeat("Down", mode) +
+                  " Enter\nkey Up Up Up Esc\n";  // back to Чтение
+    return script + openSubmenu(BAR_PICT) + "key Enter\ntype " + file +
+           "\nkey Enter\n"
+           "key Enter\n"  // С растрированием
+           "key Enter\n"  // the crop: all of it
+           "key Enter\nkey Ctrl+PgDn" +
+           repeat("Right", 10) + repeat("Down", 4) +
+           " Enter\n"
+           "snap editor.png\n"
+           "key Esc Right Right Enter\nkey Enter\n" +  // Рамки, Добавить
+           saveAndQuit(BAR_ANSW);
+}
+
+TEST(PictureFormats, EachFormatInEachModeShowsInTheRunnerAsInTheEditor) {
+    const std::string pictures = editortest::newFolder();
+    for (const std::string& file : writePictures(pictures)) {
+        for (int mode : {0, 1, 2}) {
+            SCOPED_TRACE(file + " in mode " + std::to_string(mode));
+            const std::string folder =
+                scenario::makeFolder("PictureFormats-" + file + "-mode" + std::to_string(mode));
+            scenario::writeFile(folder + "/" + file, scenario::readFile(pictures + "/" + file));
+            const editortest::EditorRun edit =
+                editortest::runEditor(folder, importScript(mode, file));
+            const SavedTask saved = savedTaskOf(edit);
+            ASSERT_TRUE(saved.valid);
+            ASSERT_EQ(saved.view.pictureCount, 1);
+            const picture::PixelSize size =
+                picture::fittedSize(SOURCE_WIDTH, SOURCE_HEIGHT, picture::screenShapeOf(mode));
+            const uint8_t* image = saved.view.pictures[0].image;
+            EXPECT_EQ((image[0] | image[1] << 8) + 1, size.widthPx);
+            EXPECT_EQ((image[2] | image[3] << 8) + 1, size.heightPx);
+            const scenario::Image editor = edit.snap("editor.png");
+            const scenario::Image runner = runnerScreen(folder, QUIZRUN_PATH);
+            ASSERT_EQ(runner.height, editor.height);
+            EXPECT_TRUE(editortest::sameRegion(editor, runner, PLACE_X, PLACE_Y,
+                                               PLACE_X + size.widthPx - 1,
+                                               PLACE_Y + size.heightPx - 1));
+            // Dithered fields of many colours: the picture uses most of the 16.
+            int colours = 0;
+            std::vector<uint32_t> seen;
+            for (int y = 0; y < size.heightPx; ++y)
+                for (int x = 0; x < size.widthPx; ++x) {
+                    const uint32_t c = runner.at(PLACE_X + x, PLACE_Y + y);
+                    if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+                }
+            colours = static_cast<int>(seen.size());
+            EXPECT_GE(colours, 8);
+            if (file == "fields.gif") {  // its transparent circle in the middle
+                EXPECT_EQ(runner.at(PLACE_X + size.widthPx / 2, PLACE_Y + size.heightPx / 2),
+                          0x000000u)
+                    << "transparent: colour 0";
+            }
+        }
+    }
+}
+
+TEST(PictureFormats, DamagedAndHugeFilesAreRefusedAndTheTaskStaysAsItWas) {
+    // A picture imported, then files of each kind that do not decode or are too large:
+    // each gives "Несоответствие формата", and the saved task is byte for byte the one
+    // saved without trying them.
+    const std::string folder = scenario::makeFolder("PictureFormats-refusals");
+    const std::string convert = CONVERT_PATH;
+    const picture::RgbaImage image = picturefiles::imageOf(SOURCE_WIDTH, SOURCE_HEIGHT, fields);
+    const picturefiles::Bytes png = picturefiles::encodeAs("png", image);
+    picturefiles::writeFile(folder + "/good.png", png);
+    const std::vector<std::pair<std::string, picturefiles::Bytes>> bad = {
+        {"half.png", picturefiles::Bytes(png.begin(), png.begin() + png.size() / 2)},
+        {"huge.png", picturefiles::withSize(png, 5000, 5000)},
+        {"huge.bmp", picturefiles::withSize(picturefiles::encodeAs("bmp", image), 5000, 4000)},
+        {"huge.gif", picturefiles::withSize(picturefiles::twoFrameGif(), 5000, 4000)},
+        {"half.jpg",
+         [] {
+             picturefiles::Bytes jpeg =
+                 picturefiles::encodeAs("jpeg", picturefiles::imageOf(64, 64, fields));
+             jpeg.resize(jpeg.size() / 2);
+             return jpeg;
+         }()},
+        {"notes.txt", picturefiles::Bytes(40, 'x')},
+    };
+    for (const auto& [name, bytes] : bad) picturefiles::writeFile(folder + "/" + name, bytes);
+    ASSERT_EQ(std::system(("cd '" + folder + "' && " + convert +
+                           " good.png -colors 16 good8.pcx && head -c 2000 good8.pcx >half8.pcx")
+                              .c_str()),
+              0);
+    const std::string importGood =
+        openSubmenu(BAR_PICT) + "key Enter\ntype good.png\nkey Enter\nkey Enter\nkey Enter\n";
+    const std::string saveWithFrame =
+        "key Esc Right Right Enter\nkey Enter\n" + saveAndQuit(BAR_ANSW);
+    std::string tries;
+    int shown = 0;
+    for (const std::string name :
+         {"half.png", "huge.png", "huge.bmp", "huge.gif", "half.jpg", "notes.txt", "half8.pcx"}) {
+        // After the import the highlight is on Переместить; after a refusal on Добавить.
+        // The prompt keeps the name typed last: Home and Del clear it.
+        tries += (shown == 0 ? "key Up Up Up Enter\n" : "key Enter\n") + std::string("key Home") +
+                 repeat("Del", 12) + "\ntype " + name + "\nkey Enter\nsnap refused" +
+                 std::to_string(shown) + ".png\nkey Enter\n";
+        ++shown;
+    }
+    const editortest::EditorRun tried =
+        editortest::runEditor(folder, importGood + tries + saveWithFrame);
+    const SavedTask withTries = savedTaskOf(tried);
+    ASSERT_TRUE(withTries.valid);
+    EXPECT_EQ(withTries.view.pictureCount, 1);
+    for (int i = 0; i < shown; ++i) {
+        const scenario::Image refused = tried.snap("refused" + std::to_string(i) + ".png");
+        // The message box on the cleared screen, in the colours the task's palette gives.
+        const int area = 141 * 21;
+        EXPECT_GT(area - editortest::countColour(refused, editortest::BLACK, 250, 165, 390, 185),
+                  area / 2)
+            << "no refusal for file " << i;
+    }
+    const std::string again = scenario::makeFolder("PictureFormats-without-tries");
+    scenario::writeFile(again + "/good.png", scenario::readFile(folder + "/good.png"));
+    const editortest::EditorRun clean = editortest::runEditor(again, importGood + saveWithFrame);
+    const SavedTask withoutTries = savedTaskOf(clean);
+    ASSERT_TRUE(withoutTries.valid);
+    EXPECT_EQ(withTries.record, withoutTries.record);
+}
+
+}  // namespace
+}  // namespace toolstest
