@@ -21,37 +21,37 @@ struct SavedEdges {
     uint16_t rowSize = 0;
 };
 
-SavedEdges saveFrameEdges(const FrameRect& f) {
+SavedEdges saveFrameEdges(const gfx::Rect& f) {
     SavedEdges saved;
-    saved.columnSize = gfx::imageSize(f.x, f.y, f.x, f.y + f.h);
-    saved.rowSize = gfx::imageSize(f.x, f.y, f.x + f.w, f.y);
+    saved.columnSize = gfx::imageSize(f.x, f.y, f.x, f.y + f.height);
+    saved.rowSize = gfx::imageSize(f.x, f.y, f.x + f.width, f.y);
     saved.block = memory::allocBlockPlusParagraph(2 * (uint32_t{saved.columnSize} + saved.rowSize));
     if (saved.block == memory::NO_BLOCK) return saved;
     uint8_t* at = memory::blockAddress(saved.block);
-    gfx::getImage(f.x, f.y, f.x, f.y + f.h, at);
-    gfx::getImage(f.x + f.w, f.y, f.x + f.w, f.y + f.h, at + saved.columnSize);
+    gfx::getImage(f.x, f.y, f.x, f.y + f.height, at);
+    gfx::getImage(f.x + f.width, f.y, f.x + f.width, f.y + f.height, at + saved.columnSize);
     at += 2 * saved.columnSize;
-    gfx::getImage(f.x, f.y, f.x + f.w, f.y, at);
-    gfx::getImage(f.x, f.y + f.h, f.x + f.w, f.y + f.h, at + saved.rowSize);
+    gfx::getImage(f.x, f.y, f.x + f.width, f.y, at);
+    gfx::getImage(f.x, f.y + f.height, f.x + f.width, f.y + f.height, at + saved.rowSize);
     return saved;
 }
 
-void restoreFrameEdges(const FrameRect& f, SavedEdges& saved) {
+void restoreFrameEdges(const gfx::Rect& f, SavedEdges& saved) {
     if (saved.block == memory::NO_BLOCK) return;
     const uint8_t* at = memory::blockAddress(saved.block);
     gfx::putImage(f.x, f.y, at, gfx::COPY_PUT);
-    gfx::putImage(f.x + f.w, f.y, at + saved.columnSize, gfx::COPY_PUT);
+    gfx::putImage(f.x + f.width, f.y, at + saved.columnSize, gfx::COPY_PUT);
     at += 2 * saved.columnSize;
     gfx::putImage(f.x, f.y, at, gfx::COPY_PUT);
-    gfx::putImage(f.x, f.y + f.h, at + saved.rowSize, gfx::COPY_PUT);
+    gfx::putImage(f.x, f.y + f.height, at + saved.rowSize, gfx::COPY_PUT);
     memory::freeBlockWithoutProbe(saved.block);
     saved.block = memory::NO_BLOCK;
 }
 
 // One phase: the dashes move one pixel on, the bottom and left edges mirroring the
 // top and right ones, so that they run clockwise around the frame.
-void drawPhase(const FrameRect& f, int phase, int colour) {
-    int x0 = f.x, y0 = f.y, x1 = f.x + f.w, y1 = f.y + f.h;
+void drawPhase(const gfx::Rect& f, int phase, int colour) {
+    int x0 = f.x, y0 = f.y, x1 = f.x + f.width, y1 = f.y + f.height;
     for (int c = x0 + phase; c <= x1; c += PHASES) {
         gfx::putPixel(c, y0, colour);
         gfx::putPixel(x0 + x1 - c, y1, colour);
@@ -70,7 +70,7 @@ void drawPhase(const FrameRect& f, int phase, int colour) {
 
 }  // namespace
 
-int highlightFrame(const FrameRect& frame) {
+int highlightFrame(const gfx::Rect& frame) {
     SavedEdges saved = saveFrameEdges(frame);
     int colour = 1;
     bool timedOut = false;

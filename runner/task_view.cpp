@@ -64,9 +64,9 @@ void drawTask(const TaskView& task) {
     }
 }
 
-FrameRect frameRect(const TaskView& task, int frame) {
+gfx::Rect frameRect(const TaskView& task, int frame) {
     const library::AnswerFrame& f = task.frames[frame];
-    return {f.width, f.height, f.x, f.y};
+    return {.x = f.x, .y = f.y, .width = f.width, .height = f.height};
 }
 
 }  // namespace runner

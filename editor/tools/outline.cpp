@@ -24,12 +24,12 @@ void drawAllFrames() {
 
 }  // namespace
 
-OutlineRect outlineOf(const library::AnswerFrame& frame) {
-    return {frame.width, frame.height, frame.x, frame.y};
+gfx::Rect outlineOf(const library::AnswerFrame& frame) {
+    return {.x = frame.x, .y = frame.y, .width = frame.width, .height = frame.height};
 }
 
-OutlineRect outlineOf(const library::Picture& picture) {
-    return {picture.width, picture.height, picture.x, picture.y};
+gfx::Rect outlineOf(const library::Picture& picture) {
+    return {.x = picture.x, .y = picture.y, .width = picture.width, .height = picture.height};
 }
 
 void stepOutlineStyle() {
@@ -39,7 +39,7 @@ void stepOutlineStyle() {
     gfx::setColor(outlineColour);
 }
 
-void drawOutline(const OutlineRect& rect) {
+void drawOutline(const gfx::Rect& rect) {
     gfx::moveTo(rect.x, rect.y);
     gfx::lineRel(0, rect.height);
     gfx::lineRel(rect.width, 0);
@@ -73,7 +73,7 @@ void animateFramesUntilKey() {
     solidCopyMode();
 }
 
-void animateOutlineUntilKey(const OutlineRect& rect) {
+void animateOutlineUntilKey(const gfx::Rect& rect) {
     gfx::setWriteMode(gfx::XOR_PUT);
     uint8_t tick = 0;
     while (!bios::keyWaiting()) {
@@ -85,7 +85,7 @@ void animateOutlineUntilKey(const OutlineRect& rect) {
     solidCopyMode();
 }
 
-uint16_t pickByOutline(const OutlineRect& rect) {
+uint16_t pickByOutline(const gfx::Rect& rect) {
     animateOutlineUntilKey(rect);
     return bios::readKey();
 }

@@ -5,30 +5,22 @@
 #include <cstdint>
 
 #include "library/task.h"
+#include "platform/gfx/rect.h"
 
 namespace tools {
-
-// A rectangle from (x, y) to (x + width, y + height), both edges included: the first
-// four fields of a frame and of a picture.
-struct OutlineRect {
-    int16_t width = 0;
-    int16_t height = 0;
-    int16_t x = 0;
-    int16_t y = 0;
-};
 
 constexpr uint16_t OUTLINE_PATTERN_START = 0x79CF;
 
 extern uint16_t outlinePattern;  // user dash pattern, rotated one bit per step
 extern int16_t outlineColour;    // 1 to the highest colour, never 0
 
-OutlineRect outlineOf(const library::AnswerFrame& frame);
-OutlineRect outlineOf(const library::Picture& picture);
+gfx::Rect outlineOf(const library::AnswerFrame& frame);
+gfx::Rect outlineOf(const library::Picture& picture);
 
 // Rotates the pattern left by one bit, steps the colour, and makes both current.
 void stepOutlineStyle();
 // The outline once, with the current line style, colour and write mode.
-void drawOutline(const OutlineRect& rect);
+void drawOutline(const gfx::Rect& rect);
 // The outlines of all frames, n + 1 times (n 0 or 1) with a style step between passes.
 void drawFrameOutlines(int n);
 // Waits until the low byte of the tick count differs from last, or a key arrives;
@@ -37,8 +29,8 @@ uint8_t waitNextTick(uint8_t last);
 // Marches all frames until a key waits (left in the buffer); the frames are gone after.
 void animateFramesUntilKey();
 // Marches one rectangle until a key waits (left in the buffer).
-void animateOutlineUntilKey(const OutlineRect& rect);
+void animateOutlineUntilKey(const gfx::Rect& rect);
 // animateOutlineUntilKey, then reads and returns the key.
-uint16_t pickByOutline(const OutlineRect& rect);
+uint16_t pickByOutline(const gfx::Rect& rect);
 
 }  // namespace tools

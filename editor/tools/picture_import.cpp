@@ -68,7 +68,7 @@ int16_t drawWithKit(const char* name, DrawnSize* size) {
 // one, so that no pixel it keeps is lost past the screen's edge, else captured from the
 // screen. NO_BLOCK, with a beep, when the image would need 64 KiB or more or no memory
 // is left for it; the picture's own image is not touched.
-memory::BlockRef takeImage(const library::Picture& picture, const OutlineRect& work) {
+memory::BlockRef takeImage(const library::Picture& picture, const gfx::Rect& work) {
     const uint16_t size = gfx::imageSize(work.x, work.y, work.x + work.width, work.y + work.height);
     const memory::BlockRef block =
         size == gfx::IMAGE_TOO_LARGE || size == 0 ? memory::NO_BLOCK : memory::allocBlock(size);
@@ -90,12 +90,12 @@ memory::BlockRef takeImage(const library::Picture& picture, const OutlineRect& w
 int16_t cropPicture(library::Picture& picture) {
     const int16_t frameCount = task.frameCount;
     task.frameCount = 0;
-    OutlineRect work = outlineOf(picture);
+    gfx::Rect work = outlineOf(picture);
     bool sizeMode = false;
     int16_t result = CROP_CANCELLED;
     for (;;) {
         animateOutlineUntilKey(work);
-        const OutlineRect previous = work;
+        const gfx::Rect previous = work;
         const uint16_t key =
             sizeMode ? nudgePoint(work.width, work.height) : nudgePoint(work.x, work.y);
         if (key == bios::KEY_ESC) break;

@@ -14,7 +14,7 @@ int16_t stepCandidate(int16_t candidate, int16_t count, uint16_t key) {
     return static_cast<int16_t>(candidate + 1 == count ? 0 : candidate + 1);
 }
 
-void chooseByOutline(int16_t& selection, int16_t count, OutlineRect (*outlineAt)(int16_t)) {
+void chooseByOutline(int16_t& selection, int16_t count, gfx::Rect (*outlineAt)(int16_t)) {
     const int16_t remembered = selection;
     if (selection < 0 || selection >= count) selection = 0;
     for (;;) {

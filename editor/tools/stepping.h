@@ -13,6 +13,6 @@ int16_t stepCandidate(int16_t candidate, int16_t count, uint16_t key);
 // Steps through count candidates from selection on (from 0 when it names none), each
 // shown by the outline of outlineAt(index). Enter leaves the candidate in selection,
 // Esc the value it had.
-void chooseByOutline(int16_t& selection, int16_t count, OutlineRect (*outlineAt)(int16_t));
+void chooseByOutline(int16_t& selection, int16_t count, gfx::Rect (*outlineAt)(int16_t));
 
 }  // namespace tools

@@ -2,17 +2,17 @@
 
 namespace window {
 
-Rect fitMonitor(int windowWidthPx, int windowHeightPx) {
-    Rect rect;
+SDL_Rect fitMonitor(int windowWidthPx, int windowHeightPx) {
+    SDL_Rect rect{};
     if (windowWidthPx * 3 > windowHeightPx * 4) {
-        rect.height = windowHeightPx;
-        rect.width = windowHeightPx * 4 / 3;
+        rect.h = windowHeightPx;
+        rect.w = windowHeightPx * 4 / 3;
     } else {
-        rect.width = windowWidthPx;
-        rect.height = windowWidthPx * 3 / 4;
+        rect.w = windowWidthPx;
+        rect.h = windowWidthPx * 3 / 4;
     }
-    rect.x = (windowWidthPx - rect.width) / 2;
-    rect.y = (windowHeightPx - rect.height) / 2;
+    rect.x = (windowWidthPx - rect.w) / 2;
+    rect.y = (windowHeightPx - rect.h) / 2;
     return rect;
 }
 

@@ -97,12 +97,12 @@ int firstTargetOf(int s, int sourceExtent, int extent) {
 
 // Scales tile columns [first, last) of a tile row into the window; the window
 // rectangle drawn. Window rows that show the same source row are copied.
-SDL_Rect drawRun(SDL_Surface* target, Rect monitor, int first, int last, int row) {
+SDL_Rect drawRun(SDL_Surface* target, SDL_Rect monitor, int first, int last, int row) {
     int heightPx = screen.frameHeightPx;
-    int x0 = firstTargetOf(first * TILE_PX, vga::WIDTH_PX, monitor.width);
-    int x1 = firstTargetOf(last * TILE_PX, vga::WIDTH_PX, monitor.width);
-    int y0 = firstTargetOf(row * TILE_PX, heightPx, monitor.height);
-    int y1 = firstTargetOf(row * TILE_PX + tileHeightPx(row), heightPx, monitor.height);
+    int x0 = firstTargetOf(first * TILE_PX, vga::WIDTH_PX, monitor.w);
+    int x1 = firstTargetOf(last * TILE_PX, vga::WIDTH_PX, monitor.w);
+    int y0 = firstTargetOf(row * TILE_PX, heightPx, monitor.h);
+    int y1 = firstTargetOf(row * TILE_PX + tileHeightPx(row), heightPx, monitor.h);
     int bytesPerPixel = target->format->BytesPerPixel;
     bool sameFormat = target->format->format == SDL_PIXELFORMAT_RGB888;
     int sourceRow = -1;
@@ -110,7 +110,7 @@ SDL_Rect drawRun(SDL_Surface* target, Rect monitor, int first, int last, int row
     for (int y = y0; y < y1; ++y) {
         auto* to = static_cast<uint8_t*>(target->pixels) + (monitor.y + y) * target->pitch +
                    (monitor.x + x0) * bytesPerPixel;
-        int source = sourceOf(y, heightPx, monitor.height);
+        int source = sourceOf(y, heightPx, monitor.h);
         if (source == sourceRow) {
             std::memcpy(to, previous, static_cast<size_t>((x1 - x0) * bytesPerPixel));
             continue;
@@ -129,12 +129,11 @@ SDL_Rect drawRun(SDL_Surface* target, Rect monitor, int first, int last, int row
 
 // Draws every tile (whole) or those whose pixels changed; how many rectangles it drew.
 int drawTiles(SDL_Surface* target, bool whole) {
-    Rect monitor = fitMonitor(target->w, target->h);
-    if (monitor.width != screen.columnsWidthPx) {
-        for (int x = 0; x < monitor.width; ++x)
-            screen.columnSource[x] =
-                static_cast<int16_t>(sourceOf(x, vga::WIDTH_PX, monitor.width));
-        screen.columnsWidthPx = monitor.width;
+    SDL_Rect monitor = fitMonitor(target->w, target->h);
+    if (monitor.w != screen.columnsWidthPx) {
+        for (int x = 0; x < monitor.w; ++x)
+            screen.columnSource[x] = static_cast<int16_t>(sourceOf(x, vga::WIDTH_PX, monitor.w));
+        screen.columnsWidthPx = monitor.w;
     }
     int count = 0;
     for (int row = 0; row < tileRows(); ++row) {

@@ -38,7 +38,7 @@ class Outlines : public ::testing::Test {
 
 TEST_F(Outlines, AnOutlineRunsAlongTheFourEdgesBothIncluded) {
     gfx::setColor(3);
-    drawOutline({3, 2, 1, 1});
+    drawOutline({.x = 1, .y = 1, .width = 3, .height = 2});
     EXPECT_EQ(grid(0, 0, 6, 5),
               "000000\n"
               "033330\n"

@@ -8,7 +8,7 @@ namespace {
 TEST(FitMonitor, CentresTheLargestFourByThreeRectangle) {
     struct Case {
         int width, height;
-        Rect want;
+        SDL_Rect want;
     };
     const Case cases[] = {
         {1280, 960, {0, 0, 1280, 960}},   // exactly 4:3
@@ -18,11 +18,11 @@ TEST(FitMonitor, CentresTheLargestFourByThreeRectangle) {
         {641, 480, {0, 0, 640, 480}},  // half a pixel of bar rounds down
     };
     for (const Case& c : cases) {
-        Rect got = fitMonitor(c.width, c.height);
+        SDL_Rect got = fitMonitor(c.width, c.height);
         EXPECT_EQ(got.x, c.want.x) << c.width << " x " << c.height;
         EXPECT_EQ(got.y, c.want.y) << c.width << " x " << c.height;
-        EXPECT_EQ(got.width, c.want.width) << c.width << " x " << c.height;
-        EXPECT_EQ(got.height, c.want.height) << c.width << " x " << c.height;
+        EXPECT_EQ(got.w, c.want.w) << c.width << " x " << c.height;
+        EXPECT_EQ(got.h, c.want.h) << c.width << " x " << c.height;
     }
 }
 
