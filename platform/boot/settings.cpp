@@ -184,6 +184,13 @@ bool readNumbers(Settings* settings, std::string* error) {
         *error = "QUIZ_FAIL_CALL must be N:once, N:for-good or N:half, N the number of a file call";
         return false;
     }
+    if (const char* kill = variable("QUIZ_KILL_CALL")) {
+        if (!wholeNumber(kill, UINT32_MAX, &value)) {
+            *error = "QUIZ_KILL_CALL must be the number of a file call";
+            return false;
+        }
+        settings->killCall = static_cast<uint32_t>(value);
+    }
     return true;
 }
 

@@ -5,7 +5,8 @@
 // QUIZ_PRINTER, QUIZ_PRINTER_STATUS, QUIZ_DRIVE_x) the machine reads QUIZ_FULLSCREEN=0|1
 // for the window, and for tests QUIZ_FAIL_WRITE=N (the N-th file write of the run and
 // every later one fail as on a full disk) and QUIZ_FAIL_CALL=N:KIND (the N-th call that
-// changes a file fails once, for good, or half done: dos::failCall).
+// changes a file fails once, for good, or half done: dos::failCall) and
+// QUIZ_KILL_CALL=N (the program kills itself just before the N-th: dos::killAtCall).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ struct Settings {
     uint32_t failWrite = 0;  // QUIZ_FAIL_WRITE: the first write that fails, 0 none
     uint32_t failCall = 0;   // QUIZ_FAIL_CALL: the file call that fails, 0 none
     dos::FaultKind failCallKind = dos::FaultKind::ONCE;
+    uint32_t killCall = 0;  // QUIZ_KILL_CALL: the call the program is killed at, 0 none
 };
 
 // Reads the settings; false with *error saying which one is refused and why.

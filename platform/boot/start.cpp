@@ -61,6 +61,7 @@ int start(const char* name) {
     dos::resetMemory(settings.memoryBytes);
     if (settings.failWrite != 0) dos::failWritesFrom(settings.failWrite);
     if (settings.failCall != 0) dos::failCall(settings.failCall, settings.failCallKind);
+    if (settings.killCall != 0) dos::killAtCall(settings.killCall);
     bios::setVideoMode(bios::MODE_TEXT);
     if (settings.scripted) {
         timebase::setClock(headless::scriptClock());
