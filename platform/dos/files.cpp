@@ -29,8 +29,13 @@ constexpr uint8_t ATTRIBUTE_READ_ONLY = 0x01;
 struct Handle {
     bool open = false;
     DeviceKind kind = DeviceKind::FILE;
-    int fd = -1;  // the host descriptor of a file
+    int fd = -1;          // the host descriptor of a file
+    uint32_t unsent = 0;  // bytes written since the host was last asked to write back
 };
+
+// A file that grows by this much is written back to the disk while it grows, so that a
+// commit of a large file has little left to wait for.
+constexpr uint32_t WRITE_BEHIND_BYTES = 8u << 20;
 
 using HandleTable = std::array<Handle, MAX_HANDLES>;
 
@@ -73,7 +78,7 @@ int take(DeviceKind kind, int fd) {
         if (fd >= 0) ::close(fd);
         return -1;
     }
-    files.handles[h] = {true, kind, fd};
+    files.handles[h] = {true, kind, fd, 0};
     return h;
 }
 
@@ -156,7 +161,13 @@ int32_t write(int handle, const void* buffer, uint32_t count) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     if (entry->kind != DeviceKind::FILE) return writeDevice(entry->kind, buffer, count);
-    return writeFile(entry->fd, buffer, count);
+    const int32_t written = writeFile(entry->fd, buffer, count);
+    if (written > 0) entry->unsent += static_cast<uint32_t>(written);
+    if (entry->unsent >= WRITE_BEHIND_BYTES) {
+        sync_file_range(entry->fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        entry->unsent = 0;
+    }
+    return written;
 }
 
 int32_t seek(int handle, int32_t offset, SeekOrigin origin) {
