@@ -18,13 +18,22 @@ constexpr int SCRIPT_ENDED = 124;  // a message box or the guard still waiting
 struct Command {
     const char* name;
     const char* script;
+    int tasksAfter;
 };
 
 // Load takes task 1 of quiz_lib.qzl (the name offered), then the command, then quit.
+// Save in place first switches the display to 640 x 200, so that the record changes.
 const Command COMMANDS[] = {
-    {"Save", "key Enter Enter Enter\nkey Esc Enter\nkey Down Enter Enter\nkey Esc Esc\n"},
+    {"Save as a new task",
+     "key Enter Enter Enter\nkey Esc Enter\nkey Down Enter Enter\nkey Right Enter\nkey Esc Esc\n",
+     4},
+    {"Save in place of task 1",
+     "key Enter Enter Enter\nkey Esc Enter\nkey Down Down Down Enter\nkey Up Enter\n"
+     "key Up Up Enter Enter\nkey Enter\nkey Esc Esc\n",
+     3},
     {"Delete",
-     "key Enter Enter Enter\nkey Esc Enter\nkey Down Down Enter\nkey Esc Esc\nkey Right Enter\n"},
+     "key Enter Enter Enter\nkey Esc Enter\nkey Down Down Enter\nkey Esc Esc\nkey Right Enter\n",
+     2},
 };
 
 class EditorLibraryFaults : public testing::Test {
@@ -53,6 +62,7 @@ TEST_F(EditorLibraryFaults, AKillAtAnyFileCallLeavesTheOldOrTheNewLibrary) {
         ASSERT_EQ(clean.exitCode, QUIT) << command.name << clean.errors;
         const std::string after = library();
         ASSERT_NE(after, before) << command.name;
+        ASSERT_EQ(after[2], command.tasksAfter) << command.name;  // the count's low byte
         int calls = 0;
         bool changed = false;
         for (int n = 1; n < 100; ++n) {
