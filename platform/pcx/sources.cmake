@@ -2,6 +2,6 @@
 set(ROOM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/colour_map.cpp
     ${CMAKE_CURRENT_LIST_DIR}/colour_pcx.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/decode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/display.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/header.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/header.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/run_length.cpp)

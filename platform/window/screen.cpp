@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "platform/vga/vga.h"
-#include "platform/window/fit.h"
+#include "platform/window/monitor_fit.h"
 
 namespace window {
 namespace {

@@ -2,8 +2,8 @@
 # the room with SDL's event records (SDL is the window room's private library). The
 # Xvfb tests run window_probe in a real window.
 add_executable(window_tests
-    ${CMAKE_CURRENT_LIST_DIR}/fit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/key_events_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/monitor_fit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_bell_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_keys_test.cpp

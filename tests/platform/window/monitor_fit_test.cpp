@@ -1,4 +1,4 @@
-#include "platform/window/fit.h"
+#include "platform/window/monitor_fit.h"
 
 #include <gtest/gtest.h>
 
