@@ -1,5 +1,7 @@
-// CPU use of a program in a window under Xvfb: waiting at a key prompt, and running a
-// paced animation, each for 10 s after start-up. Reported as percent of one core.
+// CPU use of programs in a window under Xvfb, as percent of one core over 20 s: the
+// window's probe waiting at a key prompt and running a paced animation; the runner's
+// and the editor's answer outlines on a 640 x 480 task, each beside the same window
+// waiting at its first key earlier in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,12 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "tests/editor/tools/outline_classroom.h"
 #include "tests/platform/window/xvfb.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
-constexpr int MEASURE_SECONDS = 10;
+constexpr int MEASURE_SECONDS = 20;
 
 // User and system time of a process and its threads, in seconds.
 double cpuSeconds(pid_t pid) {
@@ -51,6 +54,38 @@ void measureProbe(benchmark::State& state, const char* what) {
     xvfb::stopDisplay();
 }
 
+// CPU of the process over the next MEASURE_SECONDS, in percent of one core.
+double cpuPercentFromNow(pid_t pid) {
+    double before = cpuSeconds(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(MEASURE_SECONDS));
+    return 100.0 * (cpuSeconds(pid) - before) / MEASURE_SECONDS;
+}
+
+void measureOutline(benchmark::State& state, const char* program, const char* title,
+                    const char* keys) {
+    if (!xvfb::haveTools({"Xvfb", "xdotool"}) || !xvfb::startDisplay()) {
+        state.SkipWithError("Xvfb or xdotool missing");
+        return;
+    }
+    std::string folder = scenario::makeFolder(std::string("cpu-") + title);
+    outlineclassroom::make(folder);
+    for (auto _ : state) {
+        pid_t pid = xvfb::startProgram({program}, folder, {"QUIZ_SEED=5"});
+        if (xvfb::findWindow(title).empty()) {
+            state.SkipWithError("the program's window did not appear");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // start-up not counted
+        state.counters["idle_cpu_percent"] = cpuPercentFromNow(pid);
+        xvfb::typeLines(keys);
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // the task's title, then the task
+        state.counters["outline_cpu_percent"] = cpuPercentFromNow(pid);
+        state.SetIterationTime(2 * MEASURE_SECONDS);
+        xvfb::waitProgram(pid, 0);
+    }
+    xvfb::stopDisplay();
+}
+
 void BM_WindowWaitingAtKeyPrompt(benchmark::State& state) {
     measureProbe(state, "text");
 }
@@ -58,7 +93,16 @@ void BM_WindowAnimatingOutline(benchmark::State& state) {
     measureProbe(state, "animate");
 }
 
+void BM_RunnerAnswerOutline(benchmark::State& state) {
+    measureOutline(state, QUIZRUN_PATH, "quizrun", outlineclassroom::RUNNER_KEYS);
+}
+void BM_EditorFrameOutline(benchmark::State& state) {
+    measureOutline(state, QUIZSMTH_PATH, "quizsmth", outlineclassroom::EDITOR_KEYS);
+}
+
 BENCHMARK(BM_WindowWaitingAtKeyPrompt)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowAnimatingOutline)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RunnerAnswerOutline)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_EditorFrameOutline)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -20,6 +20,14 @@ namespace {
 constexpr int TILE_PX = vga::TILE_PX;
 constexpr int MAX_WINDOW_WIDTH_PX = 32768;  // the X11 limit
 
+// A rectangle of screen pixels, right and bottom excluded; empty when right is 0.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 struct Screen {
     SDL_Window* window = nullptr;
     int frameHeightPx = 0;
@@ -30,7 +38,7 @@ struct Screen {
     uint32_t frame[vga::WIDTH_PX * vga::MAX_HEIGHT_PX] = {};  // what the window shows
     uint32_t strip[vga::WIDTH_PX * TILE_PX] = {};             // one tile row, converted anew
     vga::TileChanges changes;
-    bool differs[vga::TILE_COLUMNS] = {};            // tiles of the row whose pixels moved
+    Box moved[vga::TILE_COLUMNS] = {};               // the pixels that moved in each tile of a row
     int16_t columnSource[MAX_WINDOW_WIDTH_PX] = {};  // for each window column of the monitor
     int columnsWidthPx = 0;                          // the monitor width they are for
     SDL_Rect updates[vga::TILE_COLUMNS * vga::TILE_ROWS] = {};
@@ -59,13 +67,27 @@ int tileHeightPx(int row) {
     return remainingPx < TILE_PX ? remainingPx : TILE_PX;
 }
 
-// Converts the changed tiles of a row into the strip, then copies into the frame those
-// whose pixels differ from it, marking them in screen.differs.
+// Takes the pixels of one row of a tile that differ from what the window shows into
+// the frame, growing the tile's box of moved pixels.
+void takeTileRow(const uint32_t* fresh, uint32_t* old, int x, int y, Box* moved) {
+    if (std::memcmp(fresh, old, TILE_PX * 4) == 0) return;
+    int first = 0, last = TILE_PX - 1;
+    while (fresh[first] == old[first]) ++first;
+    while (fresh[last] == old[last]) --last;
+    std::memcpy(old, fresh, TILE_PX * 4);
+    if (moved->right == 0) *moved = {x + first, y, x + last + 1, y + 1};
+    moved->left = std::min(moved->left, x + first);
+    moved->right = std::max(moved->right, x + last + 1);
+    moved->bottom = y + 1;
+}
+
+// Converts the changed tiles of a row into the strip, then takes into the frame the
+// pixels that differ from it, noting in screen.moved where they are.
 void refreshRow(int row) {
     const bool* changed = screen.changes.tiles[row];
     int top = row * TILE_PX;
     int heightPx = tileHeightPx(row);
-    std::fill(std::begin(screen.differs), std::end(screen.differs), false);
+    std::fill(std::begin(screen.moved), std::end(screen.moved), Box{});
     for (int first = 0; first < vga::TILE_COLUMNS; ++first) {
         if (!changed[first]) continue;
         int end = first + 1;
@@ -73,13 +95,11 @@ void refreshRow(int row) {
         vga::renderRgbRect(first * TILE_PX, top, end * TILE_PX, top + heightPx,
                            screen.strip + first * TILE_PX, vga::WIDTH_PX);
         for (int column = first; column < end; ++column) {
-            for (int y = 0; y < heightPx; ++y) {
-                const uint32_t* fresh = screen.strip + y * vga::WIDTH_PX + column * TILE_PX;
-                uint32_t* old = screen.frame + (top + y) * vga::WIDTH_PX + column * TILE_PX;
-                if (std::memcmp(fresh, old, TILE_PX * 4) == 0) continue;
-                std::memcpy(old, fresh, TILE_PX * 4);
-                screen.differs[column] = true;
-            }
+            int x = column * TILE_PX;
+            for (int y = 0; y < heightPx; ++y)
+                takeTileRow(screen.strip + y * vga::WIDTH_PX + x,
+                            screen.frame + (top + y) * vga::WIDTH_PX + x, x, top + y,
+                            &screen.moved[column]);
         }
         first = end;
     }
@@ -95,14 +115,14 @@ int firstTargetOf(int s, int sourceExtent, int extent) {
     return static_cast<int>((2LL * s * extent + sourceExtent - 1) / (2LL * sourceExtent));
 }
 
-// Scales tile columns [first, last) of a tile row into the window; the window
-// rectangle drawn. Window rows that show the same source row are copied.
-SDL_Rect drawRun(SDL_Surface* target, SDL_Rect monitor, int first, int last, int row) {
+// Scales a box of the screen into the window; the window rectangle drawn. Window rows
+// that show the same screen row are copied.
+SDL_Rect drawBox(SDL_Surface* target, SDL_Rect monitor, const Box& box) {
     int heightPx = screen.frameHeightPx;
-    int x0 = firstTargetOf(first * TILE_PX, vga::WIDTH_PX, monitor.w);
-    int x1 = firstTargetOf(last * TILE_PX, vga::WIDTH_PX, monitor.w);
-    int y0 = firstTargetOf(row * TILE_PX, heightPx, monitor.h);
-    int y1 = firstTargetOf(row * TILE_PX + tileHeightPx(row), heightPx, monitor.h);
+    int x0 = firstTargetOf(box.left, vga::WIDTH_PX, monitor.w);
+    int x1 = firstTargetOf(box.right, vga::WIDTH_PX, monitor.w);
+    int y0 = firstTargetOf(box.top, heightPx, monitor.h);
+    int y1 = firstTargetOf(box.bottom, heightPx, monitor.h);
     int bytesPerPixel = target->format->BytesPerPixel;
     bool sameFormat = target->format->format == SDL_PIXELFORMAT_RGB888;
     int sourceRow = -1;
@@ -138,16 +158,26 @@ int drawTiles(SDL_Surface* target, bool whole) {
     int count = 0;
     for (int row = 0; row < tileRows(); ++row) {
         if (whole) {
-            screen.updates[count++] = drawRun(target, monitor, 0, vga::TILE_COLUMNS, row);
+            Box all{0, row * TILE_PX, vga::WIDTH_PX, row * TILE_PX + tileHeightPx(row)};
+            screen.updates[count++] = drawBox(target, monitor, all);
             continue;
         }
+        const bool* changed = screen.changes.tiles[row];
+        if (std::find(changed, changed + vga::TILE_COLUMNS, true) == changed + vga::TILE_COLUMNS)
+            continue;
         refreshRow(row);
+        // Neighbouring tiles whose pixels moved go up as one box.
         for (int column = 0; column < vga::TILE_COLUMNS; ++column) {
-            if (!screen.differs[column]) continue;
-            int last = column + 1;
-            while (last < vga::TILE_COLUMNS && screen.differs[last]) ++last;
-            screen.updates[count++] = drawRun(target, monitor, column, last, row);
-            column = last;
+            Box box = screen.moved[column];
+            if (box.right == 0) continue;
+            for (; column + 1 < vga::TILE_COLUMNS && screen.moved[column + 1].right != 0;
+                 ++column) {
+                const Box& next = screen.moved[column + 1];
+                box = {box.left, std::min(box.top, next.top), next.right,
+                       std::max(box.bottom, next.bottom)};
+            }
+            SDL_Rect drawn = drawBox(target, monitor, box);
+            if (drawn.w > 0 && drawn.h > 0) screen.updates[count++] = drawn;
         }
     }
     return count;

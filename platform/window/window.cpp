@@ -106,11 +106,11 @@ void sleepForEvents(int64_t timeoutMs) {
 }
 
 // A look may fall between an erase and the next draw, so it shows only a screen that
-// has gone unshown for long; the wait it stands for is shorter than a frame.
+// has gone unshown for long. Its millisecond passes asleep, and the events that came
+// meanwhile are taken after it.
 void idleLook() {
-    takeEvents();
     showScreen(SDL_GetTicks64(), UNSHOWN_LOOK_MS);
-    SDL_WaitEventTimeout(nullptr, 1);
+    SDL_Delay(1);
     takeEvents();
 }
 
@@ -125,17 +125,18 @@ void waitEvents(int64_t deadlineMs) {
 }
 
 // Paced steps follow a 60 Hz frame clock; one that falls behind by a frame starts again.
+// The program looks at the keys only after the step, so the events that come during
+// the frame are taken at its end.
 void waitFrame() {
     uint64_t nowUsValue = nowUs();
     if (state.nextFrameUs == 0 || nowUsValue > state.nextFrameUs + FRAME_US)
         state.nextFrameUs = nowUsValue;
     state.nextFrameUs += FRAME_US;
     while (nowUsValue < state.nextFrameUs) {
-        SDL_WaitEventTimeout(nullptr,
-                             static_cast<int>((state.nextFrameUs - nowUsValue + 999) / 1000));
-        takeEvents();
+        SDL_Delay(static_cast<Uint32>((state.nextFrameUs - nowUsValue + 999) / 1000));
         nowUsValue = nowUs();
     }
+    takeEvents();
     showChangedScreen(SDL_GetTicks64());
     state.screenDueMs = 0;
 }

@@ -45,12 +45,7 @@ TEST(OutlineWindow, TheOutlineRoundASelectedFrameIsInEveryShownFrame) {
     std::string window = xvfb::findWindow("quizsmth");
     ASSERT_FALSE(window.empty()) << "the editor's window did not appear";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    std::string keys = outlineclassroom::EDITOR_KEYS;
-    for (size_t start = 0, end; (end = keys.find('\n', start)) != std::string::npos;
-         start = end + 1) {
-        xvfb::runOn("xdotool " + keys.substr(start, end - start));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    xvfb::typeLines(outlineclassroom::EDITOR_KEYS);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::mt19937 random(15);
     int missing = 0;

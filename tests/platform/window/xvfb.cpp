@@ -109,6 +109,14 @@ std::string runOn(const std::string& command, int timeoutSeconds) {
     return output;
 }
 
+void typeLines(const std::string& commands) {
+    for (size_t start = 0, end; (end = commands.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        runOn("xdotool " + commands.substr(start, end - start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+}
+
 pid_t startProgram(const std::vector<std::string>& args, const std::string& folder,
                    const std::vector<std::string>& env) {
     pid_t pid = fork();

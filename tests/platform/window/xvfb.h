@@ -19,6 +19,9 @@ void stopDisplay();
 // Runs a shell command on the display, stopped after timeoutSeconds; its standard output.
 std::string runOn(const std::string& command, int timeoutSeconds = 10);
 
+// Runs each line of commands as an xdotool command, a moment apart as a user types.
+void typeLines(const std::string& commands);
+
 // Starts a program on the display in a window, with the silent sound driver unless env
 // names another (env: NAME=value settings added), and the sanitizers told of libdbus.
 pid_t startProgram(const std::vector<std::string>& args, const std::string& folder,

@@ -2,6 +2,7 @@
 // the keys that switch full screen and the keyboard layout reach it as no key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -41,6 +42,17 @@ class WindowKeys : public testing::Test {
         return scenario::readFile(folder + "/keys.txt");
     }
 
+    // Waits until the probe has read count keys: a shift key pressed before it reads the
+    // keys typed earlier would show in their shift states.
+    void waitForKeys(size_t count) {
+        auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            std::string keys = scenario::readFile(folder + "/keys.txt");
+            if (static_cast<size_t>(std::count(keys.begin(), keys.end(), '\n')) >= count) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
     // The window's title reads as expected within a few seconds.
     void expectTitle(const std::string& expected) {
         std::string shown;
@@ -67,9 +79,11 @@ TEST_F(WindowKeys, GiveTheBiosCodesAndRightCtrlSwitchesToCyrillic) {
     type("key KP_Add KP_Subtract KP_Multiply Insert Delete BackSpace Tab F1 F10 space shift+space");
     type("type Quiz");
     expectTitle("window_probe [Lat]");
+    waitForKeys(27);
     type("key Control_R");
     expectTitle("window_probe [Рус]");
     type("type ghbdtn");
+    waitForKeys(33);
     type("key Control_R");
     expectTitle("window_probe [Lat]");
     type("key F11 alt+Return F11 alt+KP_Enter");   // full screen on and off: no key
