@@ -37,4 +37,11 @@ int checkLibrary(int handle, TaskDirectory* directory);
 // not a task of the directory or the entries are not rising inside the task data.
 int locateTask(int handle, const TaskDirectory& directory, int k, TaskLocation* location);
 
+// The same checks on a library held whole in memory (length bytes at file), for
+// programs that read it without DOS: 0, or -1 for bytes that are not a sound library.
+int viewDirectory(const uint8_t* file, uint32_t length, TaskDirectory* directory);
+// Start and length of task k of a directory that viewDirectory accepted; 0 or -1.
+int locateTaskIn(const uint8_t* file, const TaskDirectory& directory, int k,
+                 TaskLocation* location);
+
 }  // namespace library

@@ -3,15 +3,18 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "results/class_reading.h"
 #include "results/csv_table.h"
+#include "results/html_report.h"
 #include "results/item_analysis.h"
 #include "results/output_file.h"
 #include "results/quizres_options.h"
 #include "results/quizres_texts.h"
 #include "results/summary_text.h"
+#include "results/task_looks.h"
 #include "results/xlsx_workbook.h"
 
 namespace {
@@ -52,7 +55,14 @@ struct ClassFigures {
     const ResultsSet& set;
     ClassSummary summary;
     std::vector<TaskStats> tasks;
+    std::map<int, TaskLook> looks;
 };
+
+std::map<int, std::string> names(const std::map<int, TaskLook>& looks) {
+    std::map<int, std::string> out;
+    for (const auto& [index, look] : looks) out[index] = look.name;
+    return out;
+}
 
 bool writeOutputs(const Options& options, const ClassFigures& figures, Language language) {
     bool all = true;
@@ -62,11 +72,31 @@ bool writeOutputs(const Options& options, const ClassFigures& figures, Language 
     }
     if (!options.xlsx.empty()) {
         const int error = writeBeside(options.xlsx, [&](const std::string& temporary) {
-            return writeWorkbook(temporary, figures.set.students, figures.tasks, {}) == 0 ? 0 : EIO;
+            return writeWorkbook(temporary, figures.set.students, figures.tasks,
+                                 names(figures.looks)) == 0
+                       ? 0
+                       : EIO;
         });
         all = written(options.xlsx, error, language) && all;
     }
+    if (!options.html.empty()) {
+        const std::string page =
+            htmlReport({figures.set, figures.summary, figures.tasks, figures.looks});
+        all = written(options.html, writeOutputFile(options.html, page), language) && all;
+    }
     return all;
+}
+
+// The tasks' looks from the library named by --library.
+bool lookedUp(const std::string& library, ClassFigures* figures, Language language) {
+    const int error = readTaskLooks(library, figures->tasks, &figures->looks);
+    if (error > 0)
+        std::fprintf(stderr, "quizres: %s: %s (%s)\n", library.c_str(),
+                     sayText(language, Say::CANNOT_READ).c_str(), std::strerror(error));
+    if (error < 0)
+        std::fprintf(stderr, "quizres: %s: %s\n", library.c_str(),
+                     sayText(language, Say::NOT_A_LIBRARY).c_str());
+    return error == 0;
 }
 
 int run(const Options& options, Language language) {
@@ -76,7 +106,9 @@ int run(const Options& options, Language language) {
         std::fprintf(stderr, "quizres: %s\n", sayText(language, Say::NO_BLOCK).c_str());
         return EXIT_NOT_DONE;
     }
-    const ClassFigures figures{set, summarise(set.students), analyseTasks(set.students)};
+    ClassFigures figures{set, summarise(set.students), analyseTasks(set.students), {}};
+    if (!options.library.empty() && !lookedUp(options.library, &figures, language))
+        return EXIT_BAD_ARGUMENTS;
     if (options.csv.empty() && options.xlsx.empty() && options.html.empty()) {
         std::fputs(summaryText(language, figures.summary, figures.tasks).c_str(), stdout);
         return 0;

@@ -3,6 +3,7 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/block_scanner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/class_reading.cpp
     ${CMAKE_CURRENT_LIST_DIR}/csv_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/html_report.cpp
     ${CMAKE_CURRENT_LIST_DIR}/item_analysis.cpp
     ${CMAKE_CURRENT_LIST_DIR}/name_parts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
@@ -12,4 +13,7 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/results_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_set.cpp
     ${CMAKE_CURRENT_LIST_DIR}/summary_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/svg_charts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_looks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xlsx_workbook.cpp)

@@ -131,6 +131,12 @@ TEST_F(BrokenFiles, BrokenDirectoriesAreRefusedAndNeverWritten) {
         const int handle = dos::open(LIB, dos::OPEN_READ);
         library::TaskDirectory directory;
         EXPECT_EQ(library::checkLibrary(handle, &directory), -1) << c.name;
+        // The check of a library held in memory says what the file check says.
+        const int fileCheck = library::readDirectory(handle, &directory);
+        library::TaskDirectory inMemory;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(broken.data());
+        EXPECT_EQ(library::viewDirectory(bytes, uint32_t(broken.size()), &inMemory), fileCheck)
+            << c.name;
         dos::close(handle);
         EXPECT_EQ(library::appendTask(LIB, task), -1) << c.name;
         EXPECT_EQ(library::removeTask(LIB, 0), -1) << c.name;
@@ -153,6 +159,15 @@ TEST_F(BrokenFiles, TheRunnersDirectoryCheckLeavesTheFormatWordToIt) {
     ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0);
     EXPECT_EQ(location.size, record.size());
     dos::close(handle);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    library::TaskDirectory inMemory;
+    library::TaskLocation found;
+    ASSERT_EQ(library::viewDirectory(bytes, uint32_t(file.size()), &inMemory), 0);
+    EXPECT_EQ(inMemory.directoryOffset, directory.directoryOffset);
+    EXPECT_EQ(library::locateTaskIn(bytes, inMemory, 1, &found), -1);
+    ASSERT_EQ(library::locateTaskIn(bytes, inMemory, 0, &found), 0);
+    EXPECT_EQ(found.offset, location.offset);
+    EXPECT_EQ(found.size, location.size);
     EXPECT_TRUE(shownMessages.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "tests/results/classroom_results.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
@@ -193,6 +194,74 @@ TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDate
         if (!flags.empty()) tasks.text(13 + frames, flags);
     }
     EXPECT_EQ(roundedFloats(workbookCells("class.xlsx")), roundedFloats(expected));
+}
+
+// Headless Chromium, as the brief for tests of a page asks: a fresh profile, nothing
+// fetched, no sandbox only for root (which Chromium refuses it to).
+scenario::Outcome chromium(const std::string& folder, std::vector<std::string> args) {
+    std::vector<std::string> command = {"timeout",
+                                        "120",
+                                        "chromium",
+                                        "--headless",
+                                        "--disable-gpu",
+                                        "--disable-quic",
+                                        "--no-first-run",
+                                        "--disable-background-networking",
+                                        "--disable-component-update",
+                                        "--disable-sync",
+                                        "--user-data-dir=" + folder + "/chromium-profile"};
+    if (geteuid() == 0) command.push_back("--no-sandbox");
+    command.insert(command.end(), args.begin(), args.end());
+    return scenario::runCommand(folder, command);
+}
+
+// The page as the browser shows it in a window of that size ("1000,1600").
+scenario::Image screenshot(const std::string& folder, const std::string& page,
+                           const std::string& size, const std::string& name) {
+    const scenario::Outcome shot =
+        chromium(folder, {"--window-size=" + size, "--screenshot=" + folder + "/" + name, page});
+    EXPECT_EQ(shot.exitCode, 0) << shot.errors;
+    return scenario::readPng(folder + "/" + name);
+}
+
+size_t pixelsOf(const scenario::Image& image, uint32_t colour) {
+    return size_t(std::count(image.pixels.begin(), image.pixels.end(), colour));
+}
+
+TEST(ClassroomResults, TheReportReadsInABrowserAndPrintsOnA4) {
+    const classroomresults::Files& files = classroomresults::classroomFiles();
+    const scenario::Outcome run = quizres({"--library", "quiz_lib.qzl", "--html", "class.html"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string page = "file://" + files.folder + "/class.html";
+
+    const scenario::Image shot = screenshot(files.folder, page, "1000,1600", "report.png");
+    ASSERT_EQ(shot.width, 1000);
+    const size_t white = pixelsOf(shot, 0xFFFFFF);
+    EXPECT_LT(white, shot.pixels.size() * 9 / 10) << "the page is blank";
+    // Seven students got the mark 2: its column is the tallest of the chart.
+    EXPECT_GT(pixelsOf(shot, 0xC62828), 4000u) << "no column of the mark 2";
+    EXPECT_GT(pixelsOf(shot, 0x1565C0), 1000u) << "no histogram of the seconds";
+    EXPECT_GT(pixelsOf(shot, 0x2E7D32), 200u) << "no bar of right answers";
+
+    ASSERT_EQ(chromium(files.folder, {"--no-pdf-header-footer",
+                                      "--print-to-pdf=" + files.folder + "/report.pdf", page})
+                  .exitCode,
+              0);
+    const scenario::Outcome info = scenario::runCommand(files.folder, {"pdfinfo", "report.pdf"});
+    EXPECT_NE(info.output.find("(A4)"), std::string::npos) << info.output;
+    const scenario::Outcome text =
+        scenario::runCommand(files.folder, {"pdftotext", "report.pdf", "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.errors;
+    for (const Row& r : classroomresults::blocksOf(files.results))
+        EXPECT_NE(text.output.find(r.name), std::string::npos) << r.name;
+    for (const char* words : {"Результаты теста", "Отметки", "Затраченное время", "Задачи",
+                              "Ученики", "Арифметика", "трудная", "медиана"})
+        EXPECT_NE(text.output.find(words), std::string::npos) << words;
+
+    // A phone's width: the charts are drawn there too.
+    const scenario::Image phone = screenshot(files.folder, page, "390,844", "phone.png");
+    ASSERT_EQ(phone.width, 390);
+    EXPECT_GT(pixelsOf(phone, 0xC62828), 1000u);
 }
 
 }  // namespace

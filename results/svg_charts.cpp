@@ -1,0 +1,125 @@
+#include "results/svg_charts.h"
+
+#include <algorithm>
+
+namespace results {
+
+namespace {
+
+constexpr int CHART_WIDTH = 320;  // every column chart, so that they scale alike
+constexpr int COLUMN_GAP = 8;
+constexpr int PLOT_HEIGHT = 120;
+constexpr int LABEL_ROOM = 20;  // under the columns
+constexpr int COUNT_ROOM = 16;  // above the tallest
+constexpr int ROW_HEIGHT = 16;
+constexpr int ROW_LABEL_WIDTH = 64;
+constexpr int ROW_PLOT_WIDTH = 120;
+
+int tallest(const std::vector<Bar>& bars) {
+    int most = 1;
+    for (const Bar& b : bars) most = std::max(most, b.count);
+    return most;
+}
+
+std::string svgStart(const std::string& title, int width, int height) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" viewBox=\"0 0 " +
+           std::to_string(width) + " " + std::to_string(height) + "\" aria-label=\"" +
+           escaped(title) + "\"><title>" + escaped(title) + "</title>";
+}
+
+std::string rect(int x, int y, int width, int height, const std::string& colour) {
+    return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + colour +
+           "\"/>";
+}
+
+std::string text(int x, int y, const std::string& anchor, const std::string& content) {
+    return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" text-anchor=\"" +
+           anchor + "\">" + escaped(content) + "</text>";
+}
+
+// 1, 2, 5, 10, 20, 50, ... the first that keeps the bins within maxBins.
+int roundWidth(int largest, int maxBins) {
+    for (int scale = 1;; scale *= 10)
+        for (int step : {1, 2, 5})
+            if (step * scale * maxBins > largest) return step * scale;
+}
+
+}  // namespace
+
+std::string escaped(const std::string& in) {
+    std::string out;
+    for (char c : in) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string columnChart(const std::string& title, const std::vector<Bar>& bars) {
+    const int n = std::max<int>(1, static_cast<int>(bars.size()));
+    const int width = CHART_WIDTH;
+    const int columnWidth = std::min(60, (CHART_WIDTH - COLUMN_GAP) / n - COLUMN_GAP);
+    const int left = (CHART_WIDTH - n * columnWidth - (n - 1) * COLUMN_GAP) / 2;  // centred
+    const int height = COUNT_ROOM + PLOT_HEIGHT + LABEL_ROOM;
+    const int most = tallest(bars);
+    std::string svg = svgStart(title, width, height);
+    svg += "<line x1=\"0\" y1=\"" + std::to_string(COUNT_ROOM + PLOT_HEIGHT) + "\" x2=\"" +
+           std::to_string(width) + "\" y2=\"" + std::to_string(COUNT_ROOM + PLOT_HEIGHT) +
+           "\" stroke=\"#888\"/>";
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const Bar& b = bars[i];
+        const int h = b.count * PLOT_HEIGHT / most;
+        const int x = left + int(i) * (columnWidth + COLUMN_GAP);
+        const int top = COUNT_ROOM + PLOT_HEIGHT - h;
+        svg += rect(x, top, columnWidth, h, b.colour);
+        svg += text(x + columnWidth / 2, top - 4, "middle", std::to_string(b.count));
+        svg += text(x + columnWidth / 2, height - 5, "middle", b.label);
+    }
+    return svg + "</svg>";
+}
+
+std::string rowChart(const std::string& title, const std::vector<Bar>& bars) {
+    const int n = static_cast<int>(bars.size());
+    const int width = ROW_LABEL_WIDTH + ROW_PLOT_WIDTH + 28;
+    const int most = tallest(bars);
+    std::string svg = svgStart(title, width, std::max(1, n) * ROW_HEIGHT);
+    for (int i = 0; i < n; ++i) {
+        const Bar& b = bars[size_t(i)];
+        const int y = i * ROW_HEIGHT;
+        const int w = std::max(1, b.count * ROW_PLOT_WIDTH / most);
+        svg += text(ROW_LABEL_WIDTH - 4, y + 12, "end", b.label);
+        svg += rect(ROW_LABEL_WIDTH, y + 3, w, ROW_HEIGHT - 5, b.colour);
+        svg += text(ROW_LABEL_WIDTH + w + 3, y + 12, "start", std::to_string(b.count));
+    }
+    return svg + "</svg>";
+}
+
+std::vector<Bar> histogram(const std::vector<int>& values, int maxBins, const std::string& colour) {
+    int largest = 0;
+    for (int v : values) largest = std::max(largest, v);
+    const int width = roundWidth(largest, maxBins);
+    std::vector<Bar> bars(size_t(largest / width + 1));
+    for (size_t i = 0; i < bars.size(); ++i) bars[i] = {std::to_string(int(i) * width), 0, colour};
+    for (int v : values) ++bars[size_t(std::max(0, v) / width)].count;
+    return bars;
+}
+
+}  // namespace results

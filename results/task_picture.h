@@ -1,0 +1,39 @@
+#pragma once
+// A task drawn from its library record without the emulated PC: the palette, the
+// pictures and the text lines as the test screen draws them, into the colour numbers
+// of a 640 x 200, 350 or 480 screen; then, for the report, the answer frames marked
+// with their numbers and the whole scaled to a small 4:3 RGB image.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "library/record_view.h"
+
+namespace results {
+
+struct TaskScreen {
+    int width = 640;
+    int height = 0;
+    std::vector<uint8_t> colours;       // width * height colour numbers, row by row
+    std::array<uint32_t, 16> rgb = {};  // 0x00RRGGBB of each colour number
+};
+
+// Pictures are put whole (replacing what lies under them) and clipped to the screen;
+// text is in the video BIOS font of the mode, slanted where the line asks, only the
+// glyphs' pixels drawn.
+TaskScreen drawTaskScreen(const library::RecordView& task);
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB
+};
+
+RgbImage rgbOf(const TaskScreen& screen);
+// The frames as outlines with their numbers at the top left corner, the right one
+// green, the others orange.
+void markFrames(RgbImage& image, const library::RecordView& task);
+// Averaged down to width x height.
+RgbImage scaledTo(const RgbImage& image, int width, int height);
+
+}  // namespace results

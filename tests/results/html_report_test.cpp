@@ -1,0 +1,89 @@
+// The report page as text: self-contained, names escaped, students in the order of
+// the Russian alphabet, the charts' figures and the tasks' flags present.
+#include "results/html_report.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/charset/cp866.h"
+
+namespace {
+
+using results::Answer;
+using results::StudentBlock;
+
+StudentBlock student(int number, const std::string& name, int mark,
+                     std::vector<results::TaskCell> cells) {
+    StudentBlock s;
+    s.personalNumber = number;
+    s.name = cp866::fromUtf8(name);
+    s.mark = mark;
+    s.cells = std::move(cells);
+    for (const results::TaskCell& c : s.cells) s.correctCount += c.answer == Answer::CORRECT;
+    s.manyTask = int(s.cells.size());
+    s.usedSeconds = 40 * number;
+    s.date = {2026, 9, number};
+    return s;
+}
+
+std::string report(const std::vector<StudentBlock>& students,
+                   const std::map<int, results::TaskLook>& looks = {}) {
+    results::ResultsSet set;
+    for (StudentBlock s : students) results::addBlock(set, std::move(s));
+    const results::ClassSummary summary = results::summarise(set.students);
+    const std::vector<results::TaskStats> tasks = results::analyseTasks(set.students);
+    return results::htmlReport({set, summary, tasks, looks});
+}
+
+const std::vector<StudentBlock> CLASS = {
+    student(3, "Ёлкин Пётр 9Б", 5, {{0, Answer::CORRECT, 0, 5}, {1, Answer::CORRECT, 0, 9}}),
+    student(1, "<script>alert(1)</script> & Co", 2,
+            {{0, Answer::WRONG, 3, 7}, {1, Answer::TIMEOUT, 0, 0}}),
+    student(2, "Ежов Иван 9Б", 3, {{0, Answer::WRONG, 3, 8}, {1, Answer::CORRECT, 0, 12}}),
+    student(4, "абрамова Ася 9Б", 3, {{0, Answer::WRONG, 3, 8}, {1, Answer::CORRECT, 0, 12}}),
+    student(5, "Яковлев Ян 9Б", 4, {{0, Answer::CORRECT, 0, 8}, {1, Answer::CORRECT, 0, 12}}),
+};
+
+TEST(HtmlReport, NeedsNothingFromOutsideAndRunsNoScript) {
+    const std::string page = report(CLASS);
+    EXPECT_TRUE(
+        page.starts_with("<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"));
+    EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; Co"), std::string::npos);
+    for (const char* outside : {"<script", "<link", "@import", "url(", "src=\"http", "href="})
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    EXPECT_NE(page.find("@media print{@page{size:A4"), std::string::npos);
+    EXPECT_NE(page.find("name=\"viewport\""), std::string::npos);
+}
+
+TEST(HtmlReport, StudentsInTheOrderOfTheRussianAlphabet) {
+    const std::string page = report(CLASS);
+    const size_t students = page.find("<h2>Ученики</h2>");
+    ASSERT_NE(students, std::string::npos);
+    size_t last = students;
+    // Other characters first, then а-я with ё after е; capitals with small letters.
+    for (const char* name :
+         {"&lt;script&gt;", "абрамова Ася", "Ежов Иван", "Ёлкин Пётр", "Яковлев Ян"}) {
+        const size_t at = page.find(std::string("<td>") + name, students);
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, last) << name;
+        last = at;
+    }
+}
+
+TEST(HtmlReport, TheSummaryChartsAndTheTasksFigures) {
+    const std::string page =
+        report(CLASS, {{0, {"Сколько будет 2 + 2?", "data:image/png;base64,AAAA", 1}}});
+    EXPECT_NE(page.find("<b>5</b>учеников"), std::string::npos);
+    EXPECT_NE(page.find("<b>3,40</b>средняя отметка"), std::string::npos);
+    // One student for each of the marks 2, 4, 5 and two for 3, as the columns say.
+    for (const char* column : {"aria-label=\"Отметки\"", ">1</text><text x=\"", ">2</text>"})
+        EXPECT_NE(page.find(column), std::string::npos) << column;
+    // Task 0: frame 3 drew three of five, more than the right frame 1.
+    EXPECT_NE(page.find("<b>0</b> Сколько будет 2 + 2?<img src=\"data:image/png;base64,AAAA\""),
+              std::string::npos);
+    EXPECT_NE(page.find(">1 ✓</text>"), std::string::npos);
+    EXPECT_NE(page.find(">рамка 3</text>"), std::string::npos);
+    EXPECT_NE(page.find("<span class=\"flag\">рамка</span>"), std::string::npos);
+    EXPECT_NE(page.find(">время</text>"), std::string::npos);
+}
+
+}  // namespace
