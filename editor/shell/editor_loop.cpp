@@ -20,7 +20,7 @@ namespace {
 
 constexpr int EXIT_GRAPHICS_FAILURE = 1;
 constexpr int EXIT_QUIT = 255;
-constexpr int8_t LAST_COMMAND_ITEM = menu::MAIN_ANSW;
+constexpr int8_t LAST_COMMAND_ITEM = menu::MAIN_ANSWER;
 
 [[noreturn]] void haltOnGraphicsError(int code) {
     dos::printConsole("Graphics error: %s\n", gfx::errorMessage(code));
@@ -45,12 +45,12 @@ uint16_t runCommandMenu(int8_t item) {
     switch (item) {
         case menu::MAIN_FILE:
             return libcmd::runFileMenu();
-        case menu::MAIN_PICT:
-            return tools::runPictMenu();
+        case menu::MAIN_PICTURE:
+            return tools::runPictureMenu();
         case menu::MAIN_TEXT:
             return tools::runTextMenu();
         default:
-            return tools::runAnswMenu();
+            return tools::runAnswerMenu();
     }
 }
 

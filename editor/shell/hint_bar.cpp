@@ -23,7 +23,6 @@ void prepareHintBar(const Menu& menu, Menu& bar, MenuItem& barItem) {
     bar.bg = menu.bg;
     bar.border = menu.border;
     bar.fg = menu.fg;
-    bar.saveBackground = SAVE_BACKGROUND;
     bar.savedImage = memory::NO_BLOCK;
 }
 

@@ -84,7 +84,7 @@ void layoutAllMenus() {
 }
 
 void drawMenuFrame(Menu& menu) {
-    if (menu.saveBackground == SAVE_BACKGROUND && menu.savedImage == memory::NO_BLOCK) {
+    if (menu.keepsBackground && menu.savedImage == memory::NO_BLOCK) {
         const uint16_t size = gfx::imageSize(menu.x1, menu.y1, menu.x2, menu.y2);
         if (size != gfx::IMAGE_TOO_LARGE) {
             menu.savedImage = memory::allocBlock(size);

@@ -9,16 +9,13 @@
 
 namespace menu {
 
-// Value of saveBackground that asks for the screen under the frame to be kept.
-constexpr uint8_t SAVE_BACKGROUND = 'O';
-
-// How drawMenuItem draws an item; the letters are the engine's own codes.
-enum class ItemLook : char {
-    SELECTED = 'N',      // bar in selBg, title; no highlighted segment
-    NORMAL = 'Q',        // bar in bg, title, segment text in hotFg
-    WITH_CURSOR = 'P',   // as NORMAL, segment on a selBg bar
-    CURSOR_ONLY = 'O',   // only the segment, on a selBg bar
-    CURSOR_ERASE = 'R',  // only the segment, on a bg bar in fg
+// How drawMenuItem draws an item.
+enum class ItemLook : uint8_t {
+    SELECTED,      // bar in selBg, title; no highlighted segment
+    NORMAL,        // bar in bg, title, segment text in hotFg
+    WITH_CURSOR,   // as NORMAL, segment on a selBg bar
+    CURSOR_ONLY,   // only the segment, on a selBg bar
+    CURSOR_ERASE,  // only the segment, on a bg bar in fg
 };
 
 struct MenuItem {
@@ -42,10 +39,10 @@ struct Menu {
     int16_t y1 = 0;
     int16_t x2 = 0;
     int16_t y2 = 0;
-    int8_t count = 0;      // items; 0: counted by layoutMenu; 0 after a failed layout
-    int8_t current = 0;    // current item, kept between uses
-    uint8_t vertical = 0;  // 0 a row, 1 a column
-    uint8_t saveBackground = SAVE_BACKGROUND;
+    int8_t count = 0;             // items; 0: counted by layoutMenu; 0 after a failed layout
+    int8_t current = 0;           // current item, kept between uses
+    uint8_t vertical = 0;         // 0 a row, 1 a column
+    bool keepsBackground = true;  // the screen under the open frame is saved
     MenuItem* items = nullptr;
     memory::BlockRef savedImage = memory::NO_BLOCK;  // screen under the open frame
     Menu* parent = nullptr;                          // the menu under whose item this one opens

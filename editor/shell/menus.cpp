@@ -29,7 +29,7 @@ MenuItem modeItems[] = {
     {"VGA 640 x 480", "Режим 18 (16 цветов)"_cp866, ""},
 };
 
-MenuItem pictItems[] = {
+MenuItem pictureItems[] = {
     {"Добавить"_cp866, "Добавить рисунок на экран"_cp866, "AddPic"},
     {"Выбрать"_cp866, "Выбрать рисунок для последующих операций"_cp866, "SelPic"},
     {"Стереть"_cp866, "Удалить выбранный рисунок"_cp866, "DelPic"},
@@ -45,7 +45,7 @@ MenuItem textItems[] = {
     {"Редактировать"_cp866, "Редактировать выбранную строку"_cp866, "EditTx"},
 };
 
-MenuItem answItems[] = {
+MenuItem answerItems[] = {
     {"Добавить"_cp866, "Добавить вариант ответа"_cp866, "AddLm"},
     {"Выбрать"_cp866, "Выбрать вариант ответа для последующих операций"_cp866, "SelLm"},
     {"Стереть"_cp866, "Удалить выбранный вариант ответа"_cp866, "DelLm"},
@@ -104,11 +104,11 @@ Menu mainMenu{.bg = 1,
               .items = mainItems};
 Menu fileMenu = blueMenu(5, COLUMN, fileItems, &mainMenu, MAIN_FILE);
 Menu modeMenu = blueMenu(3, COLUMN, modeItems, &fileMenu, FILE_MODE);
-Menu pictMenu = blueMenu(5, COLUMN, pictItems, &mainMenu, MAIN_PICT);
+Menu pictureMenu = blueMenu(5, COLUMN, pictureItems, &mainMenu, MAIN_PICTURE);
 Menu textMenu = blueMenu(5, COLUMN, textItems, &mainMenu, MAIN_TEXT);
-Menu answMenu = blueMenu(6, COLUMN, answItems, &mainMenu, MAIN_ANSW);
+Menu answerMenu = blueMenu(6, COLUMN, answerItems, &mainMenu, MAIN_ANSWER);
 
-Menu* const menuList[MENU_COUNT] = {&quitMenu, &mainMenu, &fileMenu, &modeMenu,
-                                    &pictMenu, &textMenu, &answMenu};
+Menu* const menuList[MENU_COUNT] = {&quitMenu,    &mainMenu, &fileMenu,  &modeMenu,
+                                    &pictureMenu, &textMenu, &answerMenu};
 
 }  // namespace menu

@@ -12,30 +12,36 @@ extern Menu quitMenu;
 extern Menu mainMenu;
 extern Menu fileMenu;
 extern Menu modeMenu;
-extern Menu pictMenu;
+extern Menu pictureMenu;
 extern Menu textMenu;
-extern Menu answMenu;
+extern Menu answerMenu;
 
 // The seven menus, every parent before its children.
 constexpr int MENU_COUNT = 7;
 extern Menu* const menuList[MENU_COUNT];
 
 // Items of mainMenu.
-enum MainItem : int8_t { MAIN_FILE = 0, MAIN_PICT, MAIN_TEXT, MAIN_ANSW, MAIN_QUIT };
+enum MainItem : int8_t { MAIN_FILE = 0, MAIN_PICTURE, MAIN_TEXT, MAIN_ANSWER, MAIN_QUIT };
 // Items of fileMenu.
 enum FileItem : int8_t { FILE_LOAD = 0, FILE_SAVE, FILE_DELETE, FILE_MODE, FILE_NEW };
-// Items of pictMenu.
-enum PictItem : int8_t { PICT_ADD = 0, PICT_SELECT, PICT_DELETE, PICT_MOVE, PICT_CROP };
+// Items of pictureMenu.
+enum PictureItem : int8_t {
+    PICTURE_ADD = 0,
+    PICTURE_SELECT,
+    PICTURE_DELETE,
+    PICTURE_MOVE,
+    PICTURE_CROP
+};
 // Items of textMenu.
 enum TextItem : int8_t { TEXT_ADD = 0, TEXT_SELECT, TEXT_DELETE, TEXT_MOVE, TEXT_EDIT };
-// Items of answMenu.
-enum AnswItem : int8_t {
-    ANSW_ADD = 0,
-    ANSW_SELECT,
-    ANSW_DELETE,
-    ANSW_MOVE,
-    ANSW_RESIZE,
-    ANSW_CORRECT
+// Items of answerMenu.
+enum AnswerItem : int8_t {
+    ANSWER_ADD = 0,
+    ANSWER_SELECT,
+    ANSWER_DELETE,
+    ANSWER_MOVE,
+    ANSWER_RESIZE,
+    ANSWER_CORRECT
 };
 // Items of quitMenu.
 enum QuitItem : int8_t { QUIT_SAVE = 0, QUIT_DISCARD, QUIT_CONTINUE };

@@ -70,9 +70,9 @@ void addFrame() {
         frame.x = before.x;
         frame.y = before.y;
     }
-    menu::drawMenuItem(menu::answMenu, menu::ANSW_ADD, menu::ItemLook::NORMAL);
+    menu::drawMenuItem(menu::answerMenu, menu::ANSWER_ADD, menu::ItemLook::NORMAL);
     model::taskSaved = 0;
-    menu::answMenu.current = menu::ANSW_MOVE;
+    menu::answerMenu.current = menu::ANSWER_MOVE;
 }
 
 void chooseFrame() {
@@ -92,7 +92,7 @@ void chooseFrame() {
 
 void selectFrame() {
     chooseFrame();
-    menu::answMenu.current = menu::ANSW_MOVE;
+    menu::answerMenu.current = menu::ANSWER_MOVE;
 }
 
 void markCorrectFrame() {
@@ -104,7 +104,7 @@ void markCorrectFrame() {
     task.correctFrame = task.frameCount == 1 ? 0 : model::selectedFrame;
     model::selectedFrame = remembered;
     if (task.correctFrame != before) model::taskSaved = 0;
-    menu::answMenu.current = menu::ANSW_SELECT;
+    menu::answerMenu.current = menu::ANSWER_SELECT;
 }
 
 void deleteFrame() {
@@ -120,17 +120,17 @@ void deleteFrame() {
     model::taskSaved = 0;
     repaintScreen();
     if (model::selectedFrame == task.frameCount) model::selectedFrame = task.frameCount - 1;
-    menu::answMenu.current = menu::ANSW_ADD;
+    menu::answerMenu.current = menu::ANSWER_ADD;
 }
 
 void moveFrame() {
     nudgeFrame(&library::AnswerFrame::x, &library::AnswerFrame::y);
-    menu::answMenu.current = menu::ANSW_RESIZE;
+    menu::answerMenu.current = menu::ANSWER_RESIZE;
 }
 
 void resizeFrame() {
     nudgeFrame(&library::AnswerFrame::width, &library::AnswerFrame::height);
-    menu::answMenu.current = menu::ANSW_SELECT;
+    menu::answerMenu.current = menu::ANSWER_SELECT;
 }
 
 }  // namespace tools

@@ -75,7 +75,7 @@ void addPicture() {
         return;
     }
     model::taskSaved = 0;
-    menu::pictMenu.current = menu::PICT_MOVE;
+    menu::pictureMenu.current = menu::PICTURE_MOVE;
     libcmd::warnOfTaskSize();
 }
 
@@ -91,7 +91,7 @@ void selectPicture() {
         chooseByOutline(model::selectedPicture, task.pictureCount,
                         [](int16_t index) { return outlineOf(task.pictures[index]); });
     }
-    menu::pictMenu.current = menu::PICT_MOVE;
+    menu::pictureMenu.current = menu::PICTURE_MOVE;
 }
 
 void deletePicture() {
@@ -100,7 +100,7 @@ void deletePicture() {
     gfx::clear();
     removePicture(model::selectedPicture);
     model::redrawTask();
-    menu::pictMenu.current = menu::PICT_ADD;
+    menu::pictureMenu.current = menu::PICTURE_ADD;
 }
 
 void movePicture() {
@@ -122,7 +122,7 @@ void movePicture() {
     picture.x = x;
     picture.y = y;
     picture.hidden = 0;
-    menu::pictMenu.current = menu::PICT_DELETE;
+    menu::pictureMenu.current = menu::PICTURE_DELETE;
 }
 
 void trimPicture() {
@@ -132,15 +132,15 @@ void trimPicture() {
     gfx::putImage(picture.x, picture.y, memory::blockAddress(picture.image), gfx::COPY_PUT);
     if (cropPicture(picture) == 0) libcmd::warnOfTaskSize();
     model::taskSaved = 0;
-    menu::pictMenu.current = menu::PICT_DELETE;
+    menu::pictureMenu.current = menu::PICTURE_DELETE;
 }
 
-uint16_t runPictMenu() {
+uint16_t runPictureMenu() {
     static const char* const NO_PICTURES[] = {" Задача не содержит"_cp866,
                                               " графических образов."_cp866, nullptr};
     static const Command COMMANDS[] = {addPicture, selectPicture, deletePicture, movePicture,
                                        trimPicture};
-    return runSubmenu({&menu::pictMenu, &model::task.pictureCount, &model::selectedPicture,
+    return runSubmenu({&menu::pictureMenu, &model::task.pictureCount, &model::selectedPicture,
                        NO_PICTURES, COMMANDS});
 }
 

@@ -6,8 +6,8 @@
 
 namespace tools {
 
-uint16_t runPictMenu();
+uint16_t runPictureMenu();
 uint16_t runTextMenu();
-uint16_t runAnswMenu();
+uint16_t runAnswerMenu();
 
 }  // namespace tools

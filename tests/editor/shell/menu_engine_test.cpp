@@ -151,7 +151,7 @@ TEST_F(MenuEngine, ClosingWithoutASavedBackgroundBlanksTheFrameAndAsksForARedraw
               (kept.x2 - kept.x1 + 1) * (kept.y2 - kept.y1 + 1));
 
     Menu unsaved = kept;
-    unsaved.saveBackground = 0;
+    unsaved.keepsBackground = false;
     menu::menusNeedRedraw = 0;
     menu::drawMenu(unsaved);
     menu::closeMenu(unsaved);

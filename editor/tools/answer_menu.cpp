@@ -1,4 +1,4 @@
-// The Frames submenu.
+// The Frames submenu (answerMenu).
 #include "editor/shell/menus.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/frame_tools.h"
@@ -8,12 +8,12 @@
 
 namespace tools {
 
-uint16_t runAnswMenu() {
+uint16_t runAnswerMenu() {
     static const char* const NO_FRAMES[] = {"Поля ответов не введены."_cp866, nullptr};
     static const Command COMMANDS[] = {addFrame,  selectFrame, deleteFrame,
                                        moveFrame, resizeFrame, markCorrectFrame};
     return runSubmenu(
-        {&menu::answMenu, &model::task.frameCount, &model::selectedFrame, NO_FRAMES, COMMANDS});
+        {&menu::answerMenu, &model::task.frameCount, &model::selectedFrame, NO_FRAMES, COMMANDS});
 }
 
 }  // namespace tools
