@@ -75,9 +75,17 @@ bool WindowKeys::displayUp = false;
 
 TEST_F(WindowKeys, GiveTheBiosCodesAndRightCtrlSwitchesToCyrillic) {
     xvfb::runOn("setxkbmap -layout us");
-    type("key Return KP_Enter Left Right Up Down Home End Prior Next ctrl+Prior ctrl+Next");
-    type("key KP_Add KP_Subtract KP_Multiply Insert Delete BackSpace Tab F1 F10 space shift+space");
-    type("type Quiz");
+    // A shift key is let go only once the probe has read the keys typed with it, since
+    // it reads the shift state after each key.
+    type("key Return KP_Enter Left Right Up Down Home End Prior Next keydown ctrl key Prior Next");
+    waitForKeys(12);
+    type(
+        "keyup ctrl key KP_Add KP_Subtract KP_Multiply Insert Delete BackSpace Tab F1 F10 space "
+        "keydown shift key space");
+    waitForKeys(23);
+    type("key q");
+    waitForKeys(24);
+    type("keyup shift type uiz");
     expectTitle("window_probe [Lat]");
     waitForKeys(27);
     type("key Control_R");
@@ -86,7 +94,7 @@ TEST_F(WindowKeys, GiveTheBiosCodesAndRightCtrlSwitchesToCyrillic) {
     waitForKeys(33);
     type("key Control_R");
     expectTitle("window_probe [Lat]");
-    type("key F11 alt+Return F11 alt+KP_Enter");   // full screen on and off: no key
+    type("key F11 alt+Return F11 alt+KP_Enter");  // full screen on and off: no key
     EXPECT_EQ(keysRead(),
               "0x1C0D 0x00\n0x1C0D 0x00\n0x4B00 0x00\n0x4D00 0x00\n0x4800 0x00\n0x5000 0x00\n"
               "0x4700 0x00\n0x4F00 0x00\n0x4900 0x00\n0x5100 0x00\n0x8400 0x04\n0x7600 0x04\n"

@@ -1,0 +1,86 @@
+// Full screen fills the display with no window manager running, as in a kiosk session:
+// from the start with QUIZ_FULLSCREEN=1, and from F11 or Alt+Enter, also after a resize;
+// the same keys give the window back its size.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "tests/platform/window/xvfb.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+class WindowFullScreen : public testing::Test {
+   protected:
+    static void SetUpTestSuite() {
+        if (xvfb::haveTools({"Xvfb", "xdotool"})) displayUp = xvfb::startDisplay();
+    }
+    static void TearDownTestSuite() { xvfb::stopDisplay(); }
+
+    void start(const std::vector<std::string>& env) {
+        if (!displayUp) GTEST_SKIP() << "Xvfb or xdotool missing, or Xvfb did not start";
+        std::string folder =
+            scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        probe = xvfb::startProgram({WINDOW_PROBE, "graphics"}, folder, env);
+        window = xvfb::findWindow("window_probe");
+        ASSERT_FALSE(window.empty()) << "the probe's window did not appear";
+    }
+    void TearDown() override {
+        if (probe <= 0) return;
+        xvfb::runOn("xdotool key Escape");
+        EXPECT_EQ(xvfb::waitProgram(probe, 10), 0);
+    }
+
+    // "X Y WIDTH HEIGHT" of the window once it reads as expected, for a few seconds.
+    std::string geometryBecomes(const std::string& expected) {
+        std::string shown;
+        auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            // Lines WINDOW=, X=, Y=, WIDTH=, HEIGHT=, SCREEN=.
+            std::string shell = xvfb::runOn("xdotool getwindowgeometry --shell " + window);
+            int x = -1, y = -1, width = -1, height = -1;
+            size_t at = shell.find("\nX=");
+            if (at != std::string::npos &&
+                std::sscanf(shell.c_str() + at, "\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &width,
+                            &height) == 4)
+                shown = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
+                        " " + std::to_string(height);
+            if (shown == expected) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return shown;
+    }
+
+    static constexpr const char* WHOLE_ROOT = "0 0 1280 1024";  // xvfb.cpp's screen
+    static bool displayUp;
+    pid_t probe = 0;
+    std::string window;
+};
+
+bool WindowFullScreen::displayUp = false;
+
+TEST_F(WindowFullScreen, FromTheStartCoversTheWholeRoot) {
+    start({"QUIZ_FULLSCREEN=1"});
+    EXPECT_EQ(geometryBecomes(WHOLE_ROOT), WHOLE_ROOT);
+}
+
+TEST_F(WindowFullScreen, TheKeysCoverTheRootAndGiveTheWindowBackAlsoAfterAResize) {
+    start({});
+    const std::string windowed = geometryBecomes("0 32 1280 960");  // centred at twice 640 x 480
+    EXPECT_EQ(windowed, "0 32 1280 960");
+    xvfb::runOn("xdotool key F11");
+    EXPECT_EQ(geometryBecomes(WHOLE_ROOT), WHOLE_ROOT) << "after F11";
+    xvfb::runOn("xdotool key F11");
+    EXPECT_EQ(geometryBecomes(windowed), windowed) << "after F11 again";
+    xvfb::runOn("xdotool windowsize " + window + " 700 500");
+    EXPECT_EQ(geometryBecomes("0 32 700 500"), "0 32 700 500") << "after the resize";
+    xvfb::runOn("xdotool key alt+Return");
+    EXPECT_EQ(geometryBecomes(WHOLE_ROOT), WHOLE_ROOT) << "after Alt+Enter";
+    xvfb::runOn("xdotool key alt+Return");
+    EXPECT_EQ(geometryBecomes("0 32 700 500"), "0 32 700 500") << "after Alt+Enter again";
+}
+
+}  // namespace
