@@ -13,6 +13,7 @@ BUILD_PACKAGES=(
     make
     pkg-config
     libsdl2-dev
+    libx11-dev
     libpng-dev
     libxlsxwriter-dev
     zlib1g-dev

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/vga/vga.h"
+#include "platform/window/full_screen.h"
 #include "platform/window/monitor_fit.h"
 
 namespace window {
@@ -223,11 +224,13 @@ bool openScreen(const char* title, bool fullscreen) {
     int widthPx = 640;
     int heightPx = 480;
     initialSize(&widthPx, &heightPx);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Hidden until full screen is set, so it appears at its final size.
     screen.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx,
-                                     heightPx, flags);
+                                     heightPx, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (screen.window == nullptr) return false;
     SDL_SetWindowMinimumSize(screen.window, 320, 240);
+    setFullScreen(screen.window, fullscreen);
+    SDL_ShowWindow(screen.window);
     SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
     screen.invalid = true;
     return true;
@@ -254,9 +257,8 @@ void invalidateScreen() {
 }
 
 void toggleFullscreen() {
-    bool fullscreen = (SDL_GetWindowFlags(screen.window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(screen.window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+    setFullScreen(screen.window, !fullScreen());
+    SDL_ShowCursor(fullScreen() ? SDL_DISABLE : SDL_ENABLE);
     screen.invalid = true;
 }
 

@@ -1,8 +1,13 @@
 #include "platform/window/speaker.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/machine/machine.h"
 
 namespace window {
 namespace {
@@ -40,14 +45,50 @@ bool openDevice() {
     return true;
 }
 
+// The sound libraries under SDL (ALSA above all) print on standard error when no
+// device exists; while the device opens, standard error goes to a file whose lines
+// then go to the event log.
+struct Quieted {
+    int savedError = -1;
+    FILE* capture = nullptr;
+};
+
+Quieted quietStandardError() {
+    Quieted quieted;
+    std::fflush(stderr);
+    quieted.capture = std::tmpfile();
+    quieted.savedError = quieted.capture != nullptr ? dup(STDERR_FILENO) : -1;
+    if (quieted.savedError >= 0) dup2(fileno(quieted.capture), STDERR_FILENO);
+    return quieted;
+}
+
+void restoreStandardError(Quieted& quieted) {
+    if (quieted.savedError >= 0) {
+        std::fflush(stderr);
+        dup2(quieted.savedError, STDERR_FILENO);
+        close(quieted.savedError);
+        std::rewind(quieted.capture);
+        char line[512];
+        while (std::fgets(line, sizeof line, quieted.capture) != nullptr) {
+            line[std::strcspn(line, "\n")] = '\0';
+            machine::logEvent("sound: %s", line);
+        }
+    }
+    if (quieted.capture != nullptr) std::fclose(quieted.capture);
+}
+
 }  // namespace
 
 // A sound server named in the environment that cannot start fails the whole audio
 // subsystem: the silent driver then keeps the bell's timing without a sound.
 void openSpeaker() {
-    if (openDevice()) return;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    openDevice();
+    Quieted quieted = quietStandardError();
+    if (!openDevice()) {
+        machine::logEvent("sound: no device (%s); the bell is silent", SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        openDevice();
+    }
+    restoreStandardError(quieted);
 }
 
 void closeSpeaker() {

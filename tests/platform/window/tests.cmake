@@ -6,6 +6,7 @@ add_executable(window_tests
     ${CMAKE_CURRENT_LIST_DIR}/monitor_fit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_bell_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/xvfb_full_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_keys_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_screen_test.cpp)
 target_link_libraries(window_tests PRIVATE platform_window SDL2::SDL2 test_support
@@ -15,6 +16,7 @@ gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 60)
 add_executable(window_probe ${CMAKE_CURRENT_LIST_DIR}/window_probe.cpp)
 target_link_libraries(window_probe PRIVATE platform)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/xvfb_bell_test.cpp
+             ${CMAKE_CURRENT_LIST_DIR}/xvfb_full_screen_test.cpp
              ${CMAKE_CURRENT_LIST_DIR}/xvfb_keys_test.cpp
              ${CMAKE_CURRENT_LIST_DIR}/xvfb_screen_test.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS "WINDOW_PROBE=\"$<TARGET_FILE:window_probe>\"")

@@ -41,7 +41,8 @@ bool readDisplayNumber(int readEnd, std::string* name) {
         char bytes[16];
         ssize_t got = 0;
         if (elapsed(start, 10) || poll(&wait, 1, 1000) < 0 ||
-            ((wait.revents & (POLLIN | POLLHUP)) && (got = read(readEnd, bytes, sizeof bytes)) <= 0))
+            ((wait.revents & (POLLIN | POLLHUP)) &&
+             (got = read(readEnd, bytes, sizeof bytes)) <= 0))
             return false;
         number.append(bytes, static_cast<size_t>(got));
     }

@@ -58,4 +58,15 @@ TEST_F(WindowBell, WithoutASoundDeviceIsSilentAndTheProgramGoesOn) {
     EXPECT_EQ(xvfb::waitProgram(probe, 10), 0);
 }
 
+TEST_F(WindowBell, WhatTheSoundLibrariesSayOfAMissingDeviceGoesToTheLogNotToStandardError) {
+    // ALSA on a machine without a sound card prints a dozen lines when it is opened.
+    pid_t probe = xvfb::startProgram(
+        {"/bin/sh", "-c", std::string("exec ") + WINDOW_PROBE + " bell 2>" + folder + "/errors"},
+        folder, {"SDL_AUDIODRIVER=alsa", "QUIZ_LOG=" + folder + "/log"});
+    ASSERT_EQ(xvfb::waitProgram(probe, 10), 0);
+    EXPECT_EQ(scenario::readFile(folder + "/errors"), "");
+    std::string log = scenario::readFile(folder + "/log");
+    EXPECT_NE(log.find("bell"), std::string::npos) << log;
+}
+
 }  // namespace
