@@ -2,7 +2,7 @@
 # reliability tests build them with replay_main.cpp to run the inputs kept under
 # tests/data/fuzz/<harness>/.
 set(QUIZ_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(QUIZ_HARNESSES library pcx config roster end_marker script picture)
+set(QUIZ_HARNESSES library pcx config roster end_marker script picture results)
 set(QUIZ_HARNESS_LIBS_library editor_core runner_core)
 set(QUIZ_HARNESS_LIBS_pcx editor_core)
 set(QUIZ_HARNESS_LIBS_config runner_core)
@@ -10,11 +10,13 @@ set(QUIZ_HARNESS_LIBS_roster runner_core)
 set(QUIZ_HARNESS_LIBS_end_marker runner_core)
 set(QUIZ_HARNESS_LIBS_script platform)
 set(QUIZ_HARNESS_LIBS_picture picturelib)
+set(QUIZ_HARNESS_LIBS_results results_core runner_core)
+set(QUIZ_HARNESS_SOURCES_results ${CMAKE_SOURCE_DIR}/tests/results/block_generator.cpp)
 
 # A program of harness `name`, with the extra sources given after it.
 function(quiz_add_harness target name)
     add_executable(${target} ${QUIZ_FUZZ_DIR}/${name}_fuzz.cpp ${QUIZ_FUZZ_DIR}/fuzz_machine.cpp
-                             ${ARGN})
+                             ${QUIZ_HARNESS_SOURCES_${name}} ${ARGN})
     target_link_libraries(${target} PRIVATE ${QUIZ_HARNESS_LIBS_${name}} platform)
 endfunction()
 
@@ -22,7 +24,8 @@ endfunction()
 # the picture formats it decodes).
 function(quiz_add_seed_maker target)
     add_executable(${target} ${QUIZ_FUZZ_DIR}/seeds_main.cpp ${QUIZ_FUZZ_DIR}/seed_files.cpp
-                             ${CMAKE_SOURCE_DIR}/tests/library/picture/picture_files.cpp)
-    target_link_libraries(${target} PRIVATE demo_pcx tasklib platform picturelib
+                             ${CMAKE_SOURCE_DIR}/tests/library/picture/picture_files.cpp
+                             ${CMAKE_SOURCE_DIR}/tests/results/block_generator.cpp)
+    target_link_libraries(${target} PRIVATE demo_pcx tasklib platform picturelib runner_core
                                             PkgConfig::GDK_PIXBUF ZLIB::ZLIB)
 endfunction()

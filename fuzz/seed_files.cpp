@@ -13,6 +13,7 @@
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "tests/library/picture/picture_files.h"
+#include "tests/results/block_generator.h"
 #include "tools/demo/pcx_writer.h"
 
 namespace seeds {
@@ -147,6 +148,15 @@ bool writeResultsFiles(const fs::path& folder) {
            writeText(folder / "empty.res", "");
 }
 
+// Classes as the runner writes them, one with time-outs that end tests early and
+// numbers that outgrow their columns.
+bool writeClassResults(const fs::path& folder) {
+    return writeText(folder / "class.res",
+                     resultsgen::resultsFile(resultsgen::randomClass(1, {12, 20, 10, 4, 0.1}))) &&
+           writeText(folder / "wide.res",
+                     resultsgen::resultsFile(resultsgen::randomClass(2, {4, 1500, 20, 16, 0.3})));
+}
+
 bool writeScripts(const fs::path& folder) {
     return writeText(folder / "every_command",
                      "# a student\ntype 1012\nkey Enter\ntype Иванов 9Б\nkey Enter Space\n"
@@ -160,12 +170,12 @@ bool writeSeeds(const std::string& folder) {
     dos::resetMemory(0xFFFF * 16);
     const fs::path root = folder;
     for (const char* harness :
-         {"library", "pcx", "config", "roster", "end_marker", "script", "picture"})
+         {"library", "pcx", "config", "roster", "end_marker", "script", "picture", "results"})
         fs::create_directories(root / harness);
     const bool written = writeLibraries(root / "library") && writePictures(root / "pcx") &&
                          writeConfigurations(root / "config") && writeRosters(root / "roster") &&
                          writeResultsFiles(root / "end_marker") && writeScripts(root / "script") &&
-                         writePictureFiles(root / "picture");
+                         writePictureFiles(root / "picture") && writeClassResults(root / "results");
     gfx::close();
     return written;
 }
