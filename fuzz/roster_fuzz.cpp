@@ -40,7 +40,7 @@ void identify(const std::vector<uint16_t>& keys) {
     fuzzmachine::typeKeys(keys);
     if (runner::identifyStudent() != 0) return;
     const char* name = runner::student.studentName;
-    assert(std::strlen(name) <= runner::NAME_MAX && "the name overran its field");
+    assert(std::strlen(name) <= runner::STUDENT_NAME_MAX && "the name overran its field");
     for (const char* c = name; *c; ++c)
         assert(static_cast<uint8_t>(*c) >= ' ' && *c != '\x7F' &&
                "a control byte stayed in the name");

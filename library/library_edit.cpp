@@ -1,13 +1,11 @@
 // The changed library is written front to back into a new file: the header with the
 // new count, the records before task `at` copied, the added record, the records after
-// copied, and the new directory. Then the copy is committed and closed, renamed over
-// the library, and the folder committed so that the rename lasts.
+// copied, and the new directory; file_replacement puts it in place of the library.
 #include "library/library_edit.h"
-
-#include <limits.h>
 
 #include "library/byte_mover.h"
 #include "library/bytes.h"
+#include "library/file_replacement.h"
 #include "library/library_file.h"
 #include "library/messages.h"
 #include "library/raw_file.h"
@@ -94,27 +92,27 @@ int beginEdit(const char* name, int handle, bool allowEmpty, LibraryEdit* edit) 
 }
 
 int writeChange(const LibraryEdit& edit, const TaskChange& change) {
-    char copyName[PATH_MAX];
-    const int copy = dos::createTemporary(edit.name, copyName, sizeof copyName);
-    if (copy < 0) {
+    FileReplacement copy;
+    if (beginReplacement(edit.name, &copy) != 0) {
         showMessage(edit.handle < 0 ? Message::CANNOT_CREATE : Message::NO_COPY);
         return LIBRARY_UNCHANGED;
     }
     MoveBuffer buffer;
     acquireMoveBuffer(&buffer);
-    const bool written = writeCopy(edit, change, copy, buffer) && dos::commit(copy) == 0;
+    const bool written = writeCopy(edit, change, copy.copy, buffer);
     releaseMoveBuffer(&buffer);
-    const bool closed = dos::close(copy) == 0;
-    if (!written || !closed || dos::rename(copyName, edit.name, edit.handle >= 0) != 0) {
-        dos::remove(copyName);
-        showMessage(Message::WRITE_UNDONE);
-        return LIBRARY_UNCHANGED;
+    // A new library never replaces a file that appeared under its name meanwhile.
+    switch (finishReplacement(&copy, written, edit.handle >= 0)) {
+        case Replaced::DONE:
+            return LIBRARY_CHANGED;
+        case Replaced::UNCONFIRMED:
+            showMessage(Message::CHANGE_UNCONFIRMED);
+            return LIBRARY_CHANGED_UNCONFIRMED;
+        case Replaced::NOT_DONE:
+            break;
     }
-    if (dos::commitFolder(edit.name) != 0) {
-        showMessage(Message::CHANGE_UNCONFIRMED);
-        return LIBRARY_CHANGED_UNCONFIRMED;
-    }
-    return LIBRARY_CHANGED;
+    showMessage(Message::WRITE_UNDONE);
+    return LIBRARY_UNCHANGED;
 }
 
 void endEdit(LibraryEdit* edit) {

@@ -48,6 +48,10 @@ int drawRandom() {
     return static_cast<int>((choice.seed >> 16) & 0x7FFF);
 }
 
+uint32_t randomState() {
+    return choice.seed;
+}
+
 void chooseTasks(int first) {
     for (int p = first; p < config.manyTask; ++p) {
         int16_t task = 0;

@@ -13,9 +13,11 @@ namespace runner {
 bool allocChoiceTable();
 ChoiceEntry& choiceEntry(int position);
 
-// Seeds the generator once per run; draws 0 to 32767.
+// Seeds the generator once per run (and with a journal's state on resuming); draws 0
+// to 32767; its state now.
 void seedRandom(uint32_t seed);
 int drawRandom();
+uint32_t randomState();
 
 // Draws taskIndex for the positions from first to manyTask - 1, each a usable task
 // not taken by an earlier position.

@@ -6,6 +6,7 @@
 #include "platform/dos/files.h"
 #include "runner/choice.h"
 #include "runner/config.h"
+#include "runner/journal.h"
 #include "runner/printer_check.h"
 #include "runner/results_block.h"
 #include "runner/roster.h"
@@ -33,19 +34,6 @@ int openOutput() {
     return file;
 }
 
-uint32_t formatBlock(int taskCount) {
-    ResultLine line;
-    line.personalNumber = student.personalNumber;
-    line.studentName = student.studentName;
-    line.mark = markFor(test.correctCount, config.markThreshold);
-    line.correctCount = test.correctCount;
-    line.manyTask = config.manyTask;
-    line.usedSeconds = test.usedSeconds;
-    line.date = dos::getDate();
-    return formatResultsBlock(line, &choiceEntry(0), taskCount, results.block,
-                              sizeof results.block);
-}
-
 // The block goes to the screen and to the output: a printer after its readiness test
 // (unless the operator drops the printing), another device as it is, a file whole in
 // place of its end marker. False when the output could not take it (or not be opened).
@@ -63,11 +51,27 @@ bool writeBlock(int file, uint32_t size) {
 
 }  // namespace
 
+const char* formatBlock(int taskCount, uint32_t* size) {
+    ResultLine line;
+    line.personalNumber = student.personalNumber;
+    line.studentName = student.studentName;
+    line.mark = markFor(test.correctCount, config.markThreshold);
+    line.correctCount = test.correctCount;
+    line.manyTask = config.manyTask;
+    line.usedSeconds = test.usedSeconds;
+    line.date = test.date;
+    *size =
+        formatResultsBlock(line, &choiceEntry(0), taskCount, results.block, sizeof results.block);
+    return results.block;
+}
+
 int writeResults(int taskCount) {
     leaveGraphics();
     int file = openOutput();
-    uint32_t size = formatBlock(taskCount);
+    uint32_t size = 0;
+    formatBlock(taskCount, &size);
     const bool kept = !writeBlock(file, size) && keepUnprinted(results.block, size, config.output);
+    dropJournal();  // the block is on the disk (appends are committed), or on the screen only
     logStudentUsage();
     if (kept) sayKeptUnprinted();
     dos::printConsoleText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);

@@ -32,8 +32,8 @@ const char* namePart(const char* line) {
 
 // Tabs and any other control character become blanks: none may reach a results block.
 void takeName(const char* name) {
-    std::strncpy(student.studentName, name, NAME_MAX);
-    student.studentName[NAME_MAX] = '\0';
+    std::strncpy(student.studentName, name, STUDENT_NAME_MAX);
+    student.studentName[STUDENT_NAME_MAX] = '\0';
     for (char* c = student.studentName; *c; ++c)
         if (static_cast<uint8_t>(*c) < ' ' || *c == '\x7F') *c = ' ';
 }
@@ -50,6 +50,7 @@ int scanRoster(int file) {
         dos::printConsoleText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));
         if (bios::readKey() == bios::KEY_ENTER) {
             takeName(namePart(line));
+            student.rosterEntry = RosterEntry::FOUND;
             return 1;
         }
         printLine("Если вы ошиблись номером - введите его заново.\n"_cp866);
@@ -66,9 +67,10 @@ int scanRoster(int file) {
 int askName() {
     printLine("Ваша Фамилия и  N группы?:"_cp866);
     if (readKeyOrEscape() < 0) return -1;
-    char name[NAME_MAX + 1];
-    if (dos::readConsoleLine(name, NAME_MAX) == 0) return -1;
+    char name[STUDENT_NAME_MAX + 1];
+    if (dos::readConsoleLine(name, STUDENT_NAME_MAX) == 0) return -1;
     takeName(name);
+    student.rosterEntry = RosterEntry::TYPED;
     return 0;
 }
 
@@ -85,11 +87,13 @@ void offerRosterEntry() {
         printLine("Не могу открыть файл-список "_cp866);
         return;
     }
-    char entry[NAME_MAX + 16];
+    char entry[STUDENT_NAME_MAX + 16];
     int count = std::snprintf(entry, sizeof entry, "%5d.\t%s\r\n%c", student.personalNumber,
                               student.studentName, END_MARKER);
-    if (appendAndClose(file, config.persons, entry, static_cast<uint32_t>(count)) !=
+    if (appendAndClose(file, config.persons, entry, static_cast<uint32_t>(count)) ==
         AppendResult::APPENDED)
+        student.rosterEntry = RosterEntry::ADDED;
+    else
         dos::printConsoleText("Не могу записать в файл-список %s\n"_cp866, config.persons);
 }
 

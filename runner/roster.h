@@ -6,12 +6,17 @@
 namespace runner {
 
 constexpr int NUMBER_INPUT_MAX = 29;  // characters of a typed number line
-constexpr int NAME_MAX = 37;          // characters of a name
+constexpr int STUDENT_NAME_MAX = 37;  // characters of a name
 constexpr int16_t PERSONAL_NUMBER_MAX = 32767;
+
+// How the student came to be known: confirmed in the roster, typed and added to it, or
+// typed and not added (Esc at the good-luck message, or the roster cannot be written).
+enum class RosterEntry : uint8_t { FOUND, ADDED, TYPED };
 
 struct Student {
     int16_t personalNumber = 0;
-    char studentName[NAME_MAX + 1] = {};
+    char studentName[STUDENT_NAME_MAX + 1] = {};
+    RosterEntry rosterEntry = RosterEntry::TYPED;
 };
 
 extern Student student;

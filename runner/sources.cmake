@@ -4,9 +4,12 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/config.cpp
     ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_highlight.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/journal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/journal_format.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printer_check.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_block.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/resume.cpp
     ${CMAKE_CURRENT_LIST_DIR}/roster.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/student_loop.cpp
@@ -16,4 +19,5 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/text_append.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_reading.cpp
     ${CMAKE_CURRENT_LIST_DIR}/unprinted.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/usage_log.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/usage_log.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/written_block.cpp)

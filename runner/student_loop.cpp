@@ -2,11 +2,14 @@
 
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
+#include "platform/dos/datetime.h"
 #include "platform/machine/machine.h"
 #include "platform/memory/blocks.h"
 #include "runner/choice.h"
 #include "runner/config.h"
+#include "runner/journal.h"
 #include "runner/results.h"
+#include "runner/resume.h"
 #include "runner/roster.h"
 #include "runner/test_screen.h"
 
@@ -20,11 +23,11 @@ struct StudentLoop {
 
 StudentLoop loop;
 
-// Puts the drawn tasks one by one: 0 when all were answered, 1 when the total time ran
-// out, -1 when the test was abandoned. position gets the number of tasks put.
+// Puts the drawn tasks one by one from *position on: 0 when all were answered, 1 when
+// the total time ran out, -1 when the test was abandoned. position gets the number of
+// tasks put.
 int putTasks(int* position) {
     int result = 0;
-    *position = 0;
     while (*position < config.manyTask && result == 0) {
         if (test.usedSeconds >= config.totalTime) {
             leaveGraphics();
@@ -40,26 +43,45 @@ int putTasks(int* position) {
             ++*position;
         } else if (task.result == LoadResult::BROKEN || askAnotherVariant(*position) < 0) {
             result = -1;
+        } else {
+            saveJournal(*position);  // the tasks from here on were drawn anew
         }
     }
     return result;
 }
 
+// A new student's test: the tasks drawn, nothing counted yet, the day noted, the
+// journal begun.
+void startTest() {
+    chooseTasks(0);
+    test.correctCount = 0;
+    test.usedSeconds = 0;
+    test.date = dos::getDate();
+    startJournal();
+}
+
 }  // namespace
 
 int runStudents() {
+    loop.closeExitCode = 1;  // a close at the question keeps the journal for the next start
+    int position = offerResume();
+    if (position == RESUME_REFUSED) return 1;
     for (;;) {
-        loop.closeExitCode = 0;
-        if (identifyStudent() < 0) return 0;
-        chooseTasks(0);
-        test.correctCount = 0;
-        test.usedSeconds = 0;
+        if (position == NOT_RESUMED) {
+            loop.closeExitCode = 0;
+            if (identifyStudent() < 0) return 0;
+            startTest();
+            position = 0;
+        }
         loop.closeExitCode = 1;
-        int position = 0;
         int result = putTasks(&position);
-        if (result < 0) return 1;
+        if (result < 0) {
+            dropJournal();
+            return 1;
+        }
         loop.closeExitCode = result != 0 ? 1 : 0;
         if (writeResults(position) != 0) return loop.closeExitCode;
+        position = NOT_RESUMED;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "runner/config.h"
 #include "runner/countdown.h"
 #include "runner/frame_highlight.h"
+#include "runner/journal.h"
 #include "runner/task_view.h"
 
 namespace runner {
@@ -85,13 +86,15 @@ int takeAnswer(const TaskView& task) {
         if (key == bios::KEY_ENTER) break;
         k = (k + 1) % task.frameCount;
     }
-    if (k == task.correctFrame) {
-        if (config.showYes == 1) verdict(gfx::INTERLEAVE_FILL, 1, "Верно!"_cp866);
-        ++test.correctCount;
-        return OUTCOME_CORRECT;
-    }
-    if (config.showYes == 1) verdict(gfx::CLOSE_DOT_FILL, gfx::maxColor(), "Ответ неверный"_cp866);
-    return k;
+    return k == task.correctFrame ? OUTCOME_CORRECT : k;
+}
+
+void showVerdictOf(int outcome) {
+    if (config.showYes != 1 || outcome == OUTCOME_TIMEOUT) return;
+    if (outcome == OUTCOME_CORRECT)
+        verdict(gfx::INTERLEAVE_FILL, 1, "Верно!"_cp866);
+    else
+        verdict(gfx::CLOSE_DOT_FILL, gfx::maxColor(), "Ответ неверный"_cp866);
 }
 
 }  // namespace
@@ -110,11 +113,14 @@ int runTask(const uint8_t* record, uint32_t size, int position) {
         gfx::close();
         return -1;
     }
-    gfx::setColor(gfx::maxColor());
+    if (outcome == OUTCOME_CORRECT) ++test.correctCount;
     test.usedSeconds = static_cast<int16_t>(test.usedSeconds + countdown.taskSeconds);
     ChoiceEntry& entry = choiceEntry(position);
     entry.seconds = std::min(countdown.taskSeconds, SECONDS_SHOWN_MAX);
     entry.outcome = static_cast<uint8_t>(outcome);
+    saveJournal(position + 1);
+    showVerdictOf(outcome);
+    gfx::setColor(gfx::maxColor());
     return 0;
 }
 

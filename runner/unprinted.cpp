@@ -7,24 +7,18 @@
 
 namespace runner {
 
-namespace {
-
-constexpr const char* UNPRINTED = "unprinted.res";
-
-}  // namespace
-
 bool keepUnprinted(const char* block, uint32_t size, const char* meantFor) {
-    if (appendToFile(UNPRINTED, block, size) == AppendResult::APPENDED) return true;
+    if (appendToFile(UNPRINTED_FILE, block, size) == AppendResult::APPENDED) return true;
     dos::printConsoleText(
         "Результат не записан ни в %s, ни в %s!\nПерепишите его с экрана и нажмите любую "
         "клавишу.\n"_cp866,
-        meantFor, UNPRINTED);
+        meantFor, UNPRINTED_FILE);
     bios::readKey();
     return false;
 }
 
 void sayKeptUnprinted() {
-    dos::printConsoleText("Результат сохранён в файле %s\n"_cp866, UNPRINTED);
+    dos::printConsoleText("Результат сохранён в файле %s\n"_cp866, UNPRINTED_FILE);
 }
 
 }  // namespace runner

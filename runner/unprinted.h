@@ -6,6 +6,8 @@
 
 namespace runner {
 
+constexpr const char* UNPRINTED_FILE = "unprinted.res";
+
 // Appends the block (ending with its Ctrl-Z) to unprinted.res. True when it is kept
 // there (the farewell then says so with sayKeptUnprinted); otherwise the screen says
 // that the result is written nowhere, naming meantFor, and waits for a key.

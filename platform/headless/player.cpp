@@ -3,6 +3,8 @@
 // sixty of them make exactly one second.
 #include "platform/headless/player.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -44,6 +46,7 @@ int64_t dueUs() {
             return player.itemStartUs + item.waitUs;
         case ItemKind::SNAP:
         case ItemKind::SCREEN:
+        case ItemKind::KILL:
             if (player.pausingSinceUs != NOT_YET)
                 return std::max(player.itemStartUs, player.pausingSinceUs + KEY_LOOK_US);
             [[fallthrough]];
@@ -68,6 +71,9 @@ void perform(const ScriptItem& item) {
             break;
         case ItemKind::SCREEN:
             writeScreenText(item.path.c_str());
+            break;
+        case ItemKind::KILL:
+            raise(SIGKILL);  // as a power cut stops the program: nothing more is written
             break;
         case ItemKind::WAIT:
             break;

@@ -91,6 +91,17 @@ bool fileItem(const std::string& arguments, ItemKind kind, std::vector<ScriptIte
     return true;
 }
 
+bool killItem(const std::string& arguments, std::vector<ScriptItem>* items, std::string* reason) {
+    if (!trimmed(arguments).empty()) {
+        *reason = "kill takes nothing after it";
+        return false;
+    }
+    ScriptItem item;
+    item.kind = ItemKind::KILL;
+    items->push_back(item);
+    return true;
+}
+
 bool parseLine(const std::string& line, std::vector<ScriptItem>* items, std::string* reason) {
     std::string body = trimmed(line);
     if (body.empty() || body[0] == '#') return true;
@@ -106,6 +117,7 @@ bool parseLine(const std::string& line, std::vector<ScriptItem>* items, std::str
     if (command == "wait") return waitTime(arguments, items, reason);
     if (command == "snap") return fileItem(arguments, ItemKind::SNAP, items, reason);
     if (command == "screen") return fileItem(arguments, ItemKind::SCREEN, items, reason);
+    if (command == "kill") return killItem(arguments, items, reason);
     *reason = "unknown command " + command;
     return false;
 }

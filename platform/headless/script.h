@@ -9,7 +9,7 @@
 
 namespace headless {
 
-enum class ItemKind : uint8_t { KEY, AHEAD, WAIT, SNAP, SCREEN };
+enum class ItemKind : uint8_t { KEY, AHEAD, WAIT, SNAP, SCREEN, KILL };
 
 struct ScriptItem {
     ItemKind kind = ItemKind::KEY;

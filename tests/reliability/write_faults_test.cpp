@@ -45,7 +45,8 @@ int count(const std::string& text, const std::string& part) {
 Files runWith(const std::string& folder, const std::pair<std::string, std::string>& fault) {
     scenario::writeFile(folder + "/class.nam", cp866::fromUtf8(ROSTER));
     scenario::writeFile(folder + "/out.res", cp866::fromUtf8(RESULTS));
-    std::remove((folder + "/unprinted.res").c_str());
+    for (const char* left : {"/unprinted.res", "/quizrun.jnl", "/quizrun.jnl.bad"})
+        std::remove((folder + left).c_str());
     const scenario::Outcome run = runnertest::runQuizrun(folder, SESSION, {}, {fault});
     const std::string where = fault.first + "=" + fault.second;
     EXPECT_EQ(run.exitCode, 0) << where << run.errors;
@@ -76,14 +77,17 @@ TEST(WriteFaults, EveryFailedCallLeavesRosterAndResultsWholeAndEveryBlockKept) {
                         runnertest::crlfText({"Libname lib.qzl", "ManyTask 1", "Persons class.nam",
                                               "Output out.res", "Show-Yes 1"}));
     // The configuration's close, then write, commit and close of the roster line and of
-    // each block, and of unprinted.res (created first) when a block goes there.
-    constexpr int CALLS = 1 + 3 * 3 + 4 * STUDENTS;
+    // each block, and of unprinted.res (created first) when a block goes there; and each
+    // student's answer journal, written twice (create, write, commit, close, rename,
+    // commit the folder) and removed.
+    constexpr int JOURNAL_CALLS = 2 * 6 + 1;
+    constexpr int CALLS = 1 + 3 * 3 + (4 + JOURNAL_CALLS) * STUDENTS;
     const char* const kinds[] = {"once", "for-good", "half"};
     std::vector<std::pair<std::string, std::string>> faults;
     for (int call = 1; call <= CALLS; ++call)
         for (const char* kind : kinds)
             faults.push_back({"QUIZ_FAIL_CALL", std::to_string(call) + ":" + kind});
-    for (int write = 1; write <= 6; ++write)
+    for (int write = 1; write <= 10; ++write)
         faults.push_back({"QUIZ_FAIL_WRITE", std::to_string(write)});
     for (const auto& fault : faults) {
         const std::string where = fault.first + "=" + fault.second;

@@ -167,7 +167,8 @@ TEST_F(SessionTest, MemoryPromptAfterATaskIsOnTheTextScreen) {
     EXPECT_NE(scenario::readFile(folder + "/prompt.txt").find("Невозможно выделить 3 кбайт"),
               std::string::npos);
     std::string log = scenario::readFile(folder + "/events.log");
-    EXPECT_NE(log.find("mode 1\nkey 0x1C0D\nmode text\nsnap prompt.png\n"), std::string::npos)
+    EXPECT_NE(log.find("mode 1\nkey 0x1C0D\njournal 1\nmode text\nsnap prompt.png\n"),
+              std::string::npos)
         << log;
 }
 
@@ -241,11 +242,13 @@ TEST_F(SessionTest, ResultsThatCannotBeWrittenAreKeptInUnprintedRes) {
     ASSERT_EQ(runQuizrun(folder, answer + "key Esc\n").exitCode, 0);
     const std::string block = scenario::readFile(folder + "/out.res").substr(before.size() - 1);
     const FailedOutputCase cases[] = {
-        // File calls: 1 closes the configuration, 2 to 4 write, commit and close the block.
-        {"a write that fails once", "out.res", {"QUIZ_FAIL_CALL", "2:once"}, true},
-        {"a write cut off half-way", "out.res", {"QUIZ_FAIL_CALL", "2:half"}, true},
-        {"a commit that fails", "out.res", {"QUIZ_FAIL_CALL", "3:once"}, true},
-        {"a close that fails", "out.res", {"QUIZ_FAIL_CALL", "4:half"}, true},
+        // File calls: 1 closes the configuration, 2 to 13 write the answer journal twice
+        // (after the draw and after the answer: create, write, commit, close, rename, commit
+        // the folder), 14 to 16 write, commit and close the block.
+        {"a write that fails once", "out.res", {"QUIZ_FAIL_CALL", "14:once"}, true},
+        {"a write cut off half-way", "out.res", {"QUIZ_FAIL_CALL", "14:half"}, true},
+        {"a commit that fails", "out.res", {"QUIZ_FAIL_CALL", "15:once"}, true},
+        {"a close that fails", "out.res", {"QUIZ_FAIL_CALL", "16:half"}, true},
         {"an output that cannot be opened", "absent/out.res", {"QUIZ_SEED", "7"}, true},
         {"a disk that stays full", "out.res", {"QUIZ_FAIL_WRITE", "1"}, false},
     };

@@ -48,6 +48,13 @@ keep "$walk" task.png runner-task
 keep "$walk" verdict.png runner-verdict
 keep "$walk" results.png runner-results
 
+# A test killed after two answers, and the runner started again in its folder.
+resume=$(classroom resume)
+headless "$runner" "$resume" "type 101\nkey Enter\nkey Enter\nwait 2.5\nkey Enter\n\
+wait 2.5\nkey Enter\nwait 0.5\nkill\n"
+headless "$runner" "$resume" "snap resume.png\nkey Esc\n"
+keep "$resume" resume.png runner-resume
+
 # A new student typing a Cyrillic name.
 newcomer=$(classroom newcomer)
 headless "$runner" "$newcomer" "type 250\nkey Enter\ntype Новиков Егор 9А\nsnap name.png\nkey Esc\n"

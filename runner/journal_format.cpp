@@ -1,0 +1,182 @@
+#include "runner/journal_format.h"
+
+#include <zlib.h>
+
+#include <bitset>
+#include <cstring>
+
+#include "library/bytes.h"
+#include "runner/config.h"
+
+namespace runner {
+
+namespace {
+
+constexpr char MAGIC[4] = {'Q', 'Z', 'J', 'N'};
+constexpr uint16_t VERSION = 1;
+constexpr int16_t SECONDS_MAX = 999;  // a cell's seconds
+constexpr uint8_t FRAMES_MAX = 16;
+constexpr uint16_t YEAR_MIN = 1980;  // the years of a DOS date
+constexpr uint16_t YEAR_MAX = 2107;
+
+uint32_t crcOf(const uint8_t* bytes, uint32_t size) {
+    return static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), bytes, size));
+}
+
+struct Writer {
+    uint8_t* at;
+    void word(int32_t value) {
+        library::putWord(at, static_cast<uint16_t>(value));
+        at += 2;
+    }
+    void longWord(uint32_t value) {
+        library::putLong(at, value);
+        at += 4;
+    }
+    void byte(uint8_t value) { *at++ = value; }
+    void bytes(const void* from, uint32_t count) {
+        std::memcpy(at, from, count);
+        at += count;
+    }
+};
+
+struct Reader {
+    const uint8_t* at;
+    int16_t word() {
+        const auto value = static_cast<int16_t>(library::getWord(at));
+        at += 2;
+        return value;
+    }
+    uint32_t longWord() {
+        const uint32_t value = library::getLong(at);
+        at += 4;
+        return value;
+    }
+    uint8_t byte() { return *at++; }
+    void bytes(void* to, uint32_t count) {
+        std::memcpy(to, at, count);
+        at += count;
+    }
+};
+
+bool within(int32_t value, int32_t low, int32_t high) {
+    return value >= low && value <= high;
+}
+
+// A name as the line inputs and the roster give it: terminated, no control byte.
+bool soundName(const char (&name)[STUDENT_NAME_MAX + 1]) {
+    const void* end = std::memchr(name, '\0', sizeof name);
+    if (end == nullptr) return false;
+    for (const char* c = name; c != end; ++c)
+        if (static_cast<uint8_t>(*c) < ' ' || *c == '\x7F') return false;
+    return true;
+}
+
+bool soundAnswer(const ChoiceEntry& entry) {
+    return within(entry.seconds, 0, SECONDS_MAX) &&
+           (entry.outcome == OUTCOME_CORRECT || entry.outcome == OUTCOME_TIMEOUT ||
+            entry.outcome < FRAMES_MAX);
+}
+
+// Distinct tasks of the library; answers sound, their seconds within those used;
+// unanswered positions blank.
+bool soundEntries(const JournalRecord& record) {
+    std::bitset<library::MAX_TASKS> taken;
+    int32_t seconds = 0;
+    for (int p = 0; p < record.manyTask; ++p) {
+        const ChoiceEntry& entry = record.entries[p];
+        if (!within(entry.taskIndex, 0, record.library.taskCount - 1) || taken[entry.taskIndex])
+            return false;
+        taken[entry.taskIndex] = true;
+        const bool answered = p < record.answered;
+        if (answered ? !soundAnswer(entry) : entry.seconds != 0 || entry.outcome != 0) return false;
+        if (answered) seconds += entry.seconds;
+    }
+    return seconds <= record.usedSeconds;
+}
+
+bool soundRecord(const JournalRecord& r) {
+    return within(r.library.taskCount, 1, library::MAX_TASKS) &&
+           within(r.manyTask, 1, r.library.taskCount) && within(r.totalTime, 1, TIME_MAX) &&
+           within(r.taskTime, 1, r.totalTime) &&
+           within(r.student.personalNumber, 1, PERSONAL_NUMBER_MAX) &&
+           soundName(r.student.studentName) &&
+           within(static_cast<int32_t>(r.student.rosterEntry), 0,
+                  static_cast<int32_t>(RosterEntry::TYPED)) &&
+           within(r.date.year, YEAR_MIN, YEAR_MAX) && within(r.date.month, 1, 12) &&
+           within(r.date.day, 1, 31) && within(r.usedSeconds, 0, r.totalTime) &&
+           within(r.answered, 0, r.manyTask) && soundEntries(r);
+}
+
+}  // namespace
+
+uint32_t encodeJournal(const JournalRecord& record, uint8_t* out) {
+    Writer w{out};
+    w.bytes(MAGIC, sizeof MAGIC);
+    w.word(VERSION);
+    w.longWord(record.library.length);
+    w.longWord(record.library.directoryCrc);
+    w.word(record.library.taskCount);
+    w.word(record.manyTask);
+    w.word(record.totalTime);
+    w.word(record.taskTime);
+    w.word(record.student.personalNumber);
+    char name[sizeof record.student.studentName] = {};
+    std::memcpy(name, record.student.studentName,
+                strnlen(record.student.studentName, sizeof name - 1));
+    w.bytes(name, sizeof name);
+    w.byte(static_cast<uint8_t>(record.student.rosterEntry));
+    w.word(record.date.year);
+    w.byte(record.date.month);
+    w.byte(record.date.day);
+    w.word(record.usedSeconds);
+    w.word(record.answered);
+    w.longWord(record.randomState);
+    for (int p = 0; p < record.manyTask; ++p) {
+        const ChoiceEntry& entry = record.entries[p];
+        const bool answered = p < record.answered;
+        w.word(entry.taskIndex);
+        w.word(answered ? entry.seconds : 0);
+        w.byte(answered ? entry.outcome : 0);
+    }
+    const auto size = static_cast<uint32_t>(w.at - out);
+    w.longWord(crcOf(out, size));
+    return size + JOURNAL_CRC_BYTES;
+}
+
+bool decodeJournal(const uint8_t* bytes, uint32_t size, JournalRecord* record) {
+    if (size < journalBytes(1) || size > JOURNAL_MAX_BYTES ||
+        std::memcmp(bytes, MAGIC, sizeof MAGIC) != 0)
+        return false;
+    Reader r{bytes + sizeof MAGIC};
+    if (static_cast<uint16_t>(r.word()) != VERSION) return false;
+    JournalRecord& j = *record;
+    j.library.length = r.longWord();
+    j.library.directoryCrc = r.longWord();
+    j.library.taskCount = r.word();
+    j.manyTask = r.word();
+    if (!within(j.manyTask, 1, library::MAX_TASKS) || size != journalBytes(j.manyTask) ||
+        library::getLong(bytes + size - JOURNAL_CRC_BYTES) !=
+            crcOf(bytes, size - JOURNAL_CRC_BYTES))
+        return false;
+    j.totalTime = r.word();
+    j.taskTime = r.word();
+    j.student.personalNumber = r.word();
+    r.bytes(j.student.studentName, sizeof j.student.studentName);
+    j.student.rosterEntry = static_cast<RosterEntry>(r.byte());
+    j.date = {};
+    j.date.year = static_cast<uint16_t>(r.word());
+    j.date.month = r.byte();
+    j.date.day = r.byte();
+    j.usedSeconds = r.word();
+    j.answered = r.word();
+    j.randomState = r.longWord();
+    for (int p = 0; p < j.manyTask; ++p) {
+        j.entries[p].taskIndex = r.word();
+        j.entries[p].seconds = r.word();
+        j.entries[p].outcome = r.byte();
+    }
+    return soundRecord(j);
+}
+
+}  // namespace runner

@@ -1,0 +1,127 @@
+#include "runner/resume.h"
+
+#include <algorithm>
+
+#include "platform/bios/keyboard.h"
+#include "platform/bios/video.h"
+#include "platform/charset/cp866_literal.h"
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "runner/config.h"
+#include "runner/journal.h"
+#include "runner/results.h"
+#include "runner/task_library.h"
+#include "runner/unprinted.h"
+#include "runner/written_block.h"
+
+namespace runner {
+
+namespace {
+
+struct Resume {
+    JournalRecord record;
+    uint8_t bytes[JOURNAL_MAX_BYTES + 1] = {};  // one more: a longer file is no journal
+};
+
+Resume resume;
+
+enum class Found : uint8_t { NONE, DAMAGED, WHOLE };
+
+Found readJournal() {
+    const int file = dos::open(JOURNAL_NAME, dos::OPEN_READ);
+    if (file < 0) return Found::NONE;
+    const int32_t size = dos::read(file, resume.bytes, sizeof resume.bytes);
+    dos::close(file);
+    return size > 0 && decodeJournal(resume.bytes, static_cast<uint32_t>(size), &resume.record)
+               ? Found::WHOLE
+               : Found::DAMAGED;
+}
+
+bool usable(int16_t task) {
+    const int16_t* first = taskLibrary.usable;
+    return std::binary_search(first, first + taskLibrary.usableCount, task);
+}
+
+// The library and the configuration are those the test began with.
+bool matches(const JournalRecord& r) {
+    return r.library == libraryStamp() && r.manyTask == config.manyTask &&
+           r.totalTime == config.totalTime && r.taskTime == config.taskTime &&
+           std::all_of(r.entries, r.entries + r.manyTask,
+                       [](const ChoiceEntry& entry) { return usable(entry.taskIndex); });
+}
+
+// why: what follows the journal's name in the message.
+void keepAsBad(const char* why) {
+    dos::printConsoleText("Журнал прерванного теста %s %s"_cp866, JOURNAL_NAME, why);
+    if (dos::rename(JOURNAL_NAME, BAD_JOURNAL_NAME, true) == 0)
+        dos::printConsoleText("Он сохранён как %s, тест начинается как обычно.\n"_cp866,
+                              BAD_JOURNAL_NAME);
+    else
+        dos::printConsoleText("Его не удалось переименовать в %s.\n"_cp866, BAD_JOURNAL_NAME);
+}
+
+// A test with nothing left to put whose block is already in the results (the run
+// ended before it could remove the journal).
+bool blockWritten(const JournalRecord& r) {
+    if (r.answered < r.manyTask && r.usedSeconds < r.totalTime) return false;
+    uint32_t size = 0;
+    const char* block = formatBlock(r.answered, &size);
+    return fileHolds(config.output, block, size - 1) || fileHolds(UNPRINTED_FILE, block, size - 1);
+}
+
+const char* rosterNote(RosterEntry entry) {
+    switch (entry) {
+        case RosterEntry::FOUND:
+            return "";
+        case RosterEntry::ADDED:
+            return " (добавлен в список)"_cp866;
+        case RosterEntry::TYPED:
+            break;
+    }
+    return " (нет в списке)"_cp866;
+}
+
+// Enter: 0; Esc: -1; other keys ring the bell.
+int askToGoOn(const JournalRecord& r) {
+    const long timeLeft = std::min(int32_t{r.totalTime} - r.usedSeconds,
+                                   int32_t{r.manyTask - r.answered} * r.taskTime);
+    dos::printConsoleText("\nТест прервался, не закончившись:\n%5d.\t%s%s\n"_cp866,
+                          r.student.personalNumber, r.student.studentName,
+                          rosterNote(r.student.rosterEntry));
+    dos::printConsoleText("Дано ответов: %d из %d, осталось %ld сек.\n"_cp866, r.answered,
+                          r.manyTask, timeLeft);
+    dos::printConsoleText("%s\n", "Продолжить тест? (Enter - да, Esc - нет)"_cp866);
+    for (;;) {
+        const uint16_t key = bios::readKey();
+        if (key == bios::KEY_ENTER) return 0;
+        if (key == bios::KEY_ESC) return -1;
+        bios::bell();
+    }
+}
+
+}  // namespace
+
+int offerResume() {
+    const Found found = readJournal();
+    if (found == Found::NONE) return NOT_RESUMED;
+    if (found == Found::DAMAGED) {
+        keepAsBad("повреждён.\n"_cp866);
+        return NOT_RESUMED;
+    }
+    const JournalRecord& r = resume.record;
+    if (!matches(r)) {
+        keepAsBad("не подходит к библиотеке задач\nили к настройкам QUIZCONF.\n"_cp866);
+        return NOT_RESUMED;
+    }
+    restoreTest(r);
+    if (blockWritten(r)) {
+        dropJournal();
+        dos::printConsoleText("%s\n", "Результаты прерванного теста уже записаны."_cp866);
+        return NOT_RESUMED;
+    }
+    if (askToGoOn(r) == 0) return r.answered;
+    dropJournal();
+    return RESUME_REFUSED;
+}
+
+}  // namespace runner
