@@ -93,7 +93,7 @@ case "${1:-build}" in
         cmake --build build-sanitize -j"$(nproc)" --target platform_tests window_tests \
               library_tests reliability_tests replay_seeds replay_library replay_pcx \
               replay_config replay_roster replay_end_marker replay_script replay_picture \
-              replay_results
+              replay_results replay_journal
         build-sanitize/tests/platform/platform_tests --gtest_brief=1
         build-sanitize/tests/platform/window_tests --gtest_brief=1
         build-sanitize/tests/library/library_tests --gtest_brief=1

@@ -2,7 +2,7 @@
 # reliability tests build them with replay_main.cpp to run the inputs kept under
 # tests/data/fuzz/<harness>/.
 set(QUIZ_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(QUIZ_HARNESSES library pcx config roster end_marker script picture results)
+set(QUIZ_HARNESSES library pcx config roster end_marker script picture results journal)
 set(QUIZ_HARNESS_LIBS_library editor_core runner_core)
 set(QUIZ_HARNESS_LIBS_pcx editor_core)
 set(QUIZ_HARNESS_LIBS_config runner_core)
@@ -12,6 +12,7 @@ set(QUIZ_HARNESS_LIBS_script platform)
 set(QUIZ_HARNESS_LIBS_picture picturelib)
 set(QUIZ_HARNESS_LIBS_results results_core runner_core)
 set(QUIZ_HARNESS_SOURCES_results ${CMAKE_SOURCE_DIR}/tests/results/block_generator.cpp)
+set(QUIZ_HARNESS_LIBS_journal runner_core ZLIB::ZLIB)
 
 # A program of harness `name`, with the extra sources given after it.
 function(quiz_add_harness target name)

@@ -1,8 +1,10 @@
 #include "fuzz/seed_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "library/library_file.h"
@@ -12,6 +14,7 @@
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
+#include "runner/journal_format.h"
 #include "tests/library/picture/picture_files.h"
 #include "tests/results/block_generator.h"
 #include "tools/demo/pcx_writer.h"
@@ -164,18 +167,56 @@ bool writeScripts(const fs::path& folder) {
                      "wait 1.5\nsnap a.png\nscreen a.txt\n");
 }
 
+// Journals of a test of three tasks, each after the harness's mode byte (bit 0: the
+// harness puts its library's stamp in, bit 1: Enter at the question).
+bool writeJournals(const fs::path& folder) {
+    static runner::JournalRecord record;
+    record.library = {254, 0x12345678, 4};
+    record.manyTask = 3;
+    record.totalTime = 300;
+    record.taskTime = 60;
+    record.student.personalNumber = 12;
+    std::strcpy(record.student.studentName, "Иванов И. 9Б"_cp866);
+    record.date = {2026, 9, 1, 2};
+    record.randomState = 0x2A2A2A2A;
+    const runner::ChoiceEntry entries[] = {
+        {2, 3, runner::OUTCOME_CORRECT}, {0, 5, 1}, {3, 60, runner::OUTCOME_TIMEOUT}};
+    std::copy(std::begin(entries), std::end(entries), record.entries);
+    const struct {
+        const char* name;
+        uint8_t mode;
+        int16_t answered;
+        int16_t usedSeconds;
+    } journals[] = {{"fresh", 3, 0, 0},
+                    {"two_answered", 3, 2, 8},
+                    {"complete_esc", 1, 3, 68},
+                    {"out_of_time", 3, 1, 300},
+                    {"other_library", 2, 2, 8}};
+    static uint8_t bytes[1 + runner::JOURNAL_MAX_BYTES];
+    bool written = true;
+    for (const auto& journal : journals) {
+        record.answered = journal.answered;
+        record.usedSeconds = journal.usedSeconds;
+        bytes[0] = journal.mode;
+        const uint32_t size = runner::encodeJournal(record, bytes + 1);
+        written = written && writeBytes(folder / journal.name, bytes, size + 1);
+    }
+    return written;
+}
+
 }  // namespace
 
 bool writeSeeds(const std::string& folder) {
     dos::resetMemory(0xFFFF * 16);
     const fs::path root = folder;
-    for (const char* harness :
-         {"library", "pcx", "config", "roster", "end_marker", "script", "picture", "results"})
+    for (const char* harness : {"library", "pcx", "config", "roster", "end_marker", "script",
+                                "picture", "results", "journal"})
         fs::create_directories(root / harness);
     const bool written = writeLibraries(root / "library") && writePictures(root / "pcx") &&
                          writeConfigurations(root / "config") && writeRosters(root / "roster") &&
                          writeResultsFiles(root / "end_marker") && writeScripts(root / "script") &&
-                         writePictureFiles(root / "picture") && writeClassResults(root / "results");
+                         writePictureFiles(root / "picture") &&
+                         writeClassResults(root / "results") && writeJournals(root / "journal");
     gfx::close();
     return written;
 }

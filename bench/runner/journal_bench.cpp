@@ -1,0 +1,105 @@
+// The answer journal after an answer, on the local disk of the temporary folder: the
+// runner's saveJournal (a new file written and committed, renamed over the journal,
+// the folder committed) for tests of 3 and of 100 tasks. Beside it, in the same run and
+// folder, the same bytes written by plain host calls: committed in place of a file (one
+// commit, what the least safe journal would cost), and as the journal writes them.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "bench/library/library_files.h"
+#include "library/directory.h"
+#include "library/library_file.h"
+#include "library/task.h"
+#include "platform/dos/arena.h"
+#include "platform/dos/files.h"
+#include "runner/choice.h"
+#include "runner/config.h"
+#include "runner/journal.h"
+#include "runner/roster.h"
+#include "runner/task_library.h"
+#include "runner/test_screen.h"
+
+namespace {
+
+constexpr const char* LIBRARY = "journal.qzl";
+constexpr int LIBRARY_TASKS = 120;
+
+// The runner as it stands after answer `answered` of a test of manyTask tasks.
+void setUpTest(int manyTask, int answered) {
+    static bool libraryMade = false;
+    libbench::benchFolder();
+    if (!libraryMade) {
+        dos::resetMemory(0xFFFF0);
+        for (int i = 0; i < LIBRARY_TASKS; ++i)
+            if (library::appendTask(LIBRARY, library::Task{}) != library::LIBRARY_CHANGED)
+                std::abort();
+        runner::taskLibrary.file = dos::open(LIBRARY, dos::OPEN_READ);
+        if (library::readDirectory(runner::taskLibrary.file, &runner::taskLibrary.directory) != 0)
+            std::abort();
+        libraryMade = true;
+    }
+    runner::config.manyTask = static_cast<int16_t>(manyTask);
+    runner::config.totalTime = 32400;
+    runner::config.taskTime = 60;
+    if (!runner::allocChoiceTable()) std::abort();
+    runner::student.personalNumber = 12;
+    std::strcpy(runner::student.studentName, "Ivanov I. 9B");
+    runner::test.date = {2026, 9, 1, 2};
+    runner::test.usedSeconds = static_cast<int16_t>(5 * answered);
+    for (int p = 0; p < manyTask; ++p)
+        runner::choiceEntry(p) = {static_cast<int16_t>(p), p < answered ? int16_t{5} : int16_t{0},
+                                  p < answered ? runner::OUTCOME_CORRECT : uint8_t{0}};
+    runner::startJournal();
+}
+
+void BM_JournalAfterAnAnswer(benchmark::State& state) {
+    const int manyTask = static_cast<int>(state.range(0));
+    setUpTest(manyTask, manyTask - 1);
+    for (auto _ : state) runner::saveJournal(manyTask - 1);
+    runner::dropJournal();
+}
+
+uint32_t journalSize(int manyTask) {
+    return runner::journalBytes(manyTask);
+}
+
+// Host calls alone: the journal's bytes committed over an existing file.
+void BM_SameBytesCommittedInPlace(benchmark::State& state) {
+    libbench::benchFolder();
+    const uint32_t size = journalSize(static_cast<int>(state.range(0)));
+    char bytes[runner::JOURNAL_MAX_BYTES] = {};
+    const int fd = ::open("in_place.jnl", O_RDWR | O_CREAT, 0644);
+    for (auto _ : state) {
+        if (pwrite(fd, bytes, size, 0) != static_cast<ssize_t>(size) || fsync(fd) != 0)
+            state.SkipWithError("write failed");
+    }
+    ::close(fd);
+    unlink("in_place.jnl");
+}
+
+// Host calls alone, as the journal writes: a new file committed, renamed over the
+// old one, the folder committed.
+void BM_SameBytesRenamedOver(benchmark::State& state) {
+    libbench::benchFolder();
+    const uint32_t size = journalSize(static_cast<int>(state.range(0)));
+    char bytes[runner::JOURNAL_MAX_BYTES] = {};
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+    for (auto _ : state) {
+        const int fd = ::open("renamed.new", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 || write(fd, bytes, size) != static_cast<ssize_t>(size) || fsync(fd) != 0 ||
+            ::close(fd) != 0 || rename("renamed.new", "renamed.jnl") != 0 || fsync(folder) != 0)
+            state.SkipWithError("write failed");
+    }
+    ::close(folder);
+    unlink("renamed.jnl");
+}
+
+BENCHMARK(BM_SameBytesCommittedInPlace)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameBytesRenamedOver)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalAfterAnAnswer)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The answer journal as the runner finds it at start-up: any file is either refused
+// (kept as quizrun.jnl.bad) or is one journal this runner could have written, which
+// then restores a test in bounds and is offered with the question. The input's first
+// byte says how: bit 0 puts the harness library's stamp and a right CRC into the rest
+// (so that inputs reach the matching and the question), bit 1 answers Enter, else Esc.
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "fuzz/fuzz_machine.h"
+#include "library/bytes.h"
+#include "library/library_file.h"
+#include "platform/bios/keyboard.h"
+#include "platform/gfx/graphics.h"
+#include "runner/choice.h"
+#include "runner/config.h"
+#include "runner/journal.h"
+#include "runner/resume.h"
+#include "runner/startup.h"
+#include "runner/task_library.h"
+#include "runner/test_screen.h"
+
+namespace {
+
+constexpr uint32_t STAMP_AT = 6;  // the library's length, directory CRC and task count
+
+runner::JournalRecord decoded;
+uint8_t encoded[runner::JOURNAL_MAX_BYTES];
+
+// Four tasks of one frame; QUIZCONF puts three of them.
+void writeClassroom() {
+    int driver = gfx::EGA;
+    int mode = gfx::MODE_EGA_350;
+    gfx::open(&driver, &mode, "");
+    library::Task task;
+    task.frameCount = 1;
+    task.frames[0] = {100, 40, 100, 100, 0};
+    for (int i = 0; i < 4; ++i) {
+        const int appended = library::appendTask("lib.qzl", task);
+        assert(appended == 0 && "the harness's library cannot be written");
+    }
+    gfx::close();
+    static const uint8_t CONFIG[] =
+        "Libname lib.qzl\r\nManyTask 3\r\nTotalTime 300\r\nTaskTime 60\r\nOutput fuzz.res\r\n";
+    fuzzmachine::writeInput("QUIZCONF", CONFIG, sizeof CONFIG - 1);
+}
+
+void startRunner() {
+    char program[] = "/nowhere/quizrun";
+    char* argv[] = {program, nullptr};
+    const bool started = runner::openConfigAndLibrary(1, argv) == 0 && runner::allocChoiceTable();
+    assert(started && "the harness's classroom does not start");
+}
+
+std::vector<uint8_t> journalOf(const uint8_t* data, size_t size) {
+    std::vector<uint8_t> bytes(data + 1, data + size);
+    if ((data[0] & 1) == 0 || bytes.size() < runner::journalBytes(1)) return bytes;
+    const runner::LibraryStamp stamp = runner::libraryStamp();
+    library::putLong(bytes.data() + STAMP_AT, stamp.length);
+    library::putLong(bytes.data() + STAMP_AT + 4, stamp.directoryCrc);
+    library::putWord(bytes.data() + STAMP_AT + 8, static_cast<uint16_t>(stamp.taskCount));
+    const uint32_t body = static_cast<uint32_t>(bytes.size()) - runner::JOURNAL_CRC_BYTES;
+    library::putLong(bytes.data() + body, static_cast<uint32_t>(crc32(0, bytes.data(), body)));
+    return bytes;
+}
+
+// A journal the decoder takes is one the encoder writes, byte for byte.
+void checkDecoding(const std::vector<uint8_t>& bytes) {
+    if (!runner::decodeJournal(bytes.data(), static_cast<uint32_t>(bytes.size()), &decoded)) return;
+    const uint32_t size = runner::encodeJournal(decoded, encoded);
+    assert(size == bytes.size() && std::memcmp(encoded, bytes.data(), size) == 0 &&
+           "a journal the decoder took is not what the encoder writes");
+}
+
+// The test a resumed journal restores.
+void checkResumed(int position) {
+    assert(position >= 0 && position <= runner::config.manyTask && "resumed past the tasks");
+    assert(runner::test.usedSeconds >= 0 && runner::test.usedSeconds <= runner::config.totalTime &&
+           runner::test.correctCount <= position && "the resumed counts are out of bounds");
+    for (int p = 0; p < runner::config.manyTask; ++p) {
+        const int16_t task = runner::choiceEntry(p).taskIndex;
+        assert(task >= 0 && task < runner::taskLibrary.directory.taskCount &&
+               "a resumed task is not in the library");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzmachine::startOnce();
+    writeClassroom();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    fuzzmachine::resetForInput();
+    unlink(runner::BAD_JOURNAL_NAME);
+    runner::config = {};
+    runner::taskLibrary = {};
+    startRunner();
+    const std::vector<uint8_t> bytes = journalOf(data, size);
+    checkDecoding(bytes);
+    fuzzmachine::writeInput(runner::JOURNAL_NAME, bytes.data(), bytes.size());
+    fuzzmachine::typeKeys({(data[0] & 2) != 0 ? bios::KEY_ENTER : bios::KEY_ESC});
+    const int position = runner::offerResume();
+    if (position >= 0) {
+        checkResumed(position);
+        unlink(runner::JOURNAL_NAME);
+        return 0;
+    }
+    assert(access(runner::JOURNAL_NAME, F_OK) != 0 && "a journal not resumed was left in place");
+    return 0;
+}

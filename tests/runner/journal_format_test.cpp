@@ -1,0 +1,127 @@
+// The journal's bytes: a record comes back as it was written, and a journal with any
+// one field out of its range, or with bytes that are not those the CRC covers, is
+// refused.
+#include "runner/journal_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/charset/cp866_literal.h"
+
+namespace {
+
+using runner::JournalRecord;
+
+JournalRecord twoOfThreeAnswered() {
+    JournalRecord r;
+    r.library = {254, 0xCAFE1234, 4};
+    r.manyTask = 3;
+    r.totalTime = 300;
+    r.taskTime = 60;
+    r.student.personalNumber = 12;
+    std::strcpy(r.student.studentName, "Иванов И. 9Б"_cp866);
+    r.student.rosterEntry = runner::RosterEntry::ADDED;
+    r.date = {2026, 9, 1, 0};
+    r.usedSeconds = 9;
+    r.answered = 2;
+    r.randomState = 0x89ABCDEF;
+    r.entries[0] = {3, 4, runner::OUTCOME_CORRECT};
+    r.entries[1] = {0, 5, 15};
+    r.entries[2] = {1, 0, 0};
+    return r;
+}
+
+std::vector<uint8_t> bytesOf(const JournalRecord& r) {
+    std::vector<uint8_t> bytes(runner::JOURNAL_MAX_BYTES);
+    bytes.resize(runner::encodeJournal(r, bytes.data()));
+    return bytes;
+}
+
+bool decodes(const std::vector<uint8_t>& bytes, JournalRecord* out) {
+    return runner::decodeJournal(bytes.data(), static_cast<uint32_t>(bytes.size()), out);
+}
+
+TEST(JournalFormat, ARecordComesBackAsItWasWritten) {
+    const JournalRecord written = twoOfThreeAnswered();
+    const std::vector<uint8_t> bytes = bytesOf(written);
+    EXPECT_EQ(bytes.size(), runner::journalBytes(3));
+    JournalRecord read;
+    ASSERT_TRUE(decodes(bytes, &read));
+    EXPECT_EQ(read.library, written.library);
+    EXPECT_EQ(read.student.personalNumber, 12);
+    EXPECT_STREQ(read.student.studentName, written.student.studentName);
+    EXPECT_EQ(read.student.rosterEntry, runner::RosterEntry::ADDED);
+    EXPECT_EQ(read.date.year, 2026);
+    EXPECT_EQ(read.date.day, 1);
+    EXPECT_EQ(read.usedSeconds, 9);
+    EXPECT_EQ(read.answered, 2);
+    EXPECT_EQ(read.randomState, 0x89ABCDEFu);
+    EXPECT_EQ(std::memcmp(read.entries, written.entries, 3 * sizeof(runner::ChoiceEntry)), 0);
+}
+
+TEST(JournalFormat, UnansweredPositionsKeepOnlyTheirTask) {
+    // The table is reused from student to student: what a position held before its answer
+    // is not written.
+    JournalRecord stale = twoOfThreeAnswered();
+    stale.entries[2] = {1, 17, 2};
+    EXPECT_EQ(bytesOf(stale), bytesOf(twoOfThreeAnswered()));
+}
+
+TEST(JournalFormat, AnyFieldOutOfItsRangeIsRefused) {
+    const struct {
+        const char* what;
+        void (*spoil)(JournalRecord&);
+    } cases[] = {
+        {"ManyTask beyond the library", [](JournalRecord& r) { r.library.taskCount = 2; }},
+        {"TotalTime beyond nine hours", [](JournalRecord& r) { r.totalTime = 32401; }},
+        {"TaskTime beyond TotalTime", [](JournalRecord& r) { r.taskTime = 301; }},
+        {"personal number 0", [](JournalRecord& r) { r.student.personalNumber = 0; }},
+        {"a tab in the name", [](JournalRecord& r) { r.student.studentName[3] = '\t'; }},
+        {"roster entry 3",
+         [](JournalRecord& r) { r.student.rosterEntry = runner::RosterEntry(3); }},
+        {"month 13", [](JournalRecord& r) { r.date.month = 13; }},
+        {"day 0", [](JournalRecord& r) { r.date.day = 0; }},
+        {"1979", [](JournalRecord& r) { r.date.year = 1979; }},
+        {"seconds used beyond TotalTime", [](JournalRecord& r) { r.usedSeconds = 301; }},
+        {"fewer seconds used than the answers took", [](JournalRecord& r) { r.usedSeconds = 8; }},
+        {"answers beyond the tasks", [](JournalRecord& r) { r.answered = 4; }},
+        {"negative answers", [](JournalRecord& r) { r.answered = -1; }},
+        {"a task twice", [](JournalRecord& r) { r.entries[2].taskIndex = 3; }},
+        {"a task beyond the library", [](JournalRecord& r) { r.entries[2].taskIndex = 4; }},
+        {"a negative task", [](JournalRecord& r) { r.entries[0].taskIndex = -1; }},
+        {"frame 16", [](JournalRecord& r) { r.entries[1].outcome = 16; }},
+        {"1000 seconds in a cell",
+         [](JournalRecord& r) {
+             r.entries[0].seconds = 1000;
+             r.usedSeconds = 1005;
+             r.totalTime = 2000;
+         }},
+        {"negative seconds in a cell", [](JournalRecord& r) { r.entries[0].seconds = -1; }},
+    };
+    for (const auto& c : cases) {
+        JournalRecord r = twoOfThreeAnswered();
+        c.spoil(r);
+        JournalRecord read;
+        EXPECT_FALSE(decodes(bytesOf(r), &read)) << c.what;
+    }
+}
+
+TEST(JournalFormat, BytesTheCrcDoesNotCoverAreRefused) {
+    const std::vector<uint8_t> sound = bytesOf(twoOfThreeAnswered());
+    JournalRecord read;
+    for (size_t at = 0; at < sound.size(); ++at) {
+        std::vector<uint8_t> changed = sound;
+        changed[at] ^= 0x01;
+        EXPECT_FALSE(decodes(changed, &read)) << "byte " << at;
+    }
+    for (size_t size : {size_t{0}, size_t{1}, sound.size() - 1, sound.size() + 1}) {
+        std::vector<uint8_t> other = sound;
+        other.resize(size);
+        EXPECT_FALSE(decodes(other, &read)) << size << " bytes";
+    }
+}
+
+}  // namespace
