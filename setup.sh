@@ -101,7 +101,12 @@ case "${1:-build}" in
         # monkey test, many runners at once, write faults, a day in the classroom. Then
         # every fuzz harness for a minute, all at once (QUIZ_LONG_RUNS=1: the long runs).
         ctest --test-dir build-sanitize -R '^fuzz_' --output-on-failure
-        build-sanitize/tests/reliability/reliability_tests --gtest_brief=1
+        # The day of 2 000 students ran in the plain build above; under the sanitizers it
+        # takes many minutes, so it runs there only with the long runs.
+        day_filter=-ClassroomDay.*
+        [ "${QUIZ_LONG_RUNS:-}" = 1 ] && day_filter=*
+        build-sanitize/tests/reliability/reliability_tests --gtest_brief=1 \
+            --gtest_filter="$day_filter"
         fuzz/run_fuzzers.sh
         ;;
     build)
