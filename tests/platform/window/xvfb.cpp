@@ -127,7 +127,7 @@ pid_t startProgram(const std::vector<std::string>& args, const std::string& fold
         setenv("DISPLAY", display.name.c_str(), 1);
         setenv("QUIZ_VIDEO", "window", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("LSAN_OPTIONS", "suppressions=" WINDOW_LSAN_SUPPRESSIONS, 1);
+        setenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" WINDOW_LSAN_SUPPRESSIONS, 1);
         for (const std::string& setting : env) putenv(const_cast<char*>(setting.c_str()));
         std::vector<char*> argv;
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
