@@ -9,7 +9,6 @@
 #include "fuzz/fuzz_machine.h"
 #include "library/library_file.h"
 #include "platform/dos/files.h"
-#include "platform/gfx/graphics.h"
 #include "runner/config.h"
 #include "runner/startup.h"
 #include "runner/task_library.h"
@@ -36,9 +35,6 @@ void checkConfig() {
 
 // Three tasks of one frame each, which every start-up can show.
 void writeLibrary() {
-    int driver = gfx::EGA;
-    int mode = gfx::MODE_EGA_350;
-    gfx::open(&driver, &mode, "");
     library::Task task;
     task.frameCount = 1;
     task.frames[0] = {100, 40, 100, 100, 0};
@@ -46,7 +42,6 @@ void writeLibrary() {
         const int appended = library::appendTask("lib.qzl", task);
         assert(appended == 0 && "the harness's library cannot be written");
     }
-    gfx::close();
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "editor/task/library_commands.h"
 #include "editor/task/library_hooks.h"
 #include "editor/task/task_state.h"
 #include "fuzz/fuzz_machine.h"
 #include "library/directory.h"
-#include "library/record_io.h"
 #include "platform/bios/keyboard.h"
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
@@ -33,11 +33,8 @@ void openGraphics(int mode) {
 
 // A message box waits for a key: Esc closes it.
 void readTaskAsEditor(int handle, const library::TaskDirectory& directory, int k) {
-    library::TaskLocation location;
-    if (library::locateTask(handle, directory, k, &location) != 0) return;
-    dos::seek(handle, static_cast<int32_t>(location.offset), dos::SEEK_FROM_START);
     fuzzmachine::typeKeys({bios::KEY_ESC});
-    if (library::readTask(handle, model::task, location.size) == 0) model::redrawTask();
+    if (libcmd::readTaskAt(handle, directory, k)) model::redrawTask();
     model::resetTask();
 }
 

@@ -74,6 +74,7 @@ bool writeLibraries(const fs::path& folder) {
     for (int mode : {gfx::MODE_EGA_200, gfx::MODE_EGA_350, gfx::MODE_VGA_480}) {
         openMode(mode);
         library::Task task;
+        task.mode = static_cast<int16_t>(mode);
         fillTask(task, drawnImage(), memory::allocBlock(library::READ_LINE_BLOCK_BYTES));
         const std::string name = "tasks_mode" + std::to_string(mode) + ".qzl";
         for (int copies = 0; copies < 2; ++copies)

@@ -4,18 +4,12 @@
 #include <cstring>
 
 #include "platform/charset/cp866_literal.h"
-#include "platform/gfx/graphics.h"
 
 namespace library {
 
 namespace {
 
-struct Handlers {
-    MessageHandler message = nullptr;
-    DisplayModeHandler displayMode = nullptr;
-};
-
-Handlers handlers;
+MessageHandler messageHandler = nullptr;
 
 struct MessageLines {
     const char* lines[2];
@@ -49,17 +43,13 @@ MessageLines linesOf(Message message) {
 }
 
 void show(const char* const* lines, int count) {
-    if (handlers.message != nullptr) handlers.message(lines, count);
+    if (messageHandler != nullptr) messageHandler(lines, count);
 }
 
 }  // namespace
 
 void setMessageHandler(MessageHandler handler) {
-    handlers.message = handler;
-}
-
-void setDisplayModeHandler(DisplayModeHandler handler) {
-    handlers.displayMode = handler;
+    messageHandler = handler;
 }
 
 void showMessage(Message message) {
@@ -82,14 +72,6 @@ void showMemoryMessage(uint32_t total) {
     const char* const lines[] = {first, "превышает объем свободной памяти"_cp866,
                                  "         Нажмите  <ESC>"_cp866};
     show(lines, 3);
-}
-
-void enterDisplayMode(int16_t mode) {
-    if (handlers.displayMode != nullptr) {
-        handlers.displayMode(mode);
-    } else {
-        gfx::setMode(mode);
-    }
 }
 
 }  // namespace library

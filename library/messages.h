@@ -1,19 +1,15 @@
 #pragma once
-// How the library's operations reach the user and the display: a message handler and
-// a display-mode handler that the program installs, and the message texts themselves.
-// Leaves out drawing the messages: that is the program's message box.
+// How the library's operations reach the user: a message handler that the program
+// installs, and the message texts themselves. Leaves out drawing the messages: that is
+// the program's message box.
 #include <cstdint>
 
 namespace library {
 
 using MessageHandler = void (*)(const char* const* lines, int count);
-using DisplayModeHandler = void (*)(int16_t mode);
 
 // The program's message box; without one, messages are dropped.
 void setMessageHandler(MessageHandler handler);
-// What reading a record calls to put the display into the record's mode (0-2); the
-// editor also notes its driver and mode there. Without one, gfx::setMode is called.
-void setDisplayModeHandler(DisplayModeHandler handler);
 
 // For the library's own operations: each shows one message through the handler.
 enum class Message : uint8_t {
@@ -34,7 +30,5 @@ void showMemoryMessage(uint32_t total);
 constexpr int MEMORY_LINE_CHARS = 31;
 constexpr int MEMORY_LINE_BYTES = MEMORY_LINE_CHARS + 1;
 void composeMemoryLine(uint32_t total, char (&line)[MEMORY_LINE_BYTES]);
-// Puts the display into mode through the installed handler.
-void enterDisplayMode(int16_t mode);
 
 }  // namespace library

@@ -31,7 +31,7 @@ bool decodeRecordHeader(const uint8_t* bytes, RecordHeader* header) {
     header->pictureCount = getSigned(bytes + 23);
     return withinLimit(header->frameCount, MAX_FRAMES) &&
            withinLimit(header->pictureCount, MAX_PICTURES) &&
-           withinLimit(header->mode, gfx::MODE_VGA_480);
+           withinLimit(header->mode, MAX_DISPLAY_MODE);
 }
 
 void encodeRecordHeader(const RecordHeader& header, uint8_t* bytes) {

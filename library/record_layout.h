@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "library/task.h"
-#include "platform/gfx/graphics.h"
 
 namespace library {
 
@@ -20,7 +19,7 @@ struct RecordHeader {
     int16_t frameCount = 0;
     int16_t correctFrame = 0;
     int16_t mode = 0;
-    gfx::Palette palette = {};
+    Palette palette = {};
     int16_t pictureCount = 0;
 };
 

@@ -1,11 +1,10 @@
-// readTask: the record is read field by field against the length its directory
-// gives, so a count or length that lies is found before anything is read past it.
+// Reading a record: field by field against the length its directory gives, so a count
+// or length that lies is found before anything is read past it.
 #include "library/image_block.h"
 #include "library/messages.h"
 #include "library/raw_file.h"
 #include "library/record_io.h"
 #include "library/record_layout.h"
-#include "platform/text/text_style.h"
 
 namespace library {
 
@@ -13,26 +12,20 @@ namespace {
 
 constexpr int READ_OK = 0;
 
-struct RecordReader {
-    int handle;
-    uint32_t remaining;  // bytes of the record not yet read
-    uint32_t total = 0;  // bytes of memory asked for so far
-};
-
-bool take(RecordReader& in, void* bytes, uint32_t count) {
+bool take(RecordReading& in, void* bytes, uint32_t count) {
     if (count > in.remaining || !readExact(in.handle, bytes, count)) return false;
     in.remaining -= count;
     return true;
 }
 
 // A block for the next item; READ_NO_MEMORY when there is none.
-int allocItem(RecordReader& in, uint32_t bytes, memory::BlockRef* ref) {
-    in.total += bytes;
+int allocItem(RecordReading& in, uint32_t bytes, memory::BlockRef* ref) {
+    in.memoryBytes += bytes;
     *ref = memory::allocBlock(bytes);
     return memory::isBlock(*ref) ? READ_OK : READ_NO_MEMORY;
 }
 
-int readPicture(RecordReader& in, Task& task) {
+int readPicture(RecordReading& in, Task& task) {
     uint8_t header[PICTURE_HEADER_BYTES];
     if (!take(in, header, sizeof header)) return READ_BROKEN;
     const PictureEntry entry = decodePictureHeader(header);
@@ -49,7 +42,7 @@ int readPicture(RecordReader& in, Task& task) {
     return READ_OK;
 }
 
-int readFrames(RecordReader& in, Task& task, int16_t frameCount) {
+int readFrames(RecordReading& in, Task& task, int16_t frameCount) {
     uint8_t bytes[FRAME_BYTES * MAX_FRAMES];
     if (!take(in, bytes, FRAME_BYTES * frameCount)) return READ_BROKEN;
     for (int i = 0; i < frameCount; ++i) task.frames[i] = decodeFrame(bytes + FRAME_BYTES * i);
@@ -58,7 +51,7 @@ int readFrames(RecordReader& in, Task& task, int16_t frameCount) {
 }
 
 // The characters are read one byte at a time up to and including the terminator.
-int readLine(RecordReader& in, Task& task) {
+int readLine(RecordReading& in, Task& task) {
     uint8_t header[LINE_HEADER_BYTES];
     if (!take(in, header, sizeof header)) return READ_BROKEN;
     const LineEntry entry = decodeLineHeader(header);
@@ -74,7 +67,7 @@ int readLine(RecordReader& in, Task& task) {
     return READ_BROKEN;
 }
 
-int readLines(RecordReader& in, Task& task) {
+int readLines(RecordReading& in, Task& task) {
     uint8_t count[COUNT_BYTES];
     const int lines = take(in, count, sizeof count) ? decodeLineCount(count) : -1;
     if (lines < 0) return READ_BROKEN;
@@ -83,21 +76,20 @@ int readLines(RecordReader& in, Task& task) {
     return READ_OK;
 }
 
-int readItems(RecordReader& in, Task& task, const RecordHeader& header) {
-    for (int i = 0; i < header.pictureCount; ++i)
+int readItems(RecordReading& in, Task& task) {
+    for (int i = 0; i < in.pictureCount; ++i)
         if (const int result = readPicture(in, task); result != READ_OK) return result;
-    if (const int result = readFrames(in, task, header.frameCount); result != READ_OK)
-        return result;
+    if (const int result = readFrames(in, task, in.frameCount); result != READ_OK) return result;
     if (const int result = readLines(in, task); result != READ_OK) return result;
     return in.remaining == 0 ? READ_OK : READ_BROKEN;
 }
 
 // Frees what the record got so far and leaves the task empty, then tells the user.
-int giveUp(const RecordReader& in, Task& task, int result) {
+int giveUp(const RecordReading& in, Task& task, int result) {
     freeItemBlocks(task);
     task.frameCount = task.pictureCount = task.textCount = 0;
     if (result == READ_NO_MEMORY) {
-        showMemoryMessage(in.total);
+        showMemoryMessage(in.memoryBytes);
     } else {
         showMessage(Message::NOT_A_LIBRARY);
     }
@@ -106,19 +98,25 @@ int giveUp(const RecordReader& in, Task& task, int result) {
 
 }  // namespace
 
-int readTask(int handle, Task& task, uint32_t recordSize) {
-    RecordReader in{handle, recordSize};
+int readTaskHeader(int handle, uint32_t recordSize, Task& task, RecordReading* reading) {
+    RecordReading& in = *reading;
+    in = RecordReading{handle, recordSize};
     task.frameCount = task.pictureCount = task.textCount = 0;
     uint8_t bytes[RECORD_HEADER_BYTES];
     RecordHeader header;
     if (!take(in, bytes, sizeof bytes) || !decodeRecordHeader(bytes, &header))
         return giveUp(in, task, READ_BROKEN);
+    task.mode = header.mode;
+    task.palette = header.palette;
     task.correctFrame = header.correctFrame;
-    enterDisplayMode(header.mode);
-    text::setDisplayMetrics(header.mode);
-    gfx::setAllPalette(&header.palette);
-    const int result = readItems(in, task, header);
-    return result == READ_OK ? READ_OK : giveUp(in, task, result);
+    in.pictureCount = header.pictureCount;
+    in.frameCount = header.frameCount;
+    return READ_OK;
+}
+
+int readTaskItems(RecordReading& reading, Task& task) {
+    const int result = readItems(reading, task);
+    return result == READ_OK ? READ_OK : giveUp(reading, task, result);
 }
 
 }  // namespace library

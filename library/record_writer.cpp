@@ -1,5 +1,5 @@
-// writeTask: the header with the graphics system's mode and palette, then each
-// entry as one write, so a short write is seen at the entry it cut.
+// writeTask: the header with the task's mode and palette, then each entry as one
+// write, so a short write is seen at the entry it cut.
 #include <cassert>
 #include <cstring>
 
@@ -7,19 +7,14 @@
 #include "library/raw_file.h"
 #include "library/record_io.h"
 #include "library/record_layout.h"
-#include "platform/gfx/graphics.h"
 
 namespace library {
 
 namespace {
 
 bool writeHeader(int handle, const Task& task) {
-    RecordHeader header{task.frameCount,
-                        task.correctFrame,
-                        static_cast<int16_t>(gfx::mode()),
-                        {},
-                        task.pictureCount};
-    gfx::getPalette(&header.palette);
+    const RecordHeader header{task.frameCount, task.correctFrame, task.mode, task.palette,
+                              task.pictureCount};
     uint8_t bytes[RECORD_HEADER_BYTES];
     encodeRecordHeader(header, bytes);
     return writeExact(handle, bytes, sizeof bytes);

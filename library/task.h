@@ -1,7 +1,8 @@
 #pragma once
-// A task as a program holds it: up to 16 answer frames, 16 pictures and 32 text
-// lines, in the field order of a task record. Pictures and line texts are memory
-// blocks owned by their item; the display mode and palette live in the graphics system.
+// A task as a program holds it: the display mode and palette it is shown in, up to 16
+// answer frames, 16 pictures and 32 text lines, in the field order of a task record.
+// Pictures and line texts are memory blocks owned by their item. Leaves out the
+// screen: a program puts the mode and palette on it.
 #include <cstdint>
 
 #include "platform/memory/blocks.h"
@@ -13,6 +14,21 @@ constexpr int MAX_PICTURES = 16;
 constexpr int MAX_LINES = 32;
 constexpr int MAX_LINE_CHARS = 78;
 constexpr uint32_t READ_LINE_BLOCK_BYTES = 80;  // block of a line read from a library
+// Display modes 0-2: EGA 640 x 200, EGA 640 x 350, VGA 640 x 480.
+constexpr int16_t MAX_DISPLAY_MODE = 2;
+constexpr int16_t DEFAULT_DISPLAY_MODE = 1;
+constexpr int PALETTE_ENTRIES = 16;
+
+// The graphics library's 17-byte palette record: size (16), then 16 signed 6-bit EGA
+// colours; an entry of -1 leaves its register as it is.
+struct Palette {
+    uint8_t size;
+    int8_t colors[PALETTE_ENTRIES];
+};
+static_assert(sizeof(Palette) == 17, "a palette record is 17 bytes");
+// The colours a display mode starts with.
+constexpr Palette EGA_DEFAULT_PALETTE = {PALETTE_ENTRIES,
+                                         {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}};
 
 // The rectangle from (x, y) to (x + width, y + height), both edges included.
 struct AnswerFrame {
@@ -44,6 +60,8 @@ struct TextLine {
 };
 
 struct Task {
+    int16_t mode = DEFAULT_DISPLAY_MODE;  // 0 to MAX_DISPLAY_MODE
+    Palette palette = EGA_DEFAULT_PALETTE;
     int16_t frameCount = 0;
     AnswerFrame frames[MAX_FRAMES] = {};
     int16_t correctFrame = 0;

@@ -1,6 +1,7 @@
 #include "runner/task_view.h"
 
 #include <cassert>
+#include <cstring>
 
 #include "platform/bios/video.h"
 #include "platform/gfx/graphics.h"
@@ -51,7 +52,9 @@ void useTaskFont(int mode) {
 }
 
 void drawTask(const TaskView& task) {
-    gfx::setAllPalette(&task.palette);
+    gfx::Palette palette;
+    std::memcpy(&palette, &task.palette, sizeof palette);  // the same 17-byte record
+    gfx::setAllPalette(&palette);
     gfx::clear();
     for (int i = 0; i < task.pictureCount; ++i) {
         const library::PictureEntry& picture = task.pictures[i];

@@ -31,6 +31,7 @@ void reportOnStandardError(const char* const* lines, int count) {
 void closeWindow() {
     if (model::taskSaved == 0) {
         library::setMessageHandler(reportOnStandardError);
+        model::takeScreenDisplay();
         if (library::appendTask(RECOVERY_LIBRARY, model::task) >= 0)
             std::fprintf(stderr, "quizsmth: the unsaved task was added to %s\n", RECOVERY_LIBRARY);
         else

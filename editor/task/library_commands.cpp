@@ -39,19 +39,6 @@ bool readLibrary(int handle, library::TaskDirectory& directory) {
     return false;
 }
 
-// Reads task k into the task in memory; a failure has shown its message and left the
-// task empty.
-bool readTaskAt(int handle, const library::TaskDirectory& directory, int k) {
-    model::freeTaskBlocks();
-    library::TaskLocation location;
-    if (library::locateTask(handle, directory, k, &location) != 0) {
-        library::showMessage(library::Message::NOT_A_LIBRARY);
-        return false;
-    }
-    dos::seek(handle, static_cast<int32_t>(location.offset), dos::SEEK_FROM_START);
-    return library::readTask(handle, model::task, location.size) == 0;
-}
-
 // Shows the tasks one after the other from task 0 until Enter takes one; the key that
 // ends the last task's animation stays waiting. Returns the index of the task taken,
 // or -1 when the last task could not be read and the task in memory is empty.
@@ -104,6 +91,20 @@ bool correctFrameNamed() {
 
 }  // namespace
 
+bool readTaskAt(int handle, const library::TaskDirectory& directory, int k) {
+    model::freeTaskBlocks();
+    library::TaskLocation location;
+    if (library::locateTask(handle, directory, k, &location) != 0) {
+        library::showMessage(library::Message::NOT_A_LIBRARY);
+        return false;
+    }
+    dos::seek(handle, static_cast<int32_t>(location.offset), dos::SEEK_FROM_START);
+    library::RecordReading reading;
+    if (library::readTaskHeader(handle, location.size, model::task, &reading) != 0) return false;
+    model::showTaskDisplay();
+    return library::readTaskItems(reading, model::task) == 0;
+}
+
 int openLibraryForReading(char* nameBuffer, const char* prompt, uint8_t access) {
     for (;;) {
         dialog::askFileName(nameBuffer, prompt);
@@ -142,6 +143,7 @@ int saveTask() {
     if (loadedTaskInMemory && loadedTaskIndex >= 0 && sameFile(saveLibraryName, loadedLibraryName))
         choice = askReplaceOrAppend(loadedTaskIndex);
     if (choice == SaveChoice::CANCEL) return -1;
+    model::takeScreenDisplay();
     int result = 0;
     if (choice == SaveChoice::REPLACE) {
         result = library::replaceTask(saveLibraryName, loadedTaskIndex, model::task);

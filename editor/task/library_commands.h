@@ -5,6 +5,8 @@
 // library is opened for one command and closed again.
 #include <cstdint>
 
+#include "library/directory.h"
+
 namespace libcmd {
 
 constexpr int LIBRARY_NAME_SIZE = 64;
@@ -16,6 +18,10 @@ extern int16_t loadedTaskIndex;                    // its number there; -1 none
 // True while the task in memory is the one Load took (edited or not); New ends that.
 extern bool loadedTaskInMemory;
 
+// Reads task k of the library open as handle into the task in memory, showing its
+// mode and palette first; false, with the message shown and the task empty, when it
+// cannot be read.
+bool readTaskAt(int handle, const library::TaskDirectory& directory, int k);
 // Runs the File menu until it is left; returns Esc, Left or Right, with the menu closed.
 uint16_t runFileMenu();
 void loadFromLibrary();

@@ -2,7 +2,9 @@
 #include "editor/task/task_state.h"
 
 #include <cassert>
+#include <cstring>
 
+#include "editor/shell/menu.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "platform/text/text_style.h"
@@ -34,6 +36,27 @@ bool openDisplayMode(int16_t mode) {
     int openMode = graphMode;
     gfx::open(&driver, &openMode, "");
     return gfx::result() == gfx::OK;
+}
+
+// The task's palette and the graphics library's are the same 17-byte record.
+static_assert(sizeof(library::Palette) == sizeof(gfx::Palette));
+
+void showTaskDisplay() {
+    // Opening the graphics system drops the menu font, so the menus are laid out again
+    // for the mode in their font; items that then cannot be read leave them right too.
+    openDisplayMode(task.mode);
+    text::setDisplayMetrics(task.mode);
+    menu::layoutAllMenus();
+    gfx::Palette palette;
+    std::memcpy(&palette, &task.palette, sizeof palette);
+    gfx::setAllPalette(&palette);
+}
+
+void takeScreenDisplay() {
+    task.mode = static_cast<int16_t>(gfx::mode());
+    gfx::Palette palette;
+    gfx::getPalette(&palette);
+    std::memcpy(&task.palette, &palette, sizeof palette);
 }
 
 void freeTaskBlocks() {

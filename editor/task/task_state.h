@@ -29,6 +29,12 @@ extern int16_t graphMode;
 // them: screen cleared, palette and drawing settings reset. False when it refuses.
 bool openDisplayMode(int16_t mode);
 
+// Puts the task's mode and palette on the screen, as a record read gives them (mode
+// 0-2): the graphics system opened in the mode, the text metrics and the menus laid
+// out for it, then the palette.
+void showTaskDisplay();
+// Copies the screen's mode and palette into the task, as Save stores them.
+void takeScreenDisplay();
 // Releases the blocks of all pictures and lines in use; the counts stay as they are.
 void freeTaskBlocks();
 // Puts every picture in use that is not hidden on the screen, in array order.

@@ -131,7 +131,9 @@ TEST_F(DemoLibrary, ShippedPcxFilesShowTheTasksPictures) {
         EXPECT_LE(picture.y + netpbm::blockHeight(picture.image), SCREEN_HEIGHT[task.mode]);
         const pictures::Picture& shipped = *tasks::SPECS[k].picture;
         uint8_t map[pcxwriter::MAP_BYTES];
-        pcxwriter::colourMap(task.palette, map);
+        gfx::Palette palette;  // the record's palette, the graphics library's record
+        std::memcpy(&palette, &task.palette, sizeof palette);
+        pcxwriter::colourMap(palette, map);
         netpbm::Ppm ppm = netpbm::decodePcx(std::string(QUIZ_DEMO_DIR) + "/" + shipped.file);
         EXPECT_EQ(netpbm::firstDifference(ppm, picture.image, map, shipped.onePlane), "")
             << shipped.file;

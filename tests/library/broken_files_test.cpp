@@ -87,8 +87,7 @@ TEST_F(BrokenFiles, BrokenRecordsAreRefusedByBothReaders) {
         ASSERT_EQ(library::checkLibrary(handle, &directory), 0) << c.name;
         ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0) << c.name;
         dos::seek(handle, int32_t(location.offset), dos::SEEK_FROM_START);
-        EXPECT_EQ(library::readTask(handle, readBack, location.size), library::READ_BROKEN)
-            << c.name;
+        EXPECT_EQ(readRecord(handle, readBack, location.size), library::READ_BROKEN) << c.name;
         dos::close(handle);
         EXPECT_EQ(shownMessages, std::vector<std::string>{NOT_A_LIBRARY}) << c.name;
         EXPECT_EQ(readBack.pictureCount + readBack.textCount + readBack.frameCount, 0) << c.name;

@@ -23,8 +23,7 @@ TEST_F(LayoutTest, NewLibraryWithOneEmptyTaskIsThirtyNineBytes) {
         "\0\0\1\0"       // format word 0, N 1
         "\0\0\0\0\1\0",  // F 0, C 0, M 1
         10);
-    gfx::Palette palette;
-    gfx::getPalette(&palette);
+    const library::Palette palette = library::EGA_DEFAULT_PALETTE;
     expected.append(reinterpret_cast<const char*>(&palette), 17);
     expected.append(
         "\0\0\0\0"             // P 0, L 0

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "library/messages.h"
+#include "library/record_io.h"
 #include "platform/dos/arena.h"
 #include "platform/dos/files.h"
 #include "platform/memory/blocks.h"
@@ -34,6 +35,12 @@ void putLong(Bytes& bytes, uint32_t value) {
     putWord(bytes, static_cast<uint16_t>(value >> 16));
 }
 
+int readRecord(int handle, library::Task& t, uint32_t recordSize) {
+    library::RecordReading reading;
+    const int result = library::readTaskHeader(handle, recordSize, t, &reading);
+    return result != 0 ? result : library::readTaskItems(reading, t);
+}
+
 void LibraryTest::SetUp() {
     const std::string folder =
         scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -42,13 +49,8 @@ void LibraryTest::SetUp() {
     dos::resetMemory(0xFFFF * 16);
     dos::failOneWrite(0);
     dos::failWritesFrom(0);
-    int driver = gfx::EGA;
-    int mode = gfx::MODE_EGA_350;
-    gfx::open(&driver, &mode, "");
-    ASSERT_EQ(gfx::result(), gfx::OK);
     shownMessages.clear();
     library::setMessageHandler(recordMessage);
-    library::setDisplayModeHandler(nullptr);
 }
 
 void LibraryTest::TearDown() {
@@ -56,7 +58,6 @@ void LibraryTest::TearDown() {
     freeTask(readBack);
     dos::failOneWrite(0);
     dos::failWritesFrom(0);
-    gfx::close();
 }
 
 void LibraryTest::freeTask(library::Task& t) {
@@ -104,10 +105,8 @@ Bytes LibraryTest::recordOf(const library::Task& t) {
     Bytes bytes;
     putWord(bytes, t.frameCount);
     putWord(bytes, t.correctFrame);
-    putWord(bytes, static_cast<uint16_t>(gfx::mode()));
-    gfx::Palette palette;
-    gfx::getPalette(&palette);
-    bytes.append(reinterpret_cast<const char*>(&palette), 17);
+    putWord(bytes, static_cast<uint16_t>(t.mode));
+    bytes.append(reinterpret_cast<const char*>(&t.palette), 17);
     putWord(bytes, t.pictureCount);
     for (int i = 0; i < t.pictureCount; ++i) {
         const library::Picture& p = t.pictures[i];

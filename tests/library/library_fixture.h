@@ -1,15 +1,13 @@
 #pragma once
-// What the library tests share: a fresh folder, DOS memory and graphics for every
-// test, the messages the library showed, tasks built with distinct bytes in every
-// picture plane and Cyrillic text, and an encoder of the expected file bytes that is
-// written from the layout on its own.
+// What the library tests share: a fresh folder and DOS memory for every test, the messages the
+// library showed, tasks built with distinct bytes in every picture plane and Cyrillic text, and an
+// encoder of the expected file bytes that is written from the layout on its own.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "library/task.h"
-#include "platform/gfx/graphics.h"
 
 namespace libtest {
 
@@ -26,7 +24,7 @@ class LibraryTest : public ::testing::Test {
     void addLine(uint16_t x, int16_t y, uint16_t colour, const char* text);
     void freeTask(library::Task& t);
 
-    // The record of `t` as the layout defines it, in the current mode and palette.
+    // The record of `t` as the layout defines it.
     static Bytes recordOf(const library::Task& t);
     // A whole library file of these records.
     static Bytes libraryOf(const std::vector<Bytes>& records);
@@ -41,6 +39,8 @@ class LibraryTest : public ::testing::Test {
 extern std::vector<std::string> shownMessages;
 
 void putWord(Bytes& bytes, uint16_t value);
+// The record at the file's position read into t, header and items: 0 or a READ_ code.
+int readRecord(int handle, library::Task& t, uint32_t recordSize);
 void putLong(Bytes& bytes, uint32_t value);
 
 }  // namespace libtest

@@ -17,8 +17,7 @@ class ModelTest : public LibraryTest {
    protected:
     void buildRandomTask() {
         freeTask(task);
-        const int modes[] = {gfx::MODE_EGA_200, gfx::MODE_EGA_350, gfx::MODE_VGA_480};
-        gfx::setMode(modes[random() % 3]);
+        task.mode = int16_t(random() % 3);
         for (int i = int(random() % 4); i > 0; --i)
             addPicture(1 + random() % 40, 1 + random() % 12, int16_t(random() % 600),
                        int16_t(random() % 200), uint8_t(random()));

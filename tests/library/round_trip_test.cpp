@@ -10,7 +10,6 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/arena.h"
 #include "platform/dos/files.h"
-#include "platform/text/text_style.h"
 #include "tests/library/library_fixture.h"
 
 namespace libtest {
@@ -26,11 +25,8 @@ class RoundTripFull : public RoundTrip {
    protected:
     void SetUp() override {
         RoundTrip::SetUp();
-        gfx::setMode(gfx::MODE_VGA_480);
-        gfx::Palette palette;
-        gfx::getPalette(&palette);
-        for (int i = 0; i < 16; ++i) palette.colors[i] = static_cast<int8_t>(63 - i * 3);
-        gfx::setAllPalette(&palette);
+        task.mode = 2;
+        for (int i = 0; i < 16; ++i) task.palette.colors[i] = static_cast<int8_t>(63 - i * 3);
         addPicture(600, 110, 12, 34, 0x5A);  // a block of 33006 bytes
         addPicture(1, 1, 639, 479, 0x0F);
         task.pictures[0].reserved = 0xBEEF;
@@ -42,7 +38,6 @@ class RoundTripFull : public RoundTrip {
         addLine(630, 470, 15, "╚╝ конец"_cp866);
         ASSERT_EQ(std::strlen(LONGEST_LINE), 78u);
         ASSERT_EQ(library::appendTask(LIB, task), 0);
-        gfx::setMode(gfx::MODE_EGA_200);  // reading must bring back mode and palette
     }
 };
 
@@ -72,8 +67,7 @@ void expectSameItems(const library::Task& in, const library::Task& out) {
     }
 }
 
-TEST_F(RoundTripFull, TheEditorReaderBringsBackItemsModeAndPalette) {
-    gfx::Palette written;
+TEST_F(RoundTripFull, TheEditorReaderBringsBackModeAndPaletteFirstThenTheItems) {
     const int handle = dos::open(LIB, dos::OPEN_READ);
     library::TaskDirectory directory;
     library::TaskLocation location;
@@ -81,14 +75,18 @@ TEST_F(RoundTripFull, TheEditorReaderBringsBackItemsModeAndPalette) {
     ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0);
     EXPECT_EQ(location.offset, 4u);
     ASSERT_TRUE(dos::seek(handle, 4, dos::SEEK_FROM_START) == 4);
-    ASSERT_EQ(library::readTask(handle, readBack, location.size), 0);
+    library::RecordReading reading;
+    ASSERT_EQ(library::readTaskHeader(handle, location.size, readBack, &reading), 0);
+    EXPECT_EQ(readBack.mode, 2);
+    EXPECT_EQ(readBack.palette.size, 16);
+    EXPECT_EQ(readBack.palette.colors[15], 63 - 45);
+    EXPECT_EQ(readBack.correctFrame, 1);
+    EXPECT_EQ(readBack.pictureCount + readBack.frameCount + readBack.textCount, 0);
+    ASSERT_EQ(library::readTaskItems(reading, readBack), 0);
     EXPECT_EQ(dos::seek(handle, 0, dos::SEEK_FROM_CURRENT), int32_t(4 + location.size));
     dos::close(handle);
     expectSameItems(task, readBack);
-    EXPECT_EQ(gfx::mode(), gfx::MODE_VGA_480);
-    EXPECT_EQ(text::style.romGlyphHeight, 16);
-    gfx::getPalette(&written);
-    EXPECT_EQ(written.colors[15], 63 - 45);
+    EXPECT_EQ(std::memcmp(&readBack.palette, &task.palette, sizeof task.palette), 0);
     EXPECT_TRUE(shownMessages.empty());
 }
 
@@ -131,7 +129,7 @@ TEST_F(RoundTripFull, ShortMemoryEmptiesTheTaskAndNamesTheTotalReached) {
     memory::probeFreeMemory();
     const uint16_t before = memory::freeParagraphs();
     dos::seek(handle, 4, dos::SEEK_FROM_START);
-    EXPECT_EQ(library::readTask(handle, readBack, location.size), library::READ_NO_MEMORY);
+    EXPECT_EQ(readRecord(handle, readBack, location.size), library::READ_NO_MEMORY);
     dos::close(handle);
     EXPECT_EQ(std::tie(readBack.frameCount, readBack.pictureCount, readBack.textCount),
               std::make_tuple(int16_t{0}, int16_t{0}, int16_t{0}));

@@ -10,7 +10,6 @@
 #include "library/task.h"
 #include "platform/charset/cp866.h"
 #include "platform/dos/arena.h"
-#include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "runner/choice.h"
 #include "runner/config.h"
@@ -52,14 +51,11 @@ std::string testFolder() {
 void makeLibrary(const std::string& path, const std::vector<TaskSpec>& tasks) {
     dos::resetMemory(0xFFFF0);
     for (const TaskSpec& spec : tasks) {
-        int driver = gfx::EGA;
-        int mode = spec.mode;
-        gfx::open(&driver, &mode, "");
         library::Task task;
+        task.mode = static_cast<int16_t>(spec.mode);
         fillTask(spec, task);
         ASSERT_EQ(library::appendTask(path.c_str(), task), 0) << path;
         freeTask(task);
-        gfx::close();
     }
 }
 

@@ -91,9 +91,10 @@ void addFrames(const tasks::Spec& spec) {
     task.correctFrame = static_cast<int16_t>(spec.correct);
 }
 
-// The library writer takes the display mode and palette from the graphics system.
+// The picture is drawn in the task's mode; the task keeps the mode's default palette.
 int makeTask(const tasks::Spec& spec) {
     gfx::setMode(spec.mode);
+    task.mode = static_cast<int16_t>(spec.mode);
     int code = capturePicture(spec);
     if (code == 0) code = addLines(spec);
     if (code == 0) {
