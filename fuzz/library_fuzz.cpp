@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "editor/shell/text_style.h"
 #include "editor/task/library_commands.h"
 #include "editor/task/library_hooks.h"
 #include "editor/task/task_state.h"
@@ -15,7 +16,6 @@
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/text_style.h"
 #include "runner/task_library.h"
 #include "runner/task_view.h"
 

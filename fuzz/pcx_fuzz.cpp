@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "editor/shell/text_style.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/picture_tools.h"
 #include "fuzz/fuzz_machine.h"
@@ -12,7 +13,6 @@
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "platform/pcx/pcx.h"
-#include "platform/text/text_style.h"
 
 namespace {
 

@@ -15,13 +15,7 @@ namespace {
 constexpr int SCREEN_HEIGHTS[3] = {200, 350, 480};  // by display mode
 constexpr uint8_t GLYPH_HEIGHTS[3] = {8, 14, 16};
 
-struct TaskFont {
-    const uint8_t* table = nullptr;  // the video BIOS graphics character table
-    uint8_t tableRows = 0;
-    uint8_t glyphHeight = 8;
-};
-
-TaskFont font;
+text::RomFont font;  // the video BIOS graphics character table of the task's mode
 
 bool frameOnScreen(const library::AnswerFrame& f, int mode) {
     return f.width >= 0 && f.height >= 0 && f.x >= 0 && f.y >= 0 && f.x + f.width < vga::WIDTH_PX &&
@@ -62,8 +56,7 @@ void drawTask(const TaskView& task) {
     }
     for (int i = 0; i < task.lineCount; ++i) {
         const library::LineEntry& line = task.lines[i];
-        text::drawRomTextReplace(line.colour & 0xFF, line.x, line.y, line.text, font.glyphHeight,
-                                 font.table, font.tableRows);
+        text::drawRomText(line.x, line.y, line.colour & 0xFF, line.text, font, text::LOGIC_REPLACE);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "editor/shell/discard_guard.h"
 #include "editor/shell/menus.h"
+#include "editor/shell/text_style.h"
 #include "editor/shell/title_screen.h"
 #include "editor/task/library_commands.h"
 #include "editor/task/library_hooks.h"
@@ -13,7 +14,6 @@
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/text_style.h"
 
 namespace shell {
 namespace {

@@ -1,9 +1,9 @@
 // The hint bar under a running menu.
 #include "editor/shell/hint_bar.h"
 
+#include "editor/shell/text_style.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/text_style.h"
 
 namespace menu {
 

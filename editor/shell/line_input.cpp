@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "editor/shell/menu.h"
+#include "editor/shell/text_style.h"
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/text_style.h"
 
 namespace dialog {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "editor/shell/menus.h"
+#include "editor/shell/text_style.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/text_style.h"
 
 namespace menu {
 

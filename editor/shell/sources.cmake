@@ -1,4 +1,5 @@
 list(APPEND EDITOR_SOURCES
+     ${CMAKE_CURRENT_LIST_DIR}/text_style.cpp
      ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
      ${CMAKE_CURRENT_LIST_DIR}/menu_run.cpp
      ${CMAKE_CURRENT_LIST_DIR}/menus.cpp

@@ -1,9 +1,9 @@
 // The start screen.
 #include "editor/shell/title_screen.h"
 
+#include "editor/shell/text_style.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/text_style.h"
 
 namespace shell {
 namespace {

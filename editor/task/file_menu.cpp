@@ -2,6 +2,7 @@
 #include "editor/shell/discard_guard.h"
 #include "editor/shell/menus.h"
 #include "editor/shell/message_box.h"
+#include "editor/shell/text_style.h"
 #include "editor/task/library_commands.h"
 #include "editor/task/screen_fit.h"
 #include "editor/task/task_state.h"
@@ -10,7 +11,6 @@
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/text_style.h"
 
 namespace libcmd {
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "editor/shell/text_style.h"
 #include "editor/task/task_state.h"
-#include "platform/text/text_style.h"
 
 namespace model {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "editor/shell/menu.h"
+#include "editor/shell/text_style.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
-#include "platform/text/text_style.h"
 
 namespace model {
 

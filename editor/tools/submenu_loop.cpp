@@ -5,8 +5,8 @@
 
 #include "editor/shell/menus.h"
 #include "editor/shell/message_box.h"
+#include "editor/shell/text_style.h"
 #include "platform/bios/keyboard.h"
-#include "platform/text/text_style.h"
 
 namespace tools {
 

@@ -5,6 +5,7 @@
 
 #include "editor/shell/line_input.h"
 #include "editor/shell/menus.h"
+#include "editor/shell/text_style.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
 #include "editor/tools/outline.h"
@@ -14,7 +15,6 @@
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "platform/text/rom_text.h"
-#include "platform/text/text_style.h"
 
 namespace tools {
 
@@ -82,7 +82,7 @@ struct LinePlace {
 
 void drawLineAt(const LinePlace& place, const char* text) {
     text::drawRomText(static_cast<uint16_t>(place.x), place.y, static_cast<uint16_t>(place.colour),
-                      text);
+                      text, text::style.romFont, text::style.textLogicOp);
 }
 
 // After a key other than Enter and Esc: Tab gives the drawn place the other slant; a

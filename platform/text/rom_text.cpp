@@ -6,7 +6,6 @@
 
 #include <cassert>
 
-#include "platform/text/text_style.h"
 #include "platform/vga/vga.h"
 
 namespace text {
@@ -86,15 +85,10 @@ void drawRom(uint16_t x, int16_t y, const char* text, uint8_t logicOp, uint8_t h
 
 }  // namespace
 
-void drawRomText(uint16_t x, int16_t y, uint16_t colour, const char* text) {
-    const RomPen pen{style.fontTable, style.fontTableRows, static_cast<uint8_t>(colour & 0x0F)};
-    drawRom(x, y, text, style.textLogicOp, style.romGlyphHeight, pen);
-}
-
-void drawRomTextReplace(uint16_t colour, uint16_t x, int16_t y, const char* text,
-                        uint8_t glyphHeight, const uint8_t* fontTable, uint8_t tableRows) {
-    const RomPen pen{fontTable, tableRows, static_cast<uint8_t>(colour & 0x0F)};
-    drawRom(x, y, text, LOGIC_REPLACE, glyphHeight, pen);
+void drawRomText(uint16_t x, int16_t y, uint16_t colour, const char* text, const RomFont& font,
+                 uint8_t logicOp) {
+    const RomPen pen{font.table, font.tableRows, static_cast<uint8_t>(colour & 0x0F)};
+    drawRom(x, y, text, logicOp, font.glyphHeight, pen);
 }
 
 }  // namespace text

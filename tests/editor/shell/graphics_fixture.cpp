@@ -1,10 +1,10 @@
 #include "tests/editor/shell/graphics_fixture.h"
 
 #include "editor/shell/menus.h"
+#include "editor/shell/text_style.h"
 #include "platform/bios/keyboard.h"
 #include "platform/dos/arena.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/text_style.h"
 
 namespace editortest {
 

@@ -6,10 +6,10 @@
 
 #include "editor/shell/hint_bar.h"
 #include "editor/shell/menu.h"
+#include "editor/shell/text_style.h"
 #include "platform/bios/keyboard.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/text_style.h"
 #include "tests/editor/shell/graphics_fixture.h"
 
 namespace editortest {

@@ -110,11 +110,12 @@ const std::vector<Operation>& graphicsOperations() {
          }},
         {"rom text",
          [](std::mt19937& r) {
-             text::drawRomTextReplace(static_cast<uint16_t>(pick(r, 0, 15)),
-                                      static_cast<uint16_t>(pick(r, 0, gfx::maxX()) |
-                                                            (pick(r, 0, 1) ? text::SLANT_FLAG : 0)),
-                                      static_cast<int16_t>(anyY(r)), "Ящик ▓", bios::charHeight(),
-                                      bios::characterTable(), bios::charHeight());
+             const text::RomFont font{bios::characterTable(), bios::charHeight(),
+                                      bios::charHeight()};
+             text::drawRomText(static_cast<uint16_t>(pick(r, 0, gfx::maxX()) |
+                                                     (pick(r, 0, 1) ? text::SLANT_FLAG : 0)),
+                               static_cast<int16_t>(anyY(r)), static_cast<uint16_t>(pick(r, 0, 15)),
+                               "Ящик ▓", font, text::LOGIC_REPLACE);
          }},
         {"controller write",
          [](std::mt19937& r) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/text_style.h"
 #include "platform/vga/vga.h"
 
 namespace {
@@ -27,12 +26,13 @@ class RomText : public ::testing::Test {
         setGlyph('A', {0x81, 0x42, 0x24, 0x18, 0xF0, 0x0F, 0xAA, 0x55});
         setGlyph(CYRILLIC_ZHE, {0x92, 0x54, 0x38, 0x10, 0x38, 0x54, 0x92, 0x00});
         setGlyph(CORNER, {0xC1, 0xC1, 0xC1, 0xC1, 0xC1, 0xC1, 0xC1, 0xC1});
-        text::style.fontTable = table.data();
-        text::style.fontTableRows = GLYPH_ROWS;
-        text::style.romGlyphHeight = GLYPH_ROWS;
-        text::style.textLogicOp = text::LOGIC_REPLACE;
+        font = {table.data(), GLYPH_ROWS, GLYPH_ROWS};
     }
-    void TearDown() override { text::style = text::TextStyle{}; }  // the table goes with us
+
+    void draw(uint16_t x, int16_t y, uint16_t colour, const char* text,
+              uint8_t logicOp = text::LOGIC_REPLACE) const {
+        text::drawRomText(x, y, colour, text, font, logicOp);
+    }
 
     void setGlyph(uint8_t code, std::array<uint8_t, GLYPH_ROWS> rows) {
         std::copy(rows.begin(), rows.end(), table.begin() + code * GLYPH_ROWS);
@@ -68,12 +68,13 @@ class RomText : public ::testing::Test {
     }
 
     std::array<uint8_t, 256 * GLYPH_ROWS> table{};
+    text::RomFont font;
 };
 
 TEST_F(RomText, UnalignedColumnSplitsEveryGlyphRowOverTwoBytes) {
     paint(10, 0xA);
     const char text[] = {'A', static_cast<char>(CYRILLIC_ZHE), 0};
-    text::drawRomText(3, 0, 0x25, text);  // only the low 4 bits are the colour
+    draw(3, 0, 0x25, text);  // only the low 4 bits are the colour
     EXPECT_EQ(grid(0, 0, 24, 10),
               "AAAAAAAAAAAAAAAAAAAAAAAA\n"
               "AAA5AAAAAA55AA5AA5AAAAAA\n"
@@ -108,7 +109,7 @@ TEST_F(RomText, SlantAtBitOffsetsSixAndSevenCrossesIntoTheNextByte) {
     const char text[] = {static_cast<char>(CORNER), 0};
     for (const SlantCase& c : cases) {
         paint(10, 3);
-        text::drawRomText(c.x | text::SLANT_FLAG, 0, 0xC, text);
+        draw(c.x | text::SLANT_FLAG, 0, 0xC, text);
         EXPECT_EQ(grid(0, 1, 24, 8), c.rows) << "x = " << c.x;
     }
 }
@@ -120,12 +121,11 @@ TEST_F(RomText, SlantShiftsTheTopThirdTwoPixelsAndTheMiddleOne) {
     };
     std::array<uint8_t, 256 * 16> tall{};
     std::fill_n(tall.begin() + 'I' * 16, 16, 0x80);
-    text::style.fontTable = tall.data();
-    text::style.fontTableRows = 16;
+    font = {tall.data(), 16, 8};
     for (const HeightCase& c : {HeightCase{8, 3, 2}, HeightCase{14, 5, 4}, HeightCase{16, 6, 4}}) {
         paint(20, 0);
-        text::style.romGlyphHeight = c.h;
-        text::drawRomText(text::SLANT_FLAG | 16, 0, 0xF, "I");
+        font.glyphHeight = c.h;
+        draw(text::SLANT_FLAG | 16, 0, 0xF, "I");
         std::string expected;
         for (int row = 1; row <= c.h; ++row) {
             const int shift = row <= c.twoPixelRows ? 2 : row <= c.twoPixelRows + c.onePixelRows;
@@ -141,28 +141,28 @@ TEST_F(RomText, XorDrawnTwiceLeavesTheScreenAsItWas) {
             vga::plane(p)[i] = uint8_t(i * 37 + p * 0x55);
     const std::vector<uint8_t> before = planes();
     const char text[] = {'A', static_cast<char>(CYRILLIC_ZHE), static_cast<char>(CORNER), 0};
-    text::style.textLogicOp = text::LOGIC_XOR;
-    text::drawRomText(text::SLANT_FLAG | 13, 1, 0x9, text);
+    draw(text::SLANT_FLAG | 13, 1, 0x9, text, text::LOGIC_XOR);
     EXPECT_NE(planes(), before);
     EXPECT_EQ(vga::graphicsRegister(vga::GC_DATA_ROTATE), text::LOGIC_XOR << 3);
-    text::drawRomText(text::SLANT_FLAG | 13, 1, 0x9, text);
+    draw(text::SLANT_FLAG | 13, 1, 0x9, text, text::LOGIC_XOR);
     EXPECT_EQ(planes(), before);
 }
 
-TEST_F(RomText, RunnerFormReplacesWhateverLogicOperationIsSet) {
+TEST_F(RomText, ReplaceAfterXorWritesTheColourOverWhatWasThere) {
     paint(10, 0xF);
-    text::style.textLogicOp = text::LOGIC_XOR;
-    text::drawRomTextReplace(0x2, 0, 0, "A", GLYPH_ROWS, table.data(), GLYPH_ROWS);
+    draw(0, 0, 0x2, "A", text::LOGIC_XOR);
+    paint(10, 0xF);
+    draw(0, 0, 0x2, "A");
     EXPECT_EQ(grid(0, 1, 8, 2), "2FFFFFF2\nF2FFFF2F\n");
     EXPECT_EQ(vga::graphicsRegister(vga::GC_DATA_ROTATE), 0);
 }
 
 TEST_F(RomText, TextPastTheScreenEdgesIsDropped) {
     const std::vector<uint8_t> blank = planes();
-    text::drawRomText(632, 100, 0xF, "AAA");  // one character fits in the last byte
-    text::drawRomText(0, -5, 0xF, "A");       // glyph rows 4 to 7 land on rows 0 to 3
-    text::drawRomText(0, 346, 0xF, "A");      // glyph rows 0 to 2 land on rows 347 to 349
-    text::drawRomText(1000, 200, 0xF, "A");   // column beyond the screen
+    draw(632, 100, 0xF, "AAA");  // one character fits in the last byte
+    draw(0, -5, 0xF, "A");       // glyph rows 4 to 7 land on rows 0 to 3
+    draw(0, 346, 0xF, "A");      // glyph rows 0 to 2 land on rows 347 to 349
+    draw(1000, 200, 0xF, "A");   // column beyond the screen
     EXPECT_EQ(grid(624, 101, 16, 1), "00000000F000000F\n");
     EXPECT_EQ(grid(0, 102, 8, 1), "00000000\n");  // no wrap into the next row
     EXPECT_EQ(grid(0, 0, 8, 4), "FFFF0000\n0000FFFF\nF0F0F0F0\n0F0F0F0F\n");

@@ -1,13 +1,12 @@
 // The style state and the operations that serve both the BIOS font and the
 // graphics library's fonts, so menus and tools work with either.
-#include "platform/text/text_style.h"
+#include "editor/shell/text_style.h"
 
 #include <cstring>
 
 #include "platform/bios/video.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
-#include "platform/text/rom_text.h"
 
 namespace text {
 
@@ -55,11 +54,11 @@ void selectTextStyle(int16_t font) {
 }
 
 int16_t setDisplayMetrics(int16_t mode) {
-    style.fontTable = bios::characterTable();
-    style.fontTableRows = bios::charHeight();
+    style.romFont.table = bios::characterTable();
+    style.romFont.tableRows = bios::charHeight();
     if (mode < 0 || mode > 2) return mode;
     const DisplayMetrics& metrics = METRICS[mode];
-    style.romGlyphHeight = metrics.romGlyphHeight;
+    style.romFont.glyphHeight = metrics.romGlyphHeight;
     style.outerMargin = metrics.outerMargin;
     style.innerMargin = metrics.innerMargin;
     style.scaleYNum = metrics.scaleYNum;
@@ -68,7 +67,7 @@ int16_t setDisplayMetrics(int16_t mode) {
 
 void drawText(uint16_t colour, int16_t x, int16_t y, const char* text) {
     if (style.currentFont == BIOS_FONT) {
-        drawRomText(static_cast<uint16_t>(x), y, colour, text);
+        drawRomText(static_cast<uint16_t>(x), y, colour, text, style.romFont, style.textLogicOp);
         return;
     }
     const int kept = gfx::color();

@@ -1,20 +1,16 @@
 #pragma once
-// The text-style state of a program: which font draws text (the video BIOS font or
-// a graphics-library font), the line height, the stroked-font scale and the menu
-// margins of the display mode, and the BIOS glyph table. Leaves out menus themselves.
+// The editor's text style: which font draws text (the video BIOS font or a
+// graphics-library font), the line height, the stroked-font scale and the menu margins
+// of the display mode, and the BIOS font of the mode. Leaves out menus themselves.
 #include <cstdint>
+
+#include "platform/text/rom_text.h"
 
 namespace text {
 
 constexpr int16_t BIOS_FONT = -1;    // currentFont value of the video BIOS font
 constexpr int16_t DEFAULT_FONT = 0;  // the graphics library's 8 x 8 bitmap font
 constexpr int16_t BIOS_TEXT_HEIGHT = 16;
-
-// Function select values of the graphics controller, as textLogicOp holds them.
-constexpr uint8_t LOGIC_REPLACE = 0;
-constexpr uint8_t LOGIC_AND = 1;
-constexpr uint8_t LOGIC_OR = 2;
-constexpr uint8_t LOGIC_XOR = 3;
 
 struct TextStyle {
     int16_t currentFont = BIOS_FONT;
@@ -27,12 +23,10 @@ struct TextStyle {
     int16_t scaleYDen = 8;
     int16_t outerMargin = 3;
     int16_t innerMargin = 2;
-    // The BIOS graphics character table (interrupt vector 0x43): 256 glyphs of
-    // fontTableRows bytes each; drawRomText draws romGlyphHeight rows of them.
-    const uint8_t* fontTable = nullptr;
-    uint8_t fontTableRows = 0;
-    uint8_t romGlyphHeight = 14;
-    uint8_t textLogicOp = LOGIC_REPLACE;  // 3 (XOR) while a line is moved
+    // The BIOS graphics character table (interrupt vector 0x43) and the rows of a
+    // glyph the display mode draws.
+    RomFont romFont{nullptr, 0, 14};
+    uint8_t textLogicOp = LOGIC_REPLACE;  // LOGIC_XOR while a line is moved
 };
 
 extern TextStyle style;
@@ -43,10 +37,10 @@ int16_t lineStep();
 // Sets currentFont and textHeight; for a stroked font also the standard scale.
 void selectTextStyle(int16_t font);
 // Modes 0-2: glyph height, margins and vertical scale of the mode (call after the
-// graphics system is in that mode); every mode value reads fontTable again. Returns mode.
+// graphics system is in that mode); every mode value reads the BIOS font table again. Returns mode.
 int16_t setDisplayMetrics(int16_t mode);
 // Text at (x, y) in the current style: the top-left corner for the graphics fonts,
-// rows y + 1 to y + romGlyphHeight for the BIOS font (x may carry SLANT_FLAG there).
+// rows y + 1 to y + romFont.glyphHeight for the BIOS font (x may carry SLANT_FLAG there).
 void drawText(uint16_t colour, int16_t x, int16_t y, const char* text);
 // Width in pixels in the current style (8 per character for the BIOS font).
 int16_t textWidth(const char* text);

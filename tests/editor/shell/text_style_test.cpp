@@ -1,6 +1,6 @@
 // The text-style state: heights and widths in the BIOS font and in the stroked font
 // at each mode's scale, the metrics of each display mode, and drawText in both styles.
-#include "platform/text/text_style.h"
+#include "editor/shell/text_style.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,12 @@ TEST_F(TextStyle, BiosFontLinesAreSixteenHighInEveryModeAndEightPixelsACharacter
     gfx::setMode(gfx::MODE_EGA_200);
     text::setDisplayMetrics(gfx::MODE_EGA_200);
     text::selectTextStyle(text::BIOS_FONT);
-    EXPECT_EQ(text::style.romGlyphHeight, 8);
+    EXPECT_EQ(text::style.romFont.glyphHeight, 8);
     EXPECT_EQ(text::style.textHeight, 16);
     EXPECT_EQ(text::lineStep(), 18);
     EXPECT_EQ(text::textWidth("Жук ╬"_cp866), 40);
-    EXPECT_EQ(text::style.fontTable, bios::characterTable());
-    EXPECT_EQ(text::style.fontTableRows, 8);
+    EXPECT_EQ(text::style.romFont.table, bios::characterTable());
+    EXPECT_EQ(text::style.romFont.tableRows, 8);
 }
 
 TEST_F(TextStyle, StrokedFontTakesTheVerticalScaleOfTheMode) {
@@ -62,9 +62,9 @@ TEST_F(TextStyle, AnotherModeValueOnlyReadsTheFontTableAgain) {
     text::setDisplayMetrics(gfx::MODE_EGA_200);
     gfx::setMode(gfx::MODE_VGA_480);
     EXPECT_EQ(text::setDisplayMetrics(7), 7);
-    EXPECT_EQ(text::style.romGlyphHeight, 8);
+    EXPECT_EQ(text::style.romFont.glyphHeight, 8);
     EXPECT_EQ(text::style.outerMargin, 2);
-    EXPECT_EQ(text::style.fontTableRows, 16);
+    EXPECT_EQ(text::style.romFont.tableRows, 16);
 }
 
 TEST_F(TextStyle, DrawTextKeepsTheDrawingColourAndTheBiosFormFillsRowsBelowY) {
