@@ -1,7 +1,7 @@
 // quizsmth, the task editor.
 #include "command_line/options.h"
-#include "editor/shell/editor_loop.h"
-#include "editor/shell/window_close.h"
+#include "editor/editor_loop.h"
+#include "editor/task/window_close.h"
 #include "platform/boot/boot.h"
 #include "platform/machine/machine.h"
 

@@ -6,7 +6,4 @@ list(APPEND EDITOR_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/hint_bar.cpp
      ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
      ${CMAKE_CURRENT_LIST_DIR}/line_input.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/discard_guard.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/title_screen.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/editor_loop.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/window_close.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/title_screen.cpp)

@@ -1,8 +1,8 @@
 // The File menu's loop, and its Mode and New commands.
-#include "editor/shell/discard_guard.h"
 #include "editor/shell/menus.h"
 #include "editor/shell/message_box.h"
 #include "editor/shell/text_style.h"
+#include "editor/task/discard_guard.h"
 #include "editor/task/library_commands.h"
 #include "editor/task/screen_fit.h"
 #include "editor/task/task_state.h"

@@ -3,15 +3,15 @@
 
 #include <cstring>
 
-#include "editor/shell/discard_guard.h"
 #include "editor/shell/line_input.h"
 #include "editor/shell/menu.h"
 #include "editor/shell/message_box.h"
+#include "editor/task/discard_guard.h"
 #include "editor/task/library_messages.h"
+#include "editor/task/outline.h"
 #include "editor/task/record_size.h"
 #include "editor/task/save_choice.h"
 #include "editor/task/task_state.h"
-#include "editor/tools/outline.h"
 #include "library/directory.h"
 #include "library/library_file.h"
 #include "library/messages.h"

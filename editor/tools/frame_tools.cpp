@@ -3,9 +3,9 @@
 
 #include "editor/shell/menus.h"
 #include "editor/shell/message_box.h"
+#include "editor/task/outline.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
-#include "editor/tools/outline.h"
 #include "editor/tools/stepping.h"
 #include "platform/bios/keyboard.h"
 #include "platform/charset/cp866_literal.h"

@@ -1,8 +1,8 @@
 // The nudge keys: moves by the step, step sizes, pen colour.
 #include "editor/tools/nudge.h"
 
+#include "editor/task/outline.h"
 #include "editor/task/task_state.h"
-#include "editor/tools/outline.h"
 #include "platform/bios/keyboard.h"
 #include "platform/gfx/graphics.h"
 

@@ -2,9 +2,9 @@
 // into the task, any other picture converted to the screen's colours, and the crop
 // that cuts the picture out of the screen or out of its own image.
 #include "editor/shell/menu.h"
+#include "editor/task/outline.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
-#include "editor/tools/outline.h"
 #include "editor/tools/picture_convert.h"
 #include "editor/tools/picture_cut.h"
 #include "editor/tools/picture_tools.h"

@@ -1,5 +1,4 @@
 list(APPEND EDITOR_SOURCES
-     ${CMAKE_CURRENT_LIST_DIR}/outline.cpp
      ${CMAKE_CURRENT_LIST_DIR}/nudge.cpp
      ${CMAKE_CURRENT_LIST_DIR}/stepping.cpp
      ${CMAKE_CURRENT_LIST_DIR}/submenu_loop.cpp

@@ -3,7 +3,7 @@
 // a key is pressed; Left and Up step back, every other key on, both wrapping around.
 #include <cstdint>
 
-#include "editor/tools/outline.h"
+#include "editor/task/outline.h"
 
 namespace tools {
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "editor/shell/window_close.h"
 #include "editor/task/library_hooks.h"
 #include "editor/task/task_state.h"
+#include "editor/task/window_close.h"
 #include "platform/bios/keyboard.h"
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/graphics_fixture.h"

@@ -1,6 +1,6 @@
 list(APPEND EDITOR_TEST_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/nudge_test.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/outline_test.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/stepping_test.cpp
      ${CMAKE_CURRENT_LIST_DIR}/outline_classroom.cpp
      ${CMAKE_CURRENT_LIST_DIR}/outline_window_test.cpp
      ${CMAKE_SOURCE_DIR}/tests/platform/window/xvfb.cpp

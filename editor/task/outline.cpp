@@ -1,5 +1,5 @@
 // Marching outlines around frames and single rectangles.
-#include "editor/tools/outline.h"
+#include "editor/task/outline.h"
 
 #include "editor/task/task_state.h"
 #include "platform/bios/keyboard.h"

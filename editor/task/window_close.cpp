@@ -1,5 +1,5 @@
 // Closing the window.
-#include "editor/shell/window_close.h"
+#include "editor/task/window_close.h"
 
 #include <cstdio>
 #include <cstring>

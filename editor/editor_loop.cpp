@@ -1,10 +1,10 @@
-// Start-up and the menu-bar loop.
-#include "editor/shell/editor_loop.h"
+// Start-up and the menu-bar loop, which hands the four command items to their submenus.
+#include "editor/editor_loop.h"
 
-#include "editor/shell/discard_guard.h"
 #include "editor/shell/menus.h"
 #include "editor/shell/text_style.h"
 #include "editor/shell/title_screen.h"
+#include "editor/task/discard_guard.h"
 #include "editor/task/library_commands.h"
 #include "editor/task/library_hooks.h"
 #include "editor/task/task_state.h"

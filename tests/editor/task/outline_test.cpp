@@ -1,6 +1,6 @@
 // Outlines: the rectangle's edges, XOR passes that leave the screen as they found it,
-// the style steps, and stepping through candidates.
-#include "editor/tools/outline.h"
+// and the style steps.
+#include "editor/task/outline.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "editor/task/task_state.h"
-#include "editor/tools/stepping.h"
-#include "platform/bios/keyboard.h"
 #include "platform/gfx/graphics.h"
 
 namespace tools {
@@ -78,14 +76,6 @@ TEST_F(Outlines, TheColourRunsFromOneToFifteenAndNeverBlack) {
     }
     EXPECT_EQ(colours, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2}));
     EXPECT_EQ(outlinePattern, OUTLINE_PATTERN_START);
-}
-
-TEST(Stepping, LeftAndUpGoBackEveryOtherKeyOnWrappingAround) {
-    EXPECT_EQ(stepCandidate(0, 3, bios::KEY_LEFT), 2);
-    EXPECT_EQ(stepCandidate(2, 3, bios::KEY_UP), 1);
-    EXPECT_EQ(stepCandidate(2, 3, bios::KEY_RIGHT), 0);
-    EXPECT_EQ(stepCandidate(0, 3, bios::KEY_DOWN), 1);
-    EXPECT_EQ(stepCandidate(1, 3, bios::KEY_SPACE), 2);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The unsaved-changes guard.
-#include "editor/shell/discard_guard.h"
+#include "editor/task/discard_guard.h"
 
 #include "editor/shell/menus.h"
 #include "editor/shell/message_box.h"
