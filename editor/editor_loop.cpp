@@ -1,8 +1,7 @@
 // Start-up and the menu-bar loop, which hands the four command items to their submenus.
 #include "editor/editor_loop.h"
 
-#include "editor/shell/menus.h"
-#include "editor/shell/text_style.h"
+#include "editor/shell/menu_bar.h"
 #include "editor/shell/title_screen.h"
 #include "editor/task/discard_guard.h"
 #include "editor/task/library_commands.h"
@@ -10,98 +9,65 @@
 #include "editor/task/task_state.h"
 #include "editor/tools/submenus.h"
 #include "platform/bios/keyboard.h"
-#include "platform/dos/console.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "platform/memory/blocks.h"
 
-namespace shell {
+namespace editor {
 namespace {
 
-constexpr int EXIT_GRAPHICS_FAILURE = 1;
 constexpr int EXIT_QUIT = 255;
-constexpr int8_t LAST_COMMAND_ITEM = menu::MAIN_ANSWER;
 
-[[noreturn]] void haltOnGraphicsError(int code) {
-    dos::printConsole("Graphics error: %s\n", gfx::errorMessage(code));
-    dos::printConsole("Press any key to halt:");
-    bios::readKey();
-    machine::exit(EXIT_GRAPHICS_FAILURE);
-}
-
-void startGraphics() {
-    const int registered = gfx::registerDriver();
-    int driver = model::graphDriver;
-    int mode = model::graphMode;
-    gfx::open(&driver, &mode, "");
-    const int error = gfx::result();
-    if (registered < 0) haltOnGraphicsError(registered);
-    if (error != gfx::OK) haltOnGraphicsError(error);
-    text::style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
-    text::selectTextStyle(text::style.smallFontId);
-}
-
-uint16_t runCommandMenu(int8_t item) {
+uint16_t runCommandMenu(Editor& editor, int8_t item) {
     switch (item) {
         case menu::MAIN_FILE:
-            return libcmd::runFileMenu();
+            return libcmd::runFileMenu(editor);
         case menu::MAIN_PICTURE:
-            return tools::runPictureMenu();
+            return tools::runPictureMenu(editor);
         case menu::MAIN_TEXT:
-            return tools::runTextMenu();
+            return tools::runTextMenu(editor);
         default:
-            return tools::runAnswerMenu();
+            return tools::runAnswerMenu(editor);
     }
 }
 
-// Arrow keys from an open submenu cycle over the four command items, never to Выход.
-int8_t neighbour(int8_t item, uint16_t key) {
-    if (key == bios::KEY_LEFT) return item == 0 ? LAST_COMMAND_ITEM : static_cast<int8_t>(item - 1);
-    return item == LAST_COMMAND_ITEM ? 0 : static_cast<int8_t>(item + 1);
-}
-
-void quitPath() {
-    menu::closeMenu(menu::mainMenu);
-    gfx::clear();
-    model::redrawTask();
-    quitEditor();
-    menu::drawMenu(menu::mainMenu);
-}
-
-}  // namespace
-
-uint16_t quitEditor() {
-    if (dialog::confirmDiscard() != bios::KEY_ENTER) return bios::KEY_ESC;
+// Runs the unsaved-changes guard; on Enter closes graphics and ends the program with
+// exit code 255.
+void quitEditor(Editor& editor) {
+    if (dialog::confirmDiscard(editor) != bios::KEY_ENTER) return;
     gfx::close();
     machine::exit(EXIT_QUIT);
 }
 
-void runEditor() {
-    libcmd::installLibraryHandlers();
-    startGraphics();
-    showTitleScreen();
-    text::setDisplayMetrics(model::graphMode);
-    menu::layoutAllMenus();
-    memory::probeFreeMemory();
-    menu::drawMenu(menu::mainMenu);
+void quitPath(Editor& editor) {
+    shell::Ui& ui = editor.ui;
+    menu::closeMenu(ui, ui.menus.mainMenu);
+    gfx::clear();
+    model::redrawTask(editor);
+    quitEditor(editor);
+    menu::drawMenu(ui, ui.menus.mainMenu);
+}
 
-    menu::Menu& bar = menu::mainMenu;
+}  // namespace
+
+void runEditor(Editor& editor) {
+    shell::Ui& ui = editor.ui;
+    libcmd::installLibraryHandlers(ui);
+    shell::startGraphics(ui, editor.graphDriver, editor.graphMode);
+    shell::showTitleScreen(ui.style);
+    text::setDisplayMetrics(ui.style, editor.graphMode);
+    menu::layoutAllMenus(ui);
+    memory::probeFreeMemory();
+    menu::drawMenu(ui, ui.menus.mainMenu);
+
     uint16_t lastMenuKey = bios::KEY_ESC;
-    int8_t openedItem = bar.current;
     for (;;) {
-        if (lastMenuKey == bios::KEY_LEFT || lastMenuKey == bios::KEY_RIGHT) {
-            bar.current = neighbour(bar.current, lastMenuKey);
-            menu::drawMenuItem(bar, openedItem, menu::ItemLook::NORMAL);
-            menu::drawMenuItem(bar, bar.current, menu::ItemLook::SELECTED);
-        } else if (menu::runMenu(bar) == bios::KEY_ESC) {
-            bar.current = menu::MAIN_QUIT;
-        }
-        openedItem = bar.current;
-        if (bar.current <= LAST_COMMAND_ITEM)
-            lastMenuKey = runCommandMenu(bar.current);
+        const int8_t item = shell::nextBarItem(ui, lastMenuKey);
+        if (item <= shell::LAST_COMMAND_ITEM)
+            lastMenuKey = runCommandMenu(editor, item);
         else
-            quitPath();
+            quitPath(editor);
     }
 }
 
-}  // namespace shell
+}  // namespace editor

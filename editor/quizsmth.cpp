@@ -20,6 +20,10 @@ constexpr command_line::ProgramHelp EDITOR_HELP = {
      "Коды возврата: 255 — после выхода, 1 — графику не удалось открыть,\n"
      "2 — отвергнут параметр или настройка QUIZ_*.\n"}};
 
+// The editor's record, for the whole run: the machine's close handler, which takes no
+// argument, reaches it here.
+editor::Editor running;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,6 +31,6 @@ int main(int argc, char** argv) {
     if (code != command_line::GO_ON) return code;
     code = boot::start("quizsmth");
     if (code != 0) return code;
-    machine::setCloseHandler(shell::closeWindow);
-    shell::runEditor();
+    machine::setCloseHandler([] { shell::closeWindow(running); });
+    editor::runEditor(running);
 }

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "editor/shell/text_style.h"
 #include "editor/task/library_commands.h"
 #include "editor/task/library_hooks.h"
 #include "editor/task/task_state.h"
@@ -24,6 +23,8 @@ namespace {
 constexpr const char* LIBRARY = "fuzz.qzl";
 constexpr int TASKS_READ = 16;  // a long directory adds nothing but time
 
+editor::Editor editorState;  // the editor reading the tasks, kept from input to input
+
 void openGraphics(int mode) {
     int driver = mode == gfx::MODE_VGA_480 ? gfx::VGA : gfx::EGA;
     gfx::close();
@@ -34,13 +35,13 @@ void openGraphics(int mode) {
 // A message box waits for a key: Esc closes it.
 void readTaskAsEditor(int handle, const library::TaskDirectory& directory, int k) {
     fuzzmachine::typeKeys({bios::KEY_ESC});
-    if (libcmd::readTaskAt(handle, directory, k)) model::redrawTask();
-    model::resetTask();
+    if (libcmd::readTaskAt(editorState, handle, directory, k)) model::redrawTask(editorState);
+    model::resetTask(editorState);
 }
 
 void readAsEditor() {
-    model::openDisplayMode(gfx::MODE_EGA_350);
-    text::setDisplayMetrics(gfx::MODE_EGA_350);
+    model::openDisplayMode(editorState, gfx::MODE_EGA_350);
+    text::setDisplayMetrics(editorState.ui.style, gfx::MODE_EGA_350);
     memory::probeFreeMemory();
     const uint16_t paragraphsBefore = memory::freeParagraphs();
     const int handle = dos::open(LIBRARY, dos::OPEN_READ);
@@ -87,9 +88,9 @@ void readAsRunner() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzmachine::startOnce();
-    model::openDisplayMode(gfx::MODE_EGA_350);
-    text::style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
-    libcmd::installLibraryHandlers();
+    model::openDisplayMode(editorState, gfx::MODE_EGA_350);
+    editorState.ui.style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
+    libcmd::installLibraryHandlers(editorState.ui);
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "editor/shell/text_style.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/picture_tools.h"
 #include "fuzz/fuzz_machine.h"
@@ -18,15 +17,17 @@ namespace {
 
 constexpr const char* PICTURE = "fuzz.pcx";
 
+editor::Editor editorState;  // the editor importing the picture, kept from input to input
+
 void importInMode(int16_t mode) {
-    model::openDisplayMode(mode);
-    text::setDisplayMetrics(mode);
+    model::openDisplayMode(editorState, mode);
+    text::setDisplayMetrics(editorState.ui.style, mode);
     memory::probeFreeMemory();
     const uint16_t paragraphsBefore = memory::freeParagraphs();
     // Enter only beeps while the rectangle's image would need 64 KB or more.
     fuzzmachine::typeKeys({bios::KEY_ENTER, bios::KEY_ESC});
-    tools::importPicture(PICTURE);
-    model::resetTask();
+    tools::importPicture(editorState, PICTURE);
+    model::resetTask(editorState);
     memory::probeFreeMemory();
     assert(memory::freeParagraphs() == paragraphsBefore && "the import kept memory blocks");
 }
@@ -35,8 +36,8 @@ void importInMode(int16_t mode) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzmachine::startOnce();
-    model::openDisplayMode(gfx::MODE_EGA_350);
-    text::style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
+    model::openDisplayMode(editorState, gfx::MODE_EGA_350);
+    editorState.ui.style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
     return 0;
 }
 

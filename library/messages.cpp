@@ -9,7 +9,12 @@ namespace library {
 
 namespace {
 
-MessageHandler messageHandler = nullptr;
+struct Handler {
+    MessageHandler show = nullptr;
+    void* context = nullptr;
+};
+
+Handler handler;
 
 struct MessageLines {
     const char* lines[2];
@@ -43,13 +48,13 @@ MessageLines linesOf(Message message) {
 }
 
 void show(const char* const* lines, int count) {
-    if (messageHandler != nullptr) messageHandler(lines, count);
+    if (handler.show != nullptr) handler.show(handler.context, lines, count);
 }
 
 }  // namespace
 
-void setMessageHandler(MessageHandler handler) {
-    messageHandler = handler;
+void setMessageHandler(MessageHandler show, void* context) {
+    handler = {show, context};
 }
 
 void showMessage(Message message) {

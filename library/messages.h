@@ -6,10 +6,11 @@
 
 namespace library {
 
-using MessageHandler = void (*)(const char* const* lines, int count);
+// Shows count lines; context is what the program handed setMessageHandler with it.
+using MessageHandler = void (*)(void* context, const char* const* lines, int count);
 
 // The program's message box; without one, messages are dropped.
-void setMessageHandler(MessageHandler handler);
+void setMessageHandler(MessageHandler handler, void* context);
 
 // For the library's own operations: each shows one message through the handler.
 enum class Message : uint8_t {

@@ -9,8 +9,8 @@
 namespace menu {
 
 // Makes bar a one-item row on the bottom edge in the colours of menu.
-void prepareHintBar(const Menu& menu, Menu& bar, MenuItem& barItem);
+void prepareHintBar(const shell::Ui& ui, const Menu& menu, Menu& bar, MenuItem& barItem);
 // Shows the hint of item index of menu in the bar.
-void showHint(const Menu& menu, Menu& bar, int16_t index);
+void showHint(const shell::Ui& ui, const Menu& menu, Menu& bar, int16_t index);
 
 }  // namespace menu

@@ -4,8 +4,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "editor/shell/menu.h"
-#include "editor/shell/text_style.h"
+#include "editor/shell/ui.h"
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
 #include "platform/gfx/graphics.h"
@@ -17,25 +16,10 @@ constexpr uint8_t CURSOR_INSERT = 8;     // dark grey
 constexpr uint8_t CURSOR_OVERWRITE = 4;  // red
 constexpr char BLANK = ' ';
 
-char promptLine[FIELD_MAX_WIDTH + 1];
-char field[FIELD_MAX_WIDTH + 1];
-menu::MenuItem boxItems[3];
-
-// The box keeps its corner between uses, so a box pushed back from an edge stays there.
-menu::Menu lineEditBox{.bg = 1,
-                       .border = 14,
-                       .fg = 10,
-                       .selBg = CURSOR_INSERT,
-                       .hotFg = 15,
-                       .disabledFg = 13,
-                       .x1 = 40,
-                       .y1 = 100,
-                       .count = 2,
-                       .vertical = 1,
-                       .items = boxItems};
-
 // One editLine call's field state; positions are 1-based.
 struct Field {
+    shell::Ui& ui;
+    char* text;  // the box's field
     const char* allowed = nullptr;
     int16_t width = 0;
     int16_t cursor = 1;
@@ -48,78 +32,74 @@ void ringBell() {
     bios::teletype(7);
 }
 
-void setStandardScale() {
-    const text::TextStyle& style = text::style;
-    gfx::setUserCharSize(style.scaleXNum, style.scaleXDen, style.scaleYNum, style.scaleYDen);
-}
-
 // One layout try; a failed try leaves the corner where it was before it.
-bool layoutFits() {
-    const int16_t x1 = lineEditBox.x1;
-    const int16_t y1 = lineEditBox.y1;
-    lineEditBox.count = 2;
-    if (menu::layoutMenu(lineEditBox) == menu::LAYOUT_FITS) return true;
-    lineEditBox.x1 = x1;
-    lineEditBox.y1 = y1;
+bool layoutFits(const shell::Ui& ui, menu::Menu& box) {
+    const int16_t x1 = box.x1;
+    const int16_t y1 = box.y1;
+    box.count = 2;
+    if (menu::layoutMenu(ui, box) == menu::LAYOUT_FITS) return true;
+    box.x1 = x1;
+    box.y1 = y1;
     return false;
 }
 
 // The current scale first, then narrower ones from 16/8 down to 1/8.
-bool fitBox() {
-    if (layoutFits()) return true;
-    const text::TextStyle& style = text::style;
+bool fitBox(const shell::Ui& ui, menu::Menu& box) {
+    if (layoutFits(ui, box)) return true;
+    const text::TextStyle& style = ui.style;
     for (int16_t numerator = style.scaleXNum; numerator >= 1; --numerator) {
         gfx::setUserCharSize(numerator, style.scaleXDen, style.scaleYNum, style.scaleYDen);
-        if (layoutFits()) return true;
+        if (layoutFits(ui, box)) return true;
     }
-    setStandardScale();
+    text::restoreScale(style);
     return false;
 }
 
-void prepareTexts(const char* dest, const char* prompt, int16_t width) {
+void prepareTexts(LineBox& line, const char* dest, const char* prompt, int16_t width) {
     const int promptLength = static_cast<int>(std::strlen(prompt));
     const int pad = promptLength < width ? (width - promptLength) / 2 : 0;
-    std::memset(promptLine, BLANK, pad);
-    std::strcpy(promptLine + pad, prompt);
-    std::memset(field, BLANK, width);
-    field[width] = '\0';
+    std::memset(line.promptLine, BLANK, pad);
+    std::strcpy(line.promptLine + pad, prompt);
+    std::memset(line.field, BLANK, width);
+    line.field[width] = '\0';
     const size_t start = std::strlen(dest);
-    std::memcpy(field, dest, start < static_cast<size_t>(width) ? start : width);
-    boxItems[0] = menu::MenuItem{};
-    boxItems[0].title = promptLine;
-    boxItems[0].hotPos = -1;
-    boxItems[1] = menu::MenuItem{};
-    boxItems[1].title = field;
-    boxItems[1].hotLen = 1;
-    boxItems[2] = menu::MenuItem{};
+    std::memcpy(line.field, dest, start < static_cast<size_t>(width) ? start : width);
+    line.items[0] = menu::MenuItem{};
+    line.items[0].title = line.promptLine;
+    line.items[0].hotPos = -1;
+    line.items[1] = menu::MenuItem{};
+    line.items[1].title = line.field;
+    line.items[1].hotLen = 1;
+    line.items[2] = menu::MenuItem{};
 }
 
 void drawField(Field& state) {
-    menu::MenuItem& item = boxItems[1];
+    LineBox& line = state.ui.line;
+    menu::MenuItem& item = line.items[1];
     if (state.redraw) {
         item.hotPos = static_cast<int8_t>(state.cursor);
-        menu::drawMenuItem(lineEditBox, 1, menu::ItemLook::WITH_CURSOR);
+        menu::drawMenuItem(state.ui, line.box, 1, menu::ItemLook::WITH_CURSOR);
         state.redraw = false;
     } else {
         item.hotPos = static_cast<int8_t>(state.previous);
-        menu::drawMenuItem(lineEditBox, 1, menu::ItemLook::CURSOR_ERASE);
+        menu::drawMenuItem(state.ui, line.box, 1, menu::ItemLook::CURSOR_ERASE);
         item.hotPos = static_cast<int8_t>(state.cursor);
-        menu::drawMenuItem(lineEditBox, 1, menu::ItemLook::CURSOR_ONLY);
+        menu::drawMenuItem(state.ui, line.box, 1, menu::ItemLook::CURSOR_ONLY);
     }
     state.previous = state.cursor;
 }
 
 // Position of the last non-blank character from position `from` on, or 0.
-int16_t lastNonBlank(int16_t width, int16_t from) {
+int16_t lastNonBlank(const char* field, int16_t width, int16_t from) {
     for (int16_t position = width; position >= from; --position)
         if (field[position - 1] != BLANK) return position;
     return 0;
 }
 
 void deleteAtCursor(Field& state) {
-    char* at = field + state.cursor - 1;
+    char* at = state.text + state.cursor - 1;
     std::memmove(at, at + 1, state.width - state.cursor);
-    field[state.width - 1] = BLANK;
+    state.text[state.width - 1] = BLANK;
     state.redraw = true;
 }
 
@@ -138,9 +118,9 @@ bool enterCharacter(Field& state, uint8_t c) {
         ringBell();
         return false;
     }
-    char* at = field + state.cursor - 1;
+    char* at = state.text + state.cursor - 1;
     if (state.insert) {
-        if (field[state.width - 1] != BLANK) {
+        if (state.text[state.width - 1] != BLANK) {
             ringBell();
             return true;
         }
@@ -171,7 +151,7 @@ bool actOn(Field& state, uint16_t key) {
             state.cursor = 1;
             return true;
         case bios::KEY_END: {
-            const int16_t last = lastNonBlank(state.width, 1);
+            const int16_t last = lastNonBlank(state.text, state.width, 1);
             state.cursor = last == 0 ? 1 : last;
             return true;
         }
@@ -188,7 +168,7 @@ bool actOn(Field& state, uint16_t key) {
             return true;
         case bios::KEY_INS:
             state.insert = !state.insert;
-            lineEditBox.selBg = state.insert ? CURSOR_INSERT : CURSOR_OVERWRITE;
+            state.ui.line.box.selBg = state.insert ? CURSOR_INSERT : CURSOR_OVERWRITE;
             return true;
         case bios::KEY_F1:
             return true;
@@ -197,9 +177,9 @@ bool actOn(Field& state, uint16_t key) {
     }
 }
 
-int16_t accept(char* dest, int16_t width) {
+int16_t accept(const char* field, char* dest, int16_t width) {
     // Position 1 is always kept, so a blank field gives one blank.
-    const int16_t last = lastNonBlank(width, 2);
+    const int16_t last = lastNonBlank(field, width, 2);
     const int16_t length = last == 0 ? 1 : last;
     std::memcpy(dest, field, length);
     dest[length] = '\0';
@@ -208,32 +188,47 @@ int16_t accept(char* dest, int16_t width) {
 
 }  // namespace
 
-int16_t editLine(char* dest, const char* prompt, const char* allowed, int16_t width) {
+LineBox::LineBox()
+    : box{.bg = 1,
+          .border = 14,
+          .fg = 10,
+          .selBg = CURSOR_INSERT,
+          .hotFg = 15,
+          .disabledFg = 13,
+          .x1 = 40,
+          .y1 = 100,
+          .count = 2,
+          .vertical = 1,
+          .items = items} {}
+
+int16_t editLine(shell::Ui& ui, char* dest, const char* prompt, const char* allowed,
+                 int16_t width) {
     assert(width >= 1 && width <= FIELD_MAX_WIDTH && "editLine: field width out of 1..99");
     assert(std::strlen(prompt) <= static_cast<size_t>(width) && "editLine: prompt too long");
-    prepareTexts(dest, prompt, width);
-    Field state;
+    LineBox& line = ui.line;
+    prepareTexts(line, dest, prompt, width);
+    Field state{ui, line.field};
     state.allowed = allowed;
     state.width = width;
-    lineEditBox.selBg = CURSOR_INSERT;
-    if (!fitBox()) return 0;
-    menu::drawMenu(lineEditBox);
+    line.box.selBg = CURSOR_INSERT;
+    if (!fitBox(ui, line.box)) return 0;
+    menu::drawMenu(ui, line.box);
     for (;;) {
         drawField(state);
         uint16_t key = bios::readKey();
         while (key != bios::KEY_ENTER && key != bios::KEY_ESC && !actOn(state, key))
             key = bios::readKey();
         if (key == bios::KEY_ENTER || key == bios::KEY_ESC) {
-            const int16_t length = key == bios::KEY_ENTER ? accept(dest, width) : 0;
-            menu::closeMenu(lineEditBox);
-            setStandardScale();
+            const int16_t length = key == bios::KEY_ENTER ? accept(line.field, dest, width) : 0;
+            menu::closeMenu(ui, line.box);
+            text::restoreScale(ui.style);
             return length;
         }
     }
 }
 
-int16_t askFileName(char* dest, const char* prompt) {
-    return editLine(dest, prompt, FILE_NAME_CHARACTERS, FILE_NAME_WIDTH);
+int16_t askFileName(shell::Ui& ui, char* dest, const char* prompt) {
+    return editLine(ui, dest, prompt, FILE_NAME_CHARACTERS, FILE_NAME_WIDTH);
 }
 
 }  // namespace dialog

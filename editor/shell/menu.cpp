@@ -3,13 +3,10 @@
 
 #include <cstring>
 
-#include "editor/shell/menus.h"
-#include "editor/shell/text_style.h"
+#include "editor/shell/ui.h"
 #include "platform/gfx/graphics.h"
 
 namespace menu {
-
-int16_t menusNeedRedraw = 1;
 
 namespace {
 
@@ -26,25 +23,26 @@ void fillBar(int colour, int left, int top, int right, int bottom) {
 
 }  // namespace
 
-int16_t layoutMenu(Menu& menu) {
+int16_t layoutMenu(const shell::Ui& ui, Menu& menu) {
+    const text::TextStyle& style = ui.style;
     if (menu.count == 0) menu.count = countTitles(menu);
-    const int16_t outer = text::style.outerMargin;
-    const int16_t inner = text::style.innerMargin;
+    const int16_t outer = style.outerMargin;
+    const int16_t inner = style.innerMargin;
     int x = 5;
     int y = outer;
     for (int i = 0; i < menu.count; ++i) {
         MenuItem& item = menu.items[i];
-        const int w = text::textWidth(item.title);
+        const int w = text::textWidth(style, item.title);
         if (menu.vertical) {
             item.x = 5;
             item.y = static_cast<int16_t>(y);
             if (w > x) x = w;
-            y += text::lineStep() + 2 * inner;
+            y += text::lineStep(style) + 2 * inner;
         } else {
             item.x = static_cast<int16_t>(x);
             item.y = outer;
             x += w + 6;
-            y = text::lineStep();
+            y = text::lineStep(style);
         }
     }
     const int width = x + 10;
@@ -70,16 +68,16 @@ int16_t layoutMenu(Menu& menu) {
     return LAYOUT_FITS;
 }
 
-void layoutAllMenus() {
-    text::selectTextStyle(text::style.smallFontId);
-    const int16_t d = static_cast<int16_t>(text::lineStep() + text::style.outerMargin);
-    for (Menu* menu : menuList) {
+void layoutAllMenus(shell::Ui& ui) {
+    text::selectTextStyle(ui.style, ui.style.smallFontId);
+    const int16_t d = static_cast<int16_t>(text::lineStep(ui.style) + ui.style.outerMargin);
+    for (Menu* menu : ui.menus.all) {
         if (menu->parent != nullptr) {
             const MenuItem& under = menu->parent->items[menu->parentItem];
             menu->x1 = static_cast<int16_t>(under.x + d);
             menu->y1 = static_cast<int16_t>(under.y + d);
         }
-        layoutMenu(*menu);
+        layoutMenu(ui, *menu);
     }
 }
 
@@ -98,26 +96,27 @@ void drawMenuFrame(Menu& menu) {
     gfx::rectangle(menu.x1 + 1, menu.y1 + 1, menu.x2 - 1, menu.y2 - 1);
 }
 
-int drawMenu(Menu& menu) {
+int drawMenu(const shell::Ui& ui, Menu& menu) {
     if (menu.count == 0) return -1;
     drawMenuFrame(menu);
     for (int16_t i = static_cast<int16_t>(menu.count - 1); i >= 0; --i)
-        drawMenuItem(menu, i, ItemLook::NORMAL);
+        drawMenuItem(ui, menu, i, ItemLook::NORMAL);
     return 0;
 }
 
-void drawMenuItem(const Menu& menu, int16_t index, ItemLook look) {
+void drawMenuItem(const shell::Ui& ui, const Menu& menu, int16_t index, ItemLook look) {
+    const text::TextStyle& style = ui.style;
     const MenuItem& item = menu.items[index];
     const int tx = menu.x1 + item.x + 3;
     const int ty = menu.y1 + item.y;
-    const int gap = text::lineStep() - text::style.textHeight;
-    const int band = text::lineStep() + gap;
+    const int gap = text::lineStep(style) - style.textHeight;
+    const int band = text::lineStep(style) + gap;
     const bool whole =
         look == ItemLook::SELECTED || look == ItemLook::NORMAL || look == ItemLook::WITH_CURSOR;
     if (whole) {
         fillBar(look == ItemLook::SELECTED ? menu.selBg : menu.bg, tx - 3, ty,
-                tx + text::textWidth(item.title), ty + band);
-        text::drawText(item.hotPos < 0 ? menu.disabledFg : menu.fg, tx, ty, item.title);
+                tx + text::textWidth(style, item.title), ty + band);
+        text::drawText(style, item.hotPos < 0 ? menu.disabledFg : menu.fg, tx, ty, item.title);
     }
     if (look == ItemLook::SELECTED || item.hotPos < 1) return;
 
@@ -126,7 +125,7 @@ void drawMenuItem(const Menu& menu, int16_t index, ItemLook look) {
     if (before > 100) before = 100;
     std::memcpy(segment, item.title, before);
     segment[before] = '\0';
-    const int sx = tx + text::textWidth(segment);
+    const int sx = tx + text::textWidth(style, segment);
     const size_t length = std::strlen(item.title);
     size_t take = static_cast<size_t>(before) < length ? length - before : 0;
     if (take > item.hotLen) take = item.hotLen;
@@ -134,11 +133,11 @@ void drawMenuItem(const Menu& menu, int16_t index, ItemLook look) {
     segment[take] = '\0';
     if (look != ItemLook::NORMAL)
         fillBar(look == ItemLook::CURSOR_ERASE ? menu.bg : menu.selBg, sx - 1, ty + gap,
-                sx + text::textWidth(segment) - 2, ty + band);
-    text::drawText(look == ItemLook::CURSOR_ERASE ? menu.fg : menu.hotFg, sx, ty, segment);
+                sx + text::textWidth(style, segment) - 2, ty + band);
+    text::drawText(style, look == ItemLook::CURSOR_ERASE ? menu.fg : menu.hotFg, sx, ty, segment);
 }
 
-void closeMenu(Menu& menu) {
+void closeMenu(shell::Ui& ui, Menu& menu) {
     if (menu.savedImage != memory::NO_BLOCK) {
         gfx::putImage(menu.x1, menu.y1, memory::blockAddress(menu.savedImage), gfx::COPY_PUT);
         memory::freeBlock(menu.savedImage);
@@ -146,11 +145,11 @@ void closeMenu(Menu& menu) {
         return;
     }
     fillBar(0, menu.x1, menu.y1, menu.x2, menu.y2);
-    menusNeedRedraw = 1;
+    ui.menusNeedRedraw = true;
 }
 
-void discardMenuBackgrounds() {
-    for (Menu* menu : menuList) {
+void discardMenuBackgrounds(shell::Ui& ui) {
+    for (Menu* menu : ui.menus.all) {
         if (menu->savedImage == memory::NO_BLOCK) continue;
         memory::freeBlock(menu->savedImage);
         menu->savedImage = memory::NO_BLOCK;

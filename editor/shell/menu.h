@@ -1,11 +1,16 @@
 #pragma once
 // The menu engine: a Menu is a framed box holding a row or a column of items that the
 // user walks with the cursor keys. It lays menus out, draws them over the screen with a
-// saved copy of what lay under them, and runs the selection. The seven menu tables are
-// in menus.h; the hint bar under a running menu is in hint_bar.h.
+// saved copy of what lay under them, and runs the selection. Every operation takes the
+// shell's record (ui.h) for the text style and the redraw flag. The editor's seven
+// menus are in menus.h; the hint bar under a running menu is in hint_bar.h.
 #include <cstdint>
 
 #include "platform/memory/blocks.h"
+
+namespace shell {
+struct Ui;
+}
 
 namespace menu {
 
@@ -54,28 +59,24 @@ constexpr int16_t LAYOUT_FITS = 0;
 constexpr int16_t LAYOUT_TOO_TALL = -2;
 constexpr int16_t LAYOUT_TOO_WIDE = -3;
 
-// 1 when the menus must be drawn again by the handler that runs next (a close found
-// no saved background, or a command repainted the screen). Starts as 1.
-extern int16_t menusNeedRedraw;
-
-// Places the items for the current text style, computes x2, y2 and pushes the frame
-// back from the right and bottom edges; a menu that still does not fit gets count 0.
-int16_t layoutMenu(Menu& menu);
+// Places the items for the text style, computes x2, y2 and pushes the frame back from
+// the right and bottom edges; a menu that still does not fit gets count 0.
+int16_t layoutMenu(const shell::Ui& ui, Menu& menu);
 // Selects the menu font, places every submenu under its parent item and lays out all seven.
-void layoutAllMenus();
+void layoutAllMenus(shell::Ui& ui);
 // Saves the background (when asked and none is held), fills the frame, draws the border.
 void drawMenuFrame(Menu& menu);
 // The frame and every item in the normal look; -1 and nothing drawn when count is 0.
-int drawMenu(Menu& menu);
-void drawMenuItem(const Menu& menu, int16_t index, ItemLook look);
+int drawMenu(const shell::Ui& ui, Menu& menu);
+void drawMenuItem(const shell::Ui& ui, const Menu& menu, int16_t index, ItemLook look);
 // Puts the saved background back and releases it, or blanks the frame in black and
-// raises menusNeedRedraw when none is held.
-void closeMenu(Menu& menu);
+// raises ui.menusNeedRedraw when none is held.
+void closeMenu(shell::Ui& ui, Menu& menu);
 // Releases the saved backgrounds of the seven menus without putting them back.
-void discardMenuBackgrounds();
+void discardMenuBackgrounds(shell::Ui& ui);
 // Lets the user choose an item; returns the key that ended the choice: Enter (the
 // menu stays on the screen, the chosen item current), Esc, Left or Right (the menu is
 // closed). Needs count >= 1 and one enabled item.
-uint16_t runMenu(Menu& menu);
+uint16_t runMenu(shell::Ui& ui, Menu& menu);
 
 }  // namespace menu

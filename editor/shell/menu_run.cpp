@@ -3,6 +3,7 @@
 
 #include "editor/shell/hint_bar.h"
 #include "editor/shell/menu.h"
+#include "editor/shell/ui.h"
 #include "platform/bios/keyboard.h"
 
 namespace menu {
@@ -45,27 +46,27 @@ Exit actOn(Menu& menu, uint16_t key) {
 
 }  // namespace
 
-uint16_t runMenu(Menu& menu) {
+uint16_t runMenu(shell::Ui& ui, Menu& menu) {
     if (menu.current < 0 || menu.current >= menu.count) menu.current = 0;
     Menu hintBar;
     MenuItem hintItem;
-    drawMenuItem(menu, menu.current, ItemLook::SELECTED);
-    prepareHintBar(menu, hintBar, hintItem);
-    showHint(menu, hintBar, menu.current);
+    drawMenuItem(ui, menu, menu.current, ItemLook::SELECTED);
+    prepareHintBar(ui, menu, hintBar, hintItem);
+    showHint(ui, menu, hintBar, menu.current);
     int8_t shown = menu.current;
     for (;;) {
         if (menu.current != shown) {
-            drawMenuItem(menu, shown, ItemLook::NORMAL);
+            drawMenuItem(ui, menu, shown, ItemLook::NORMAL);
             shown = menu.current;
-            drawMenuItem(menu, shown, ItemLook::SELECTED);
-            showHint(menu, hintBar, shown);
+            drawMenuItem(ui, menu, shown, ItemLook::SELECTED);
+            showHint(ui, menu, hintBar, shown);
         }
         const uint16_t key = bios::readKey();
         const Exit exit = actOn(menu, key);
         if (exit == Exit::NONE) continue;
-        closeMenu(hintBar);
+        closeMenu(ui, hintBar);
         if (exit == Exit::CHOOSING) return bios::KEY_ENTER;
-        closeMenu(menu);
+        closeMenu(ui, menu);
         return key;
     }
 }

@@ -1,13 +1,12 @@
 // Message boxes centred on the screen.
 #include "editor/shell/message_box.h"
 
+#include "editor/shell/ui.h"
 #include "platform/bios/keyboard.h"
 #include "platform/gfx/graphics.h"
 
 namespace dialog {
 namespace {
-
-menu::MenuItem messageLines[MESSAGE_MAX_LINES + 1];
 
 // Halving toward minus infinity, as an arithmetic shift does.
 int16_t half(int value) {
@@ -16,43 +15,52 @@ int16_t half(int value) {
 
 }  // namespace
 
-menu::Menu messageBox{.bg = 4,
-                      .border = 14,
-                      .fg = 15,
-                      .selBg = 10,
-                      .hotFg = 0,
-                      .disabledFg = 12,
-                      .vertical = 1,
-                      .items = messageLines};
+MessageBoxes::MessageBoxes()
+    : box{.bg = 4,
+          .border = 14,
+          .fg = 15,
+          .selBg = 10,
+          .hotFg = 0,
+          .disabledFg = 12,
+          .vertical = 1,
+          .items = lines},
+      buttonRow{.bg = 4,
+                .border = 12,
+                .fg = 0,
+                .selBg = 2,
+                .hotFg = 14,
+                .disabledFg = 15,
+                .vertical = 0} {}
 
-int chooseButton(menu::MenuItem* items, int8_t count) {
-    static menu::Menu row{
-        .bg = 4, .border = 12, .fg = 0, .selBg = 2, .hotFg = 14, .disabledFg = 15, .vertical = 0};
+int chooseButton(shell::Ui& ui, menu::MenuItem* items, int8_t count) {
+    menu::Menu& row = ui.messages.buttonRow;
     row.items = items;
     row.count = count;
     row.current = 0;
-    centreMenu(row);
-    if (menu::drawMenu(row) != 0 || menu::runMenu(row) == bios::KEY_ESC) return -1;
-    menu::closeMenu(row);
-    return row.current;
+    centreMenu(ui, row);
+    const bool chosen = menu::drawMenu(ui, row) == 0 && menu::runMenu(ui, row) != bios::KEY_ESC;
+    if (chosen) menu::closeMenu(ui, row);
+    row.items = nullptr;  // the caller's items end with its call
+    return chosen ? row.current : -1;
 }
 
-menu::Menu& openMessageBox(const char* const* lines) {
+menu::Menu& openMessageBox(shell::Ui& ui, const char* const* lines) {
+    MessageBoxes& boxes = ui.messages;
     int8_t count = 0;
     while (count < MESSAGE_MAX_LINES && lines[count] != nullptr) {
-        messageLines[count] = menu::MenuItem{};
-        messageLines[count].title = lines[count];
+        boxes.lines[count] = menu::MenuItem{};
+        boxes.lines[count].title = lines[count];
         ++count;
     }
-    messageLines[count] = menu::MenuItem{};
-    messageBox.count = count;
-    centreMenu(messageBox);
-    menu::drawMenu(messageBox);
-    return messageBox;
+    boxes.lines[count] = menu::MenuItem{};
+    boxes.box.count = count;
+    centreMenu(ui, boxes.box);
+    menu::drawMenu(ui, boxes.box);
+    return boxes.box;
 }
 
-void centreMenu(menu::Menu& box) {
-    menu::layoutMenu(box);
+void centreMenu(const shell::Ui& ui, menu::Menu& box) {
+    menu::layoutMenu(ui, box);
     const int w = box.x2 - box.x1;
     const int h = box.y2 - box.y1;
     box.x1 = half(gfx::maxX() - w);
@@ -61,10 +69,10 @@ void centreMenu(menu::Menu& box) {
     box.y2 = static_cast<int16_t>(box.y1 + h);
 }
 
-uint16_t showMessage(const char* const* lines) {
-    menu::Menu& box = openMessageBox(lines);
+uint16_t showMessage(shell::Ui& ui, const char* const* lines) {
+    menu::Menu& box = openMessageBox(ui, lines);
     const uint16_t key = bios::readKey();
-    menu::closeMenu(box);
+    menu::closeMenu(ui, box);
     return key;
 }
 

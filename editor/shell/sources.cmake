@@ -6,4 +6,5 @@ list(APPEND EDITOR_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/hint_bar.cpp
      ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
      ${CMAKE_CURRENT_LIST_DIR}/line_input.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/title_screen.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/title_screen.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/menu_bar.cpp)

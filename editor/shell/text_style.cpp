@@ -10,8 +10,6 @@
 
 namespace text {
 
-TextStyle style;
-
 namespace {
 
 struct DisplayMetrics {
@@ -34,11 +32,11 @@ int16_t sampleHeight() {
 
 }  // namespace
 
-int16_t lineStep() {
+int16_t lineStep(const TextStyle& style) {
     return static_cast<int16_t>(style.textHeight * 9 / 8);
 }
 
-void selectTextStyle(int16_t font) {
+void selectTextStyle(TextStyle& style, int16_t font) {
     style.currentFont = font;
     if (font == BIOS_FONT) {
         style.textHeight = BIOS_TEXT_HEIGHT;
@@ -48,12 +46,16 @@ void selectTextStyle(int16_t font) {
         gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     } else {
         gfx::setTextStyle(font, gfx::HORIZ_DIR, gfx::USER_CHAR_SIZE);
-        gfx::setUserCharSize(style.scaleXNum, style.scaleXDen, style.scaleYNum, style.scaleYDen);
+        restoreScale(style);
     }
     style.textHeight = sampleHeight();
 }
 
-int16_t setDisplayMetrics(int16_t mode) {
+void restoreScale(const TextStyle& style) {
+    gfx::setUserCharSize(style.scaleXNum, style.scaleXDen, style.scaleYNum, style.scaleYDen);
+}
+
+int16_t setDisplayMetrics(TextStyle& style, int16_t mode) {
     style.romFont.table = bios::characterTable();
     style.romFont.tableRows = bios::charHeight();
     if (mode < 0 || mode > 2) return mode;
@@ -65,7 +67,7 @@ int16_t setDisplayMetrics(int16_t mode) {
     return mode;
 }
 
-void drawText(uint16_t colour, int16_t x, int16_t y, const char* text) {
+void drawText(const TextStyle& style, uint16_t colour, int16_t x, int16_t y, const char* text) {
     if (style.currentFont == BIOS_FONT) {
         drawRomText(static_cast<uint16_t>(x), y, colour, text, style.romFont, style.textLogicOp);
         return;
@@ -76,7 +78,7 @@ void drawText(uint16_t colour, int16_t x, int16_t y, const char* text) {
     gfx::setColor(kept);
 }
 
-int16_t textWidth(const char* text) {
+int16_t textWidth(const TextStyle& style, const char* text) {
     if (style.currentFont == BIOS_FONT) return static_cast<int16_t>(8 * std::strlen(text));
     return static_cast<int16_t>(gfx::textWidth(text));
 }

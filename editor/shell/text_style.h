@@ -29,20 +29,21 @@ struct TextStyle {
     uint8_t textLogicOp = LOGIC_REPLACE;  // LOGIC_XOR while a line is moved
 };
 
-extern TextStyle style;
-
 // textHeight * 9 / 8: the step between menu rows (18 for the BIOS font).
-int16_t lineStep();
+int16_t lineStep(const TextStyle& style);
 
 // Sets currentFont and textHeight; for a stroked font also the standard scale.
-void selectTextStyle(int16_t font);
+void selectTextStyle(TextStyle& style, int16_t font);
+// Hands the style's own stroked-font scale to the graphics library again.
+void restoreScale(const TextStyle& style);
 // Modes 0-2: glyph height, margins and vertical scale of the mode (call after the
-// graphics system is in that mode); every mode value reads the BIOS font table again. Returns mode.
-int16_t setDisplayMetrics(int16_t mode);
-// Text at (x, y) in the current style: the top-left corner for the graphics fonts,
-// rows y + 1 to y + romFont.glyphHeight for the BIOS font (x may carry SLANT_FLAG there).
-void drawText(uint16_t colour, int16_t x, int16_t y, const char* text);
-// Width in pixels in the current style (8 per character for the BIOS font).
-int16_t textWidth(const char* text);
+// graphics system is in that mode); every mode value reads the BIOS font table again.
+// Returns mode.
+int16_t setDisplayMetrics(TextStyle& style, int16_t mode);
+// Text at (x, y) in the style: the top-left corner for the graphics fonts, rows y + 1
+// to y + romFont.glyphHeight for the BIOS font (x may carry SLANT_FLAG there).
+void drawText(const TextStyle& style, uint16_t colour, int16_t x, int16_t y, const char* text);
+// Width in pixels in the style (8 per character for the BIOS font).
+int16_t textWidth(const TextStyle& style, const char* text);
 
 }  // namespace text

@@ -4,11 +4,13 @@
 // the screen.
 #include <cstdint>
 
+#include "editor/shell/text_style.h"
+
 namespace shell {
 
-void showTitleScreen();
+void showTitleScreen(const text::TextStyle& style);
 // Sets the stroked font's scale to the largest n/4 (n = 64 down to 1) at which text is
-// at most maxWidth pixels wide and returns n; 1 (scale 1/4) when none fits.
-int16_t fitTextScale(const char* text, int16_t maxWidth);
+// at most maxWidth pixels wide in style and returns n; 1 (scale 1/4) when none fits.
+int16_t fitTextScale(const text::TextStyle& style, const char* text, int16_t maxWidth);
 
 }  // namespace shell

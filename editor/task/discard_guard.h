@@ -3,10 +3,12 @@
 // asks whether to save it, drop it or go back to editing.
 #include <cstdint>
 
+#include "editor/task/editor.h"
+
 namespace dialog {
 
 // Enter when the caller may destroy the task in memory (nothing unsaved, "Не сохранять",
 // or a save that worked), Esc when it must not (Esc, "Продолжить", a failed save).
-uint16_t confirmDiscard();
+uint16_t confirmDiscard(editor::Editor& editor);
 
 }  // namespace dialog

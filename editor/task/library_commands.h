@@ -1,42 +1,34 @@
 #pragma once
 // The File menu: Load browses a library and takes one task into memory, Save appends
-// the task in memory to a library or puts it in place of the task it was loaded as, Delete removes
-// the task last loaded from its library, Mode switches the display mode and New empties the task. A
-// library is opened for one command and closed again.
+// the task in memory to a library or puts it in place of the task it was loaded as,
+// Delete removes the task last loaded from its library, Mode switches the display mode
+// and New empties the task. A library is opened for one command and closed again.
 #include <cstdint>
 
+#include "editor/task/editor.h"
 #include "library/directory.h"
 
 namespace libcmd {
 
-constexpr int LIBRARY_NAME_SIZE = 64;
-
-extern char loadLibraryName[LIBRARY_NAME_SIZE];    // offered by Load
-extern char saveLibraryName[LIBRARY_NAME_SIZE];    // offered by Save and the guard's Save
-extern char loadedLibraryName[LIBRARY_NAME_SIZE];  // where the task last loaded came from
-extern int16_t loadedTaskIndex;                    // its number there; -1 none
-// True while the task in memory is the one Load took (edited or not); New ends that.
-extern bool loadedTaskInMemory;
-
 // Reads task k of the library open as handle into the task in memory, showing its
 // mode and palette first; false, with the message shown and the task empty, when it
 // cannot be read.
-bool readTaskAt(int handle, const library::TaskDirectory& directory, int k);
+bool readTaskAt(editor::Editor& editor, int handle, const library::TaskDirectory& directory, int k);
 // Runs the File menu until it is left; returns Esc, Left or Right, with the menu closed.
-uint16_t runFileMenu();
-void loadFromLibrary();
+uint16_t runFileMenu(editor::Editor& editor);
+void loadFromLibrary(editor::Editor& editor);
 // Stores the task in a library: appended, or, when it is the task loaded from that
 // library, in its place if the user chooses so. 0 when the task has been stored, -1
 // when not (a task whose frames name no correct one, a record too large for the
 // runner, prompt or choice left with Esc, library refused, not creatable or not
 // writable).
-int saveTask();
+int saveTask(editor::Editor& editor);
 // True when the task last loaded has been removed from its library.
-bool deleteFromLibrary();
-void changeDisplayMode();
-void newTask();
+bool deleteFromLibrary(editor::Editor& editor);
+void changeDisplayMode(editor::Editor& editor);
+void newTask(editor::Editor& editor);
 // Asks for a library name in nameBuffer (LIBRARY_NAME_SIZE bytes) until the file opens;
 // returns its handle, or -1 when the user gives up with Esc at the file-missing message.
-int openLibraryForReading(char* nameBuffer, const char* prompt, uint8_t access);
+int openLibraryForReading(shell::Ui& ui, char* nameBuffer, const char* prompt, uint8_t access);
 
 }  // namespace libcmd

@@ -7,16 +7,16 @@
 namespace libcmd {
 namespace {
 
-void showLibraryMessage(const char* const* lines, int count) {
+void showLibraryMessage(void* context, const char* const* lines, int count) {
     const char* boxLines[dialog::MESSAGE_MAX_LINES + 1] = {};
     for (int i = 0; i < count && i < dialog::MESSAGE_MAX_LINES; ++i) boxLines[i] = lines[i];
-    dialog::showMessage(boxLines);
+    dialog::showMessage(*static_cast<shell::Ui*>(context), boxLines);
 }
 
 }  // namespace
 
-void installLibraryHandlers() {
-    library::setMessageHandler(showLibraryMessage);
+void installLibraryHandlers(shell::Ui& ui) {
+    library::setMessageHandler(showLibraryMessage, &ui);
 }
 
 }  // namespace libcmd

@@ -1,15 +1,11 @@
 // Marching outlines around frames and single rectangles.
 #include "editor/task/outline.h"
 
-#include "editor/task/task_state.h"
 #include "platform/bios/keyboard.h"
 #include "platform/bios/ticks.h"
 #include "platform/gfx/graphics.h"
 
 namespace tools {
-
-uint16_t outlinePattern = OUTLINE_PATTERN_START;
-int16_t outlineColour = 1;
 
 namespace {
 
@@ -18,8 +14,8 @@ void solidCopyMode() {
     gfx::setWriteMode(gfx::COPY_PUT);
 }
 
-void drawAllFrames() {
-    for (int i = 0; i < model::task.frameCount; ++i) drawOutline(outlineOf(model::task.frames[i]));
+void drawAllFrames(const library::Task& task) {
+    for (int i = 0; i < task.frameCount; ++i) drawOutline(outlineOf(task.frames[i]));
 }
 
 }  // namespace
@@ -32,11 +28,11 @@ gfx::Rect outlineOf(const library::Picture& picture) {
     return {.x = picture.x, .y = picture.y, .width = picture.width, .height = picture.height};
 }
 
-void stepOutlineStyle() {
-    outlinePattern = static_cast<uint16_t>((outlinePattern << 1) | (outlinePattern >> 15));
-    outlineColour = static_cast<int16_t>(outlineColour % gfx::maxColor() + 1);
-    gfx::setLineStyle(gfx::USERBIT_LINE, outlinePattern, gfx::NORM_WIDTH);
-    gfx::setColor(outlineColour);
+void stepOutlineStyle(OutlineStyle& style) {
+    style.pattern = static_cast<uint16_t>((style.pattern << 1) | (style.pattern >> 15));
+    style.colour = static_cast<int16_t>(style.colour % gfx::maxColor() + 1);
+    gfx::setLineStyle(gfx::USERBIT_LINE, style.pattern, gfx::NORM_WIDTH);
+    gfx::setColor(style.colour);
 }
 
 void drawOutline(const gfx::Rect& rect) {
@@ -47,11 +43,11 @@ void drawOutline(const gfx::Rect& rect) {
     gfx::lineRel(-rect.width, 0);
 }
 
-void drawFrameOutlines(int n) {
-    drawAllFrames();
+void drawFrameOutlines(OutlineStyle& style, const library::Task& task, int n) {
+    drawAllFrames(task);
     for (int pass = 0; pass < n; ++pass) {
-        stepOutlineStyle();
-        drawAllFrames();
+        stepOutlineStyle(style);
+        drawAllFrames(task);
     }
 }
 
@@ -61,23 +57,23 @@ uint8_t waitNextTick(uint8_t last) {
     return now;
 }
 
-void animateFramesUntilKey() {
+void animateFramesUntilKey(OutlineStyle& style, const library::Task& task) {
     gfx::setWriteMode(gfx::XOR_PUT);
-    drawFrameOutlines(0);
+    drawFrameOutlines(style, task, 0);
     uint8_t tick = 0;
     while (!bios::keyWaiting()) {
-        drawFrameOutlines(1);
+        drawFrameOutlines(style, task, 1);
         tick = waitNextTick(tick);
     }
-    drawFrameOutlines(0);
+    drawFrameOutlines(style, task, 0);
     solidCopyMode();
 }
 
-void animateOutlineUntilKey(const gfx::Rect& rect) {
+void animateOutlineUntilKey(OutlineStyle& style, const gfx::Rect& rect) {
     gfx::setWriteMode(gfx::XOR_PUT);
     uint8_t tick = 0;
     while (!bios::keyWaiting()) {
-        stepOutlineStyle();
+        stepOutlineStyle(style);
         drawOutline(rect);
         tick = waitNextTick(tick);
         drawOutline(rect);
@@ -85,8 +81,8 @@ void animateOutlineUntilKey(const gfx::Rect& rect) {
     solidCopyMode();
 }
 
-uint16_t pickByOutline(const gfx::Rect& rect) {
-    animateOutlineUntilKey(rect);
+uint16_t pickByOutline(OutlineStyle& style, const gfx::Rect& rect) {
+    animateOutlineUntilKey(style, rect);
     return bios::readKey();
 }
 

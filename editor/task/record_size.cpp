@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "editor/shell/message_box.h"
-#include "editor/task/task_state.h"
 #include "library/image_block.h"
 #include "library/record_layout.h"
 #include "platform/charset/cp866_literal.h"
@@ -14,9 +13,9 @@ namespace libcmd {
 namespace {
 
 // Shows " Задача занимает N байт," and what that means.
-void showSize(uint32_t bytes) {
-    static char first[48];
-    static char last[48];
+void showSize(shell::Ui& ui, uint32_t bytes) {
+    char first[48];
+    char last[48];
     std::snprintf(first, sizeof first, "%s%lu%s", " Задача занимает "_cp866,
                   static_cast<unsigned long>(bytes), " байт,"_cp866);
     const char* lines[] = {first, nullptr, nullptr, nullptr};
@@ -29,7 +28,7 @@ void showSize(uint32_t bytes) {
         lines[1] = " до предела записи в 65535 байт"_cp866;
         lines[2] = last;
     }
-    dialog::showMessage(lines);
+    dialog::showMessage(ui, lines);
 }
 
 }  // namespace
@@ -51,16 +50,16 @@ uint32_t recordBytes(const library::Task& task) {
     return bytes;
 }
 
-bool refuseOversizedTask() {
-    const uint32_t bytes = recordBytes(model::task);
+bool refuseOversizedTask(editor::Editor& editor) {
+    const uint32_t bytes = recordBytes(editor.task);
     if (bytes <= RECORD_LIMIT_BYTES) return false;
-    showSize(bytes);
+    showSize(editor.ui, bytes);
     return true;
 }
 
-void warnOfTaskSize() {
-    const uint32_t bytes = recordBytes(model::task);
-    if (bytes >= RECORD_WARN_BYTES) showSize(bytes);
+void warnOfTaskSize(editor::Editor& editor) {
+    const uint32_t bytes = recordBytes(editor.task);
+    if (bytes >= RECORD_WARN_BYTES) showSize(editor.ui, bytes);
 }
 
 }  // namespace libcmd

@@ -4,6 +4,7 @@
 // of 64 KiB or more can never be shown.
 #include <cstdint>
 
+#include "editor/task/editor.h"
 #include "library/task.h"
 
 namespace libcmd {
@@ -15,8 +16,8 @@ constexpr uint32_t RECORD_WARN_BYTES = 61440;   // from here on the picture tool
 uint32_t recordBytes(const library::Task& task);
 // When the task in memory is over the limit: says so (crop or remove a picture) and
 // returns true.
-bool refuseOversizedTask();
+bool refuseOversizedTask(editor::Editor& editor);
 // After a picture command: says how large the task is when it is near or over the limit.
-void warnOfTaskSize();
+void warnOfTaskSize(editor::Editor& editor);
 
 }  // namespace libcmd

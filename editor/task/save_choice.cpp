@@ -3,27 +3,20 @@
 
 #include <cstdio>
 
-#include "editor/shell/menu.h"
-#include "editor/shell/message_box.h"
 #include "platform/charset/cp866_literal.h"
 
 namespace libcmd {
-namespace {
 
-char replaceTitle[32];
-
-menu::MenuItem choiceItems[] = {
-    {replaceTitle, "Записать задачу на место прочитанной из библиотеки"_cp866, "Replace"},
-    {" Добавить новую "_cp866, "Добавить задачу в конец библиотеки"_cp866, "Append"},
-    {},
-};
-
-}  // namespace
-
-SaveChoice askReplaceOrAppend(int16_t taskNumber) {
+SaveChoice askReplaceOrAppend(shell::Ui& ui, int16_t taskNumber) {
+    char replaceTitle[32];
     std::snprintf(replaceTitle, sizeof replaceTitle, "%s%d ", " Заменить задачу "_cp866,
                   taskNumber);
-    const int chosen = dialog::chooseButton(choiceItems, 2);
+    menu::MenuItem choiceItems[] = {
+        {replaceTitle, "Записать задачу на место прочитанной из библиотеки"_cp866, "Replace"},
+        {" Добавить новую "_cp866, "Добавить задачу в конец библиотеки"_cp866, "Append"},
+        {},
+    };
+    const int chosen = dialog::chooseButton(ui, choiceItems, 2);
     if (chosen < 0) return SaveChoice::CANCEL;
     return chosen == 0 ? SaveChoice::REPLACE : SaveChoice::APPEND;
 }

@@ -5,7 +5,6 @@
 #include <cassert>
 
 #include "editor/shell/text_style.h"
-#include "editor/task/task_state.h"
 
 namespace model {
 
@@ -15,13 +14,13 @@ int16_t maxRowOfMode(int16_t mode) {
     return MAX_ROWS[mode];
 }
 
-bool framesFit(int16_t maxY) {
+bool framesFit(const library::Task& task, int16_t maxY) {
     for (int i = 0; i < task.frameCount; ++i)
         if (task.frames[i].height >= maxY) return false;
     return true;
 }
 
-void bringItemsOnScreen(int16_t maxY) {
+void bringItemsOnScreen(library::Task& task, int16_t maxY) {
     for (int i = 0; i < task.frameCount; ++i) {
         library::AnswerFrame& frame = task.frames[i];
         if (frame.y + frame.height >= maxY) frame.y = static_cast<int16_t>(maxY - 1 - frame.height);
@@ -37,7 +36,7 @@ void bringItemsOnScreen(int16_t maxY) {
     }
 }
 
-bool taskHoldsItems() {
+bool taskHoldsItems(const library::Task& task) {
     return task.frameCount + task.pictureCount + task.textCount > 0;
 }
 

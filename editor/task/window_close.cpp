@@ -19,7 +19,7 @@ constexpr int EXIT_QUIT = 255;
 
 // With the window gone no box can be answered: the library's messages go to
 // standard error instead.
-void reportOnStandardError(const char* const* lines, int count) {
+void reportOnStandardError(void*, const char* const* lines, int count) {
     for (int i = 0; i < count; ++i) {
         const std::string line = cp866::toUtf8(lines[i], std::strlen(lines[i]));
         std::fprintf(stderr, "quizsmth: %s\n", line.c_str());
@@ -28,11 +28,11 @@ void reportOnStandardError(const char* const* lines, int count) {
 
 }  // namespace
 
-void closeWindow() {
-    if (model::taskSaved == 0) {
-        library::setMessageHandler(reportOnStandardError);
-        model::takeScreenDisplay();
-        if (library::appendTask(RECOVERY_LIBRARY, model::task) >= 0)
+void closeWindow(editor::Editor& editor) {
+    if (!editor.taskSaved) {
+        library::setMessageHandler(reportOnStandardError, nullptr);
+        model::takeScreenDisplay(editor.task);
+        if (library::appendTask(RECOVERY_LIBRARY, editor.task) >= 0)
             std::fprintf(stderr, "quizsmth: the unsaved task was added to %s\n", RECOVERY_LIBRARY);
         else
             std::fprintf(stderr, "quizsmth: the unsaved task could not be stored in %s\n",

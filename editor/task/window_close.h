@@ -2,11 +2,13 @@
 // What closing the editor's window does: a task without unsaved changes ends the
 // program at once; one with changes is first appended to a recovery library in the
 // current folder, as Save would, and standard error says so.
+#include "editor/task/editor.h"
+
 namespace shell {
 
 constexpr const char* RECOVERY_LIBRARY = "quizsmth-recovered.qzl";
 
-// The machine's close handler; ends the program with exit code 255.
-[[noreturn]] void closeWindow();
+// What the machine's close handler does; ends the program with exit code 255.
+[[noreturn]] void closeWindow(editor::Editor& editor);
 
 }  // namespace shell

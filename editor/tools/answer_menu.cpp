@@ -1,6 +1,4 @@
 // The Frames submenu (answerMenu).
-#include "editor/shell/menus.h"
-#include "editor/task/task_state.h"
 #include "editor/tools/frame_tools.h"
 #include "editor/tools/submenu_loop.h"
 #include "editor/tools/submenus.h"
@@ -8,12 +6,12 @@
 
 namespace tools {
 
-uint16_t runAnswerMenu() {
+uint16_t runAnswerMenu(editor::Editor& editor) {
     static const char* const NO_FRAMES[] = {"Поля ответов не введены."_cp866, nullptr};
     static const Command COMMANDS[] = {addFrame,  selectFrame, deleteFrame,
                                        moveFrame, resizeFrame, markCorrectFrame};
-    return runSubmenu(
-        {&menu::answerMenu, &model::task.frameCount, &model::selectedFrame, NO_FRAMES, COMMANDS});
+    return runSubmenu(editor, {&editor.ui.menus.answerMenu, &editor.task.frameCount,
+                               &editor.tools.selectedFrame, NO_FRAMES, COMMANDS});
 }
 
 }  // namespace tools

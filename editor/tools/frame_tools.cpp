@@ -1,8 +1,6 @@
 // Answer frame commands.
 #include "editor/tools/frame_tools.h"
 
-#include "editor/shell/menus.h"
-#include "editor/shell/message_box.h"
 #include "editor/task/outline.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
@@ -17,31 +15,23 @@ namespace {
 
 constexpr int16_t FIRST_FRAME_SIZE = 10;
 
-library::Task& task = model::task;
-
-library::AnswerFrame& selected() {
-    return task.frames[model::selectedFrame];
-}
-
-void repaintScreen() {
-    menu::discardMenuBackgrounds();
-    menu::menusNeedRedraw = 1;
-    gfx::clear();
-    model::redrawTask();
+library::AnswerFrame& selected(editor::Editor& editor) {
+    return editor.task.frames[editor.tools.selectedFrame];
 }
 
 // Nudges the pair (the frame's corner or its size) until Enter or Esc, undoing every
 // step that would bring the frame's right or bottom edge to the screen's last column
 // or row; Esc puts the whole frame back as it was.
-void nudgeFrame(int16_t library::AnswerFrame::*first, int16_t library::AnswerFrame::*second) {
-    library::AnswerFrame& frame = selected();
+void nudgeFrame(editor::Editor& editor, int16_t library::AnswerFrame::*first,
+                int16_t library::AnswerFrame::*second) {
+    library::AnswerFrame& frame = selected(editor);
     const library::AnswerFrame kept = frame;
-    model::taskSaved = 0;
-    repaintScreen();
+    editor.taskSaved = false;
+    model::repaintScreen(editor);
     for (;;) {
         const int16_t oldFirst = frame.*first;
         const int16_t oldSecond = frame.*second;
-        const uint16_t key = nudgePoint(frame.*first, frame.*second);
+        const uint16_t key = nudgePoint(editor, frame.*first, frame.*second);
         if (key == bios::KEY_ENTER) return;
         if (key == bios::KEY_ESC) {
             frame = kept;
@@ -56,59 +46,66 @@ void nudgeFrame(int16_t library::AnswerFrame::*first, int16_t library::AnswerFra
 
 }  // namespace
 
-void addFrame() {
+void addFrame(editor::Editor& editor) {
+    library::Task& task = editor.task;
     if (task.frameCount == library::MAX_FRAMES) return;
-    model::selectedFrame = task.frameCount++;
-    library::AnswerFrame& frame = selected();
-    if (model::selectedFrame == 0) {
+    editor.tools.selectedFrame = task.frameCount++;
+    library::AnswerFrame& frame = selected(editor);
+    if (editor.tools.selectedFrame == 0) {
         frame.width = frame.height = FIRST_FRAME_SIZE;
         frame.x = frame.y = 0;
     } else {
-        const library::AnswerFrame& before = task.frames[model::selectedFrame - 1];
+        const library::AnswerFrame& before = task.frames[editor.tools.selectedFrame - 1];
         frame.width = before.width;
         frame.height = before.height;
         frame.x = before.x;
         frame.y = before.y;
     }
-    menu::drawMenuItem(menu::answerMenu, menu::ANSWER_ADD, menu::ItemLook::NORMAL);
-    model::taskSaved = 0;
-    menu::answerMenu.current = menu::ANSWER_MOVE;
+    menu::Menu& answerMenu = editor.ui.menus.answerMenu;
+    menu::drawMenuItem(editor.ui, answerMenu, menu::ANSWER_ADD, menu::ItemLook::NORMAL);
+    editor.taskSaved = false;
+    answerMenu.current = menu::ANSWER_MOVE;
 }
 
-void chooseFrame() {
+void chooseFrame(editor::Editor& editor) {
     static const char* const ONLY_ONE[] = {"Ответ пока единственный"_cp866,
                                            "Он выбран по умолчанию"_cp866, nullptr};
-    menu::discardMenuBackgrounds();
-    menu::menusNeedRedraw = 1;
-    if (task.frameCount == 1) {
-        dialog::showMessage(ONLY_ONE);
+    menu::discardMenuBackgrounds(editor.ui);
+    editor.ui.menusNeedRedraw = true;
+    if (editor.task.frameCount == 1) {
+        dialog::showMessage(editor.ui, ONLY_ONE);
         return;
     }
     gfx::clear();
-    model::redrawTask();
-    chooseByOutline(model::selectedFrame, task.frameCount,
-                    [](int16_t index) { return outlineOf(task.frames[index]); });
+    model::redrawTask(editor);
+    chooseByOutline(
+        editor, editor.tools.selectedFrame, editor.task.frameCount,
+        [](const library::Task& task, int16_t index) { return outlineOf(task.frames[index]); });
 }
 
-void selectFrame() {
-    chooseFrame();
-    menu::answerMenu.current = menu::ANSWER_MOVE;
+void selectFrame(editor::Editor& editor) {
+    chooseFrame(editor);
+    editor.ui.menus.answerMenu.current = menu::ANSWER_MOVE;
 }
 
-void markCorrectFrame() {
-    const int16_t remembered = model::selectedFrame;
+void markCorrectFrame(editor::Editor& editor) {
+    library::Task& task = editor.task;
+    int16_t& selectedFrame = editor.tools.selectedFrame;
+    const int16_t remembered = selectedFrame;
     const int16_t before = task.correctFrame;
-    model::selectedFrame = task.correctFrame;
-    chooseFrame();
+    selectedFrame = task.correctFrame;
+    chooseFrame(editor);
     // The only frame is the correct one, as the message for it says.
-    task.correctFrame = task.frameCount == 1 ? 0 : model::selectedFrame;
-    model::selectedFrame = remembered;
-    if (task.correctFrame != before) model::taskSaved = 0;
-    menu::answerMenu.current = menu::ANSWER_SELECT;
+    task.correctFrame = task.frameCount == 1 ? 0 : selectedFrame;
+    selectedFrame = remembered;
+    if (task.correctFrame != before) editor.taskSaved = false;
+    editor.ui.menus.answerMenu.current = menu::ANSWER_SELECT;
 }
 
-void deleteFrame() {
-    const int16_t deleted = model::selectedFrame;
+void deleteFrame(editor::Editor& editor) {
+    library::Task& task = editor.task;
+    int16_t& selectedFrame = editor.tools.selectedFrame;
+    const int16_t deleted = selectedFrame;
     --task.frameCount;
     for (int i = deleted; i < task.frameCount; ++i) task.frames[i] = task.frames[i + 1];
     // A correct-frame number the frames no longer reach follows the frame it named, or
@@ -117,20 +114,20 @@ void deleteFrame() {
         task.correctFrame = deleted < task.correctFrame && task.correctFrame - 1 < task.frameCount
                                 ? static_cast<int16_t>(task.correctFrame - 1)
                                 : 0;
-    model::taskSaved = 0;
-    repaintScreen();
-    if (model::selectedFrame == task.frameCount) model::selectedFrame = task.frameCount - 1;
-    menu::answerMenu.current = menu::ANSWER_ADD;
+    editor.taskSaved = false;
+    model::repaintScreen(editor);
+    if (selectedFrame == task.frameCount) selectedFrame = task.frameCount - 1;
+    editor.ui.menus.answerMenu.current = menu::ANSWER_ADD;
 }
 
-void moveFrame() {
-    nudgeFrame(&library::AnswerFrame::x, &library::AnswerFrame::y);
-    menu::answerMenu.current = menu::ANSWER_RESIZE;
+void moveFrame(editor::Editor& editor) {
+    nudgeFrame(editor, &library::AnswerFrame::x, &library::AnswerFrame::y);
+    editor.ui.menus.answerMenu.current = menu::ANSWER_RESIZE;
 }
 
-void resizeFrame() {
-    nudgeFrame(&library::AnswerFrame::width, &library::AnswerFrame::height);
-    menu::answerMenu.current = menu::ANSWER_SELECT;
+void resizeFrame(editor::Editor& editor) {
+    nudgeFrame(editor, &library::AnswerFrame::width, &library::AnswerFrame::height);
+    editor.ui.menus.answerMenu.current = menu::ANSWER_SELECT;
 }
 
 }  // namespace tools

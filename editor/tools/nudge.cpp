@@ -2,13 +2,10 @@
 #include "editor/tools/nudge.h"
 
 #include "editor/task/outline.h"
-#include "editor/task/task_state.h"
 #include "platform/bios/keyboard.h"
 #include "platform/gfx/graphics.h"
 
 namespace tools {
-
-int16_t stepSize = STEP_SIZE_START;
 
 namespace {
 
@@ -31,7 +28,7 @@ constexpr Move MOVES[] = {
     {bios::KEY_END, -1, 1},  {bios::KEY_PGDN, 1, 1},
 };
 
-void changeStep(uint16_t key) {
+void changeStep(int16_t& stepSize, uint16_t key) {
     if (key == bios::KEY_GREY_PLUS && stepSize < STEP_DOUBLE_BELOW) stepSize *= 2;
     if (key == bios::KEY_GREY_MINUS && stepSize > 1) stepSize /= 2;
     if (key == bios::KEY_GREY_STAR) stepSize = stepSize > 1 ? 1 : STEP_LARGE;
@@ -40,41 +37,41 @@ void changeStep(uint16_t key) {
     static_assert(STEP_DOUBLE_BELOW * 2 >= STEP_MAX, "grey + stops at 64");
 }
 
-void changePenColour(uint8_t shift) {
+void changePenColour(int16_t& penColour, uint8_t shift) {
     const int highest = gfx::maxColor();
     if (shift & SHIFT_ANY) {
-        model::penColour = static_cast<int16_t>((model::penColour + 1) & highest);
+        penColour = static_cast<int16_t>((penColour + 1) & highest);
     } else {
-        model::penColour = static_cast<int16_t>(model::penColour - 1);
-        if (model::penColour < 0) model::penColour = static_cast<int16_t>(highest);
+        penColour = static_cast<int16_t>(penColour - 1);
+        if (penColour < 0) penColour = static_cast<int16_t>(highest);
     }
 }
 
-void move(const Move& step, int16_t& a, int16_t& b) {
-    const int newA = a + step.dx * stepSize;
-    const int newB = b + step.dy * stepSize;
-    if (newA < 0 || newA > NUDGE_LIMIT_X || newB < 0 || newB > nudgeLimitY()) return;
+void move(const editor::Editor& editor, const Move& step, int16_t& a, int16_t& b) {
+    const int newA = a + step.dx * editor.tools.stepSize;
+    const int newB = b + step.dy * editor.tools.stepSize;
+    if (newA < 0 || newA > NUDGE_LIMIT_X || newB < 0 || newB > nudgeLimitY(editor)) return;
     a = static_cast<int16_t>(newA);
     b = static_cast<int16_t>(newB);
 }
 
 }  // namespace
 
-int16_t nudgeLimitY() {
-    return model::graphMode == gfx::MODE_VGA_480 ? NUDGE_LIMIT_Y_VGA : NUDGE_LIMIT_Y;
+int16_t nudgeLimitY(const editor::Editor& editor) {
+    return editor.graphMode == gfx::MODE_VGA_480 ? NUDGE_LIMIT_Y_VGA : NUDGE_LIMIT_Y;
 }
 
-void applyNudgeKey(uint16_t key, uint8_t shift, int16_t& a, int16_t& b) {
+void applyNudgeKey(editor::Editor& editor, uint16_t key, uint8_t shift, int16_t& a, int16_t& b) {
     for (const Move& step : MOVES)
-        if (step.key == key) return move(step, a, b);
-    if (key == bios::KEY_SPACE) return changePenColour(shift);
-    changeStep(key);
+        if (step.key == key) return move(editor, step, a, b);
+    if (key == bios::KEY_SPACE) return changePenColour(editor.tools.penColour, shift);
+    changeStep(editor.tools.stepSize, key);
 }
 
-uint16_t nudgePoint(int16_t& a, int16_t& b) {
-    animateFramesUntilKey();
+uint16_t nudgePoint(editor::Editor& editor, int16_t& a, int16_t& b) {
+    animateFramesUntilKey(editor.tools.outline, editor.task);
     const uint16_t key = bios::readKey();
-    applyNudgeKey(key, bios::shiftState(), a, b);
+    applyNudgeKey(editor, key, bios::shiftState(), a, b);
     return key;
 }
 

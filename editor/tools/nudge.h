@@ -5,22 +5,22 @@
 // the nudged item, and checking it against the screen, to the tool.
 #include <cstdint>
 
+#include "editor/task/editor.h"
+
 namespace tools {
 
 // The nudge range: 0 <= a <= NUDGE_LIMIT_X and 0 <= b <= nudgeLimitY().
 constexpr int16_t NUDGE_LIMIT_X = 640;
 constexpr int16_t NUDGE_LIMIT_Y = 350;
 constexpr int16_t NUDGE_LIMIT_Y_VGA = 480;  // in the 640 x 480 mode
-constexpr int16_t STEP_SIZE_START = 1;
 
-extern int16_t stepSize;  // pixels one nudge moves: 1, 2, 4, ... 64
-
-// The second limit of the nudge range in the current display mode.
-int16_t nudgeLimitY();
+// The second limit of the nudge range in the editor's display mode.
+int16_t nudgeLimitY(const editor::Editor& editor);
 // Acts on key as nudgePoint does, with shift the BIOS shift flags: moves (a, b) by the
-// step when the result stays in the nudge range, or changes stepSize or penColour.
-void applyNudgeKey(uint16_t key, uint8_t shift, int16_t& a, int16_t& b);
+// step when the result stays in the nudge range, or changes the step size or the pen
+// colour.
+void applyNudgeKey(editor::Editor& editor, uint16_t key, uint8_t shift, int16_t& a, int16_t& b);
 // Marches the frames until a key is pressed, reads it, applies it and returns it.
-uint16_t nudgePoint(int16_t& a, int16_t& b);
+uint16_t nudgePoint(editor::Editor& editor, int16_t& a, int16_t& b);
 
 }  // namespace tools

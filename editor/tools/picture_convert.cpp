@@ -7,9 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/shell/menu.h"
-#include "editor/shell/message_box.h"
-#include "editor/task/task_state.h"
 #include "editor/tools/picture_tools.h"
 #include "library/picture/convert.h"
 #include "library/picture/decode.h"
@@ -29,12 +26,6 @@ namespace picture = library::picture;
 constexpr int16_t NOT_READ = -20;     // the file cannot be read whole
 constexpr int16_t NOT_DECODED = -21;  // not a picture of these formats, damaged or too large
 constexpr uint32_t CHUNK_BYTES = 1 << 16;
-
-menu::MenuItem ditherItems[] = {
-    {" С растрированием "_cp866, "Смешивать цвета точками: для фотографий"_cp866, "Dither"},
-    {" Без растрирования "_cp866, "Ровные цвета: для рисунков и чертежей"_cp866, "Flat"},
-    {},
-};
 
 bool readWhole(const char* name, std::vector<uint8_t>* bytes) {
     const int handle = dos::open(name, dos::OPEN_READ);
@@ -70,15 +61,19 @@ int16_t decode(const std::vector<uint8_t>& bytes, picture::RgbaImage* image) {
 }
 
 // " С растрированием " / " Без растрирования "; false after Esc.
-bool askDithering(bool* dither) {
-    const int chosen = dialog::chooseButton(ditherItems, 2);
+bool askDithering(shell::Ui& ui, bool* dither) {
+    menu::MenuItem ditherItems[] = {
+        {" С растрированием "_cp866, "Смешивать цвета точками: для фотографий"_cp866, "Dither"},
+        {" Без растрирования "_cp866, "Ровные цвета: для рисунков и чертежей"_cp866, "Flat"},
+        {},
+    };
+    const int chosen = dialog::chooseButton(ui, ditherItems, 2);
     *dither = chosen == 0;
     return chosen >= 0;
 }
 
 // The task's palette and the colours its text lines use decide the picture's palette.
-picture::PaletteRule taskRule(const gfx::Palette& palette) {
-    const library::Task& task = model::task;
+picture::PaletteRule taskRule(const library::Task& task, const gfx::Palette& palette) {
     picture::EgaPalette ega{};
     for (int e = 0; e < picture::PALETTE_ENTRIES; ++e)
         ega[e] = static_cast<uint8_t>(palette.colors[e] & 0x3F);
@@ -114,7 +109,7 @@ bool kitDrawsFile(const char* name) {
            (got < pcx::HEADER_BYTES || !pcx::colourImage(pcx::parseHeader(header)));
 }
 
-int16_t drawConvertedPicture(const char* name, DrawnSize* size) {
+int16_t drawConvertedPicture(editor::Editor& editor, const char* name, DrawnSize* size) {
     std::vector<uint8_t> bytes;
     if (!readWhole(name, &bytes)) return NOT_READ;
     picture::RgbaImage image;
@@ -122,11 +117,11 @@ int16_t drawConvertedPicture(const char* name, DrawnSize* size) {
     if (decoded != 0) return decoded;
     bytes = {};
     picture::ConvertOptions options;
-    if (!askDithering(&options.dither)) return IMPORT_CANCELLED;
+    if (!askDithering(editor.ui, &options.dither)) return IMPORT_CANCELLED;
     gfx::Palette palette;
     gfx::getPalette(&palette);
-    options.mode = model::graphMode;
-    options.rule = taskRule(palette);
+    options.mode = editor.graphMode;
+    options.rule = taskRule(editor.task, palette);
     const picture::IndexedPicture converted = picture::convertPicture(image, options);
     drawPlanes(converted);
     // The DAC back to the EGA colours (the 640 x 480 mode shows the registers through it).

@@ -1,7 +1,6 @@
 // Importing a picture: a 16-colour PCX file onto the screen by the kit with its palette
 // into the task, any other picture converted to the screen's colours, and the crop
 // that cuts the picture out of the screen or out of its own image.
-#include "editor/shell/menu.h"
 #include "editor/task/outline.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
@@ -18,8 +17,6 @@
 namespace tools {
 
 namespace {
-
-library::Task& task = model::task;
 
 // The task's palette from the palette buffer: in the 640 x 480 mode the buffer holds
 // DAC components, so each colour gets the EGA value nearest to its map entry, which
@@ -55,9 +52,9 @@ int16_t decodeFile(const char* name, int displayType, uint8_t* header) {
 }
 
 // A 16-colour PCX file as the kit draws it, with the size its header gives.
-int16_t drawWithKit(const char* name, DrawnSize* size) {
+int16_t drawWithKit(int16_t graphMode, const char* name, DrawnSize* size) {
     uint8_t header[pcx::HEADER_BYTES] = {};
-    const int16_t result = decodeFile(name, 2 * model::graphMode + 3, header);
+    const int16_t result = decodeFile(name, 2 * graphMode + 3, header);
     if (result != pcx::OK) return result;
     const pcx::Header fields = pcx::parseHeader(header);
     *size = {fields.xMax - fields.xMin + 1, fields.yMax - fields.yMin + 1};
@@ -87,17 +84,18 @@ memory::BlockRef takeImage(const library::Picture& picture, const gfx::Rect& wor
 
 }  // namespace
 
-int16_t cropPicture(library::Picture& picture) {
+int16_t cropPicture(editor::Editor& editor, library::Picture& picture) {
+    library::Task& task = editor.task;
     const int16_t frameCount = task.frameCount;
     task.frameCount = 0;
     gfx::Rect work = outlineOf(picture);
     bool sizeMode = false;
     int16_t result = CROP_CANCELLED;
     for (;;) {
-        animateOutlineUntilKey(work);
+        animateOutlineUntilKey(editor.tools.outline, work);
         const gfx::Rect previous = work;
-        const uint16_t key =
-            sizeMode ? nudgePoint(work.width, work.height) : nudgePoint(work.x, work.y);
+        const uint16_t key = sizeMode ? nudgePoint(editor, work.width, work.height)
+                                      : nudgePoint(editor, work.x, work.y);
         if (key == bios::KEY_ESC) break;
         if (key == bios::KEY_TAB) {
             sizeMode = !sizeMode;
@@ -124,23 +122,24 @@ int16_t cropPicture(library::Picture& picture) {
     return result;
 }
 
-int16_t importPicture(const char* name) {
+int16_t importPicture(editor::Editor& editor, const char* name) {
+    library::Task& task = editor.task;
     gfx::Palette before;
     gfx::getPalette(&before);
     DrawnSize size;
-    const int16_t result =
-        kitDrawsFile(name) ? drawWithKit(name, &size) : drawConvertedPicture(name, &size);
+    const int16_t result = kitDrawsFile(name) ? drawWithKit(editor.graphMode, name, &size)
+                                              : drawConvertedPicture(editor, name, &size);
     if (result != pcx::OK) return result;
-    model::selectedPicture = task.pictureCount++;
-    menu::menusNeedRedraw = 1;
-    library::Picture& picture = task.pictures[model::selectedPicture];
+    editor.tools.selectedPicture = task.pictureCount++;
+    editor.ui.menusNeedRedraw = true;
+    library::Picture& picture = task.pictures[editor.tools.selectedPicture];
     picture.x = 0;
     picture.y = 0;
     picture.hidden = 0;
     picture.width = static_cast<int16_t>(size.widthPx - 1);
     picture.height = static_cast<int16_t>(size.heightPx - 1);
     picture.image = memory::NO_BLOCK;
-    if (cropPicture(picture) != 0) {
+    if (cropPicture(editor, picture) != 0) {
         // The import is undone whole: the task keeps the colours it had.
         --task.pictureCount;
         gfx::setAllPalette(&before);

@@ -3,9 +3,6 @@
 
 #include <cstring>
 
-#include "editor/shell/line_input.h"
-#include "editor/shell/menus.h"
-#include "editor/shell/message_box.h"
 #include "editor/task/record_size.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/nudge.h"
@@ -20,128 +17,128 @@
 
 namespace tools {
 
-char pictureFileName[PICTURE_NAME_SIZE] = {};
-
 namespace {
 
-library::Task& task = model::task;
-
-library::Picture& selected() {
-    return task.pictures[model::selectedPicture];
+library::Picture& selected(editor::Editor& editor) {
+    return editor.task.pictures[editor.tools.selectedPicture];
 }
 
-void showLine(const char* line) {
+void showLine(shell::Ui& ui, const char* line) {
     const char* const lines[] = {line, nullptr};
-    dialog::showMessage(lines);
+    dialog::showMessage(ui, lines);
 }
 
 // Frees the picture's image and closes the gap in the array.
-void removePicture(int16_t index) {
+void removePicture(library::Task& task, int16_t index) {
     memory::freeBlock(task.pictures[index].image);
     --task.pictureCount;
     for (int i = index; i < task.pictureCount; ++i) task.pictures[i] = task.pictures[i + 1];
     task.pictures[task.pictureCount].image = memory::NO_BLOCK;
 }
 
-void startCommand() {
-    menu::discardMenuBackgrounds();
-    menu::menusNeedRedraw = 1;
+void startCommand(shell::Ui& ui) {
+    menu::discardMenuBackgrounds(ui);
+    ui.menusNeedRedraw = true;
 }
 
 }  // namespace
 
-void addPicture() {
-    if (task.pictureCount == library::MAX_PICTURES) return;
-    startCommand();
-    dialog::askFileName(pictureFileName, "Введите имя файла с рисунком: [.pcx]"_cp866);
+void addPicture(editor::Editor& editor) {
+    shell::Ui& ui = editor.ui;
+    char* const fileName = editor.tools.pictureFileName;
+    if (editor.task.pictureCount == library::MAX_PICTURES) return;
+    startCommand(ui);
+    dialog::askFileName(ui, fileName, "Введите имя файла с рисунком: [.pcx]"_cp866);
     gfx::clear();
-    char name[PICTURE_NAME_SIZE + 4] = {};
-    strcpy(name, pictureFileName);
+    char name[editor::PICTURE_NAME_SIZE + 4] = {};
+    strcpy(name, fileName);
     if (strchr(name, '.') == nullptr) strcat(name, ".pcx");
     const int handle = dos::open(name, dos::OPEN_READ);
     if (handle < 0) {
-        showLine("Ошибка в имени файла"_cp866);
+        showLine(ui, "Ошибка в имени файла"_cp866);
         return;
     }
     dos::close(handle);
-    const int16_t result = importPicture(name);
+    const int16_t result = importPicture(editor, name);
     if (result == IMPORT_CANCELLED) {
         gfx::clear();
-        model::redrawTask();
+        model::redrawTask(editor);
         return;
     }
     if (result != 0) {
-        showLine("Несоответствие формата"_cp866);
+        showLine(ui, "Несоответствие формата"_cp866);
         return;
     }
-    model::taskSaved = 0;
-    menu::pictureMenu.current = menu::PICTURE_MOVE;
-    libcmd::warnOfTaskSize();
+    editor.taskSaved = false;
+    ui.menus.pictureMenu.current = menu::PICTURE_MOVE;
+    libcmd::warnOfTaskSize(editor);
 }
 
-void selectPicture() {
+void selectPicture(editor::Editor& editor) {
     static const char* const ONLY_ONE[] = {"Рисунок пока один, он"_cp866,
                                            "выбран  по умолчанию."_cp866, nullptr};
-    startCommand();
-    if (task.pictureCount == 1) {
-        dialog::showMessage(ONLY_ONE);
+    startCommand(editor.ui);
+    if (editor.task.pictureCount == 1) {
+        dialog::showMessage(editor.ui, ONLY_ONE);
     } else {
         gfx::clear();
-        model::redrawTask();
-        chooseByOutline(model::selectedPicture, task.pictureCount,
-                        [](int16_t index) { return outlineOf(task.pictures[index]); });
+        model::redrawTask(editor);
+        chooseByOutline(editor, editor.tools.selectedPicture, editor.task.pictureCount,
+                        [](const library::Task& task, int16_t index) {
+                            return outlineOf(task.pictures[index]);
+                        });
     }
-    menu::pictureMenu.current = menu::PICTURE_MOVE;
+    editor.ui.menus.pictureMenu.current = menu::PICTURE_MOVE;
 }
 
-void deletePicture() {
-    startCommand();
-    model::taskSaved = 0;
+void deletePicture(editor::Editor& editor) {
+    startCommand(editor.ui);
+    editor.taskSaved = false;
     gfx::clear();
-    removePicture(model::selectedPicture);
-    model::redrawTask();
-    menu::pictureMenu.current = menu::PICTURE_ADD;
+    removePicture(editor.task, editor.tools.selectedPicture);
+    model::redrawTask(editor);
+    editor.ui.menus.pictureMenu.current = menu::PICTURE_ADD;
 }
 
-void movePicture() {
-    startCommand();
-    model::taskSaved = 0;
-    library::Picture& picture = selected();
+void movePicture(editor::Editor& editor) {
+    startCommand(editor.ui);
+    editor.taskSaved = false;
+    library::Picture& picture = selected(editor);
     const void* image = memory::blockAddress(picture.image);
     int16_t x = picture.x, y = picture.y;
     gfx::clear();
     picture.hidden = 1;
-    model::redrawTask();
+    model::redrawTask(editor);
     for (;;) {
         gfx::putImage(x, y, image, gfx::XOR_PUT);
         const int16_t drawnX = x, drawnY = y;
-        const uint16_t key = nudgePoint(x, y);
+        const uint16_t key = nudgePoint(editor, x, y);
         if (key == bios::KEY_ENTER || key == bios::KEY_ESC) break;
         gfx::putImage(drawnX, drawnY, image, gfx::XOR_PUT);
     }
     picture.x = x;
     picture.y = y;
     picture.hidden = 0;
-    menu::pictureMenu.current = menu::PICTURE_DELETE;
+    editor.ui.menus.pictureMenu.current = menu::PICTURE_DELETE;
 }
 
-void trimPicture() {
-    startCommand();
+void trimPicture(editor::Editor& editor) {
+    startCommand(editor.ui);
     gfx::clear();
-    library::Picture& picture = selected();
+    library::Picture& picture = selected(editor);
     gfx::putImage(picture.x, picture.y, memory::blockAddress(picture.image), gfx::COPY_PUT);
-    if (cropPicture(picture) == 0) libcmd::warnOfTaskSize();
-    model::taskSaved = 0;
-    menu::pictureMenu.current = menu::PICTURE_DELETE;
+    if (cropPicture(editor, picture) == 0) libcmd::warnOfTaskSize(editor);
+    editor.taskSaved = false;
+    editor.ui.menus.pictureMenu.current = menu::PICTURE_DELETE;
 }
 
-uint16_t runPictureMenu() {
+uint16_t runPictureMenu(editor::Editor& editor) {
     static const char* const NO_PICTURES[] = {" Задача не содержит"_cp866,
                                               " графических образов."_cp866, nullptr};
     static const Command COMMANDS[] = {addPicture, selectPicture, deletePicture, movePicture,
                                        trimPicture};
-    return runSubmenu({&menu::pictureMenu, &model::task.pictureCount, &model::selectedPicture,
-                       NO_PICTURES, COMMANDS});
+    return runSubmenu(editor, {&editor.ui.menus.pictureMenu, &editor.task.pictureCount,
+                               &editor.tools.selectedPicture, NO_PICTURES, COMMANDS});
 }
 
 }  // namespace tools

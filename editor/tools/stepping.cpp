@@ -14,11 +14,12 @@ int16_t stepCandidate(int16_t candidate, int16_t count, uint16_t key) {
     return static_cast<int16_t>(candidate + 1 == count ? 0 : candidate + 1);
 }
 
-void chooseByOutline(int16_t& selection, int16_t count, gfx::Rect (*outlineAt)(int16_t)) {
+void chooseByOutline(editor::Editor& editor, int16_t& selection, int16_t count,
+                     gfx::Rect (*outlineAt)(const library::Task&, int16_t)) {
     const int16_t remembered = selection;
     if (selection < 0 || selection >= count) selection = 0;
     for (;;) {
-        const uint16_t key = pickByOutline(outlineAt(selection));
+        const uint16_t key = pickByOutline(editor.tools.outline, outlineAt(editor.task, selection));
         if (key == bios::KEY_ENTER) return;
         if (key == bios::KEY_ESC) {
             selection = remembered;

@@ -3,9 +3,6 @@
 
 #include <cassert>
 
-#include "editor/shell/menus.h"
-#include "editor/shell/message_box.h"
-#include "editor/shell/text_style.h"
 #include "platform/bios/keyboard.h"
 
 namespace tools {
@@ -16,12 +13,12 @@ bool leavesMenu(uint16_t key) {
     return key == bios::KEY_ESC || key == bios::KEY_LEFT || key == bios::KEY_RIGHT;
 }
 
-void redrawMenusIfNeeded(menu::Menu& submenu) {
-    if (!menu::menusNeedRedraw) return;
-    text::selectTextStyle(text::style.smallFontId);
-    menu::drawMenu(menu::mainMenu);
-    menu::drawMenu(submenu);
-    menu::menusNeedRedraw = 0;
+void redrawMenusIfNeeded(shell::Ui& ui, menu::Menu& submenu) {
+    if (!ui.menusNeedRedraw) return;
+    text::selectTextStyle(ui.style, ui.style.smallFontId);
+    menu::drawMenu(ui, ui.menus.mainMenu);
+    menu::drawMenu(ui, submenu);
+    ui.menusNeedRedraw = false;
 }
 
 // Brings the selection into 0 to count - 1 (count is not 0).
@@ -32,21 +29,22 @@ void clampSelection(const Submenu& submenu) {
 
 }  // namespace
 
-uint16_t runSubmenu(const Submenu& submenu) {
+uint16_t runSubmenu(editor::Editor& editor, const Submenu& submenu) {
     assert(submenu.menu && submenu.count && submenu.selection && submenu.emptyMessage &&
            submenu.commands && "runSubmenu: every field of the submenu must be given");
-    menu::drawMenu(*submenu.menu);
+    shell::Ui& ui = editor.ui;
+    menu::drawMenu(ui, *submenu.menu);
     for (;;) {
-        redrawMenusIfNeeded(*submenu.menu);
-        const uint16_t key = menu::runMenu(*submenu.menu);
+        redrawMenusIfNeeded(ui, *submenu.menu);
+        const uint16_t key = menu::runMenu(ui, *submenu.menu);
         if (leavesMenu(key)) return key;
         const int item = submenu.menu->current;
         if (*submenu.count == 0 && item != 0) {
-            dialog::showMessage(submenu.emptyMessage);
+            dialog::showMessage(ui, submenu.emptyMessage);
             continue;
         }
         if (*submenu.count != 0) clampSelection(submenu);
-        submenu.commands[item]();
+        submenu.commands[item](editor);
     }
 }
 

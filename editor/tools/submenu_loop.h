@@ -4,21 +4,21 @@
 // chosen command, until the submenu is left with Esc, Left or Right.
 #include <cstdint>
 
-#include "editor/shell/menu.h"
+#include "editor/task/editor.h"
 
 namespace tools {
 
-using Command = void (*)();
+using Command = void (*)(editor::Editor& editor);
 
 struct Submenu {
-    menu::Menu* menu = nullptr;
+    menu::Menu* menu = nullptr;                 // one of the editor's menus
     const int16_t* count = nullptr;             // items of the task the commands act on
-    int16_t* selection = nullptr;               // the one they act on
+    int16_t* selection = nullptr;               // the one they act on, in the editor
     const char* const* emptyMessage = nullptr;  // shown for every item but 0 when count is 0
     const Command* commands = nullptr;          // one per menu item
 };
 
 // Runs the submenu; returns the key that left it, with the submenu closed.
-uint16_t runSubmenu(const Submenu& submenu);
+uint16_t runSubmenu(editor::Editor& editor, const Submenu& submenu);
 
 }  // namespace tools

@@ -4,10 +4,12 @@
 // that left it: Esc, Left or Right, with the submenu closed and its background restored.
 #include <cstdint>
 
+#include "editor/task/editor.h"
+
 namespace tools {
 
-uint16_t runPictureMenu();
-uint16_t runTextMenu();
-uint16_t runAnswerMenu();
+uint16_t runPictureMenu(editor::Editor& editor);
+uint16_t runTextMenu(editor::Editor& editor);
+uint16_t runAnswerMenu(editor::Editor& editor);
 
 }  // namespace tools

@@ -17,7 +17,7 @@ std::vector<std::string> shownMessages;
 
 namespace {
 
-void recordMessage(const char* const* lines, int count) {
+void recordMessage(void*, const char* const* lines, int count) {
     std::string joined;
     for (int i = 0; i < count; ++i) joined += (i > 0 ? "\n" : "") + std::string(lines[i]);
     shownMessages.push_back(joined);
@@ -50,7 +50,7 @@ void LibraryTest::SetUp() {
     dos::failOneWrite(0);
     dos::failWritesFrom(0);
     shownMessages.clear();
-    library::setMessageHandler(recordMessage);
+    library::setMessageHandler(recordMessage, nullptr);
 }
 
 void LibraryTest::TearDown() {

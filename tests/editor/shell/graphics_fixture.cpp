@@ -1,7 +1,5 @@
 #include "tests/editor/shell/graphics_fixture.h"
 
-#include "editor/shell/menus.h"
-#include "editor/shell/text_style.h"
 #include "platform/bios/keyboard.h"
 #include "platform/dos/arena.h"
 #include "platform/gfx/graphics.h"
@@ -15,10 +13,9 @@ void EditorGraphics::SetUp() {
     int mode = gfx::MODE_EGA_350;
     gfx::open(&driver, &mode, "");
     ASSERT_EQ(gfx::result(), gfx::OK);
-    text::setDisplayMetrics(mode);
-    text::style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
-    for (menu::Menu* m : menu::menuList) m->savedImage = memory::NO_BLOCK;
-    menu::layoutAllMenus();
+    text::setDisplayMetrics(ui.style, mode);
+    ui.style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
+    menu::layoutAllMenus(ui);
 }
 
 void EditorGraphics::typeAhead(std::initializer_list<uint16_t> keys) {

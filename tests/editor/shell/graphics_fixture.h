@@ -1,10 +1,13 @@
 #pragma once
 // In-process tests of the editor's drawing: the emulated PC's memory, keyboard and
-// graphics set up as the editor's start-up leaves them (EGA 640 x 350, menu font).
+// graphics set up as the editor's start-up leaves them (EGA 640 x 350, menu font), and
+// a fresh editor record for each test.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+
+#include "editor/task/editor.h"
 
 namespace editortest {
 
@@ -17,6 +20,9 @@ class EditorGraphics : public testing::Test {
 
    protected:
     void SetUp() override;
+
+    editor::Editor session;
+    shell::Ui& ui = session.ui;
 };
 
 }  // namespace editortest

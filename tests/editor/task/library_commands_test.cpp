@@ -10,7 +10,6 @@
 #include <string>
 
 #include "editor/task/library_hooks.h"
-#include "editor/task/task_state.h"
 #include "editor/task/window_close.h"
 #include "platform/bios/keyboard.h"
 #include "tests/editor/shell/editor_scenario.h"
@@ -24,7 +23,7 @@ class LibraryCommands : public EditorGraphics {
    protected:
     void SetUp() override {
         EditorGraphics::SetUp();
-        libcmd::installLibraryHandlers();
+        libcmd::installLibraryHandlers(ui);
         folder = newFolder();
         ASSERT_EQ(chdir(folder.c_str()), 0);
     }
@@ -34,31 +33,32 @@ class LibraryCommands : public EditorGraphics {
 TEST_F(LibraryCommands, DeleteOfATaskTheLibraryNoLongerHoldsIsRefused) {
     const std::string bytes = libraryOf({linesRecord(), linesRecord({}, 2)});
     scenario::writeFile(folder + "/two.qzl", bytes);
-    std::strcpy(libcmd::loadedLibraryName, "two.qzl");
-    libcmd::loadedTaskIndex = 2;
-    model::taskSaved = 1;
+    std::strcpy(session.library.loadedLibraryName, "two.qzl");
+    session.library.loadedTaskIndex = 2;
+    session.taskSaved = true;
     typeAhead({bios::KEY_ESC});  // closes the nothing-loaded box
-    libcmd::deleteFromLibrary();
+    libcmd::deleteFromLibrary(session);
     EXPECT_FALSE(bios::keyWaiting());
     EXPECT_EQ(scenario::readFile(folder + "/two.qzl"), bytes);
-    EXPECT_EQ(model::taskSaved, 1);
+    EXPECT_TRUE(session.taskSaved);
 
-    libcmd::loadedTaskIndex = 1;
-    libcmd::deleteFromLibrary();
+    session.library.loadedTaskIndex = 1;
+    libcmd::deleteFromLibrary(session);
     EXPECT_EQ(recordsOf(scenario::readFile(folder + "/two.qzl")),
               (std::vector<std::string>{linesRecord()}));
-    EXPECT_EQ(libcmd::loadedTaskIndex, -1);
-    EXPECT_EQ(model::taskSaved, 0);
+    EXPECT_EQ(session.library.loadedTaskIndex, -1);
+    EXPECT_FALSE(session.taskSaved);
 }
 
 TEST_F(LibraryCommands, ClosingTheWindowKeepsAnUnsavedTaskInTheRecoveryLibrary) {
-    model::taskSaved = 0;
-    EXPECT_EXIT(shell::closeWindow(), testing::ExitedWithCode(255), "quizsmth-recovered.qzl");
+    session.taskSaved = false;
+    EXPECT_EXIT(shell::closeWindow(session), testing::ExitedWithCode(255),
+                "quizsmth-recovered.qzl");
     EXPECT_EQ(scenario::readFile(folder + "/quizsmth-recovered.qzl"), libraryOf({linesRecord()}));
 
     std::remove((folder + "/quizsmth-recovered.qzl").c_str());
-    model::taskSaved = 1;
-    EXPECT_EXIT(shell::closeWindow(), testing::ExitedWithCode(255), "");
+    session.taskSaved = true;
+    EXPECT_EXIT(shell::closeWindow(session), testing::ExitedWithCode(255), "");
     EXPECT_FALSE(scenario::fileExists(folder + "/quizsmth-recovered.qzl"));
 }
 

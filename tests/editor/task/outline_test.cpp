@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/task/task_state.h"
 #include "platform/gfx/graphics.h"
 
 namespace tools {
@@ -28,10 +27,10 @@ class Outlines : public ::testing::Test {
         int driver = gfx::EGA, mode = gfx::MODE_EGA_350;
         gfx::open(&driver, &mode, "");
         ASSERT_EQ(gfx::result(), gfx::OK);
-        outlinePattern = OUTLINE_PATTERN_START;
-        outlineColour = 1;
     }
-    void TearDown() override { model::task.frameCount = 0; }
+
+    OutlineStyle style;
+    library::Task task;
 };
 
 TEST_F(Outlines, AnOutlineRunsAlongTheFourEdgesBothIncluded) {
@@ -51,31 +50,31 @@ TEST_F(Outlines, FramePassesInXorLeaveTheScreenAsItWasAndStepTheStyle) {
     gfx::putPixel(4, 3, 9);
     gfx::putPixel(25, 9, 10);
     const std::string before = grid(0, 0, 41, 21);
-    model::task.frameCount = 2;
-    model::task.frames[0] = {10, 5, 2, 3};
-    model::task.frames[1] = {20, 8, 5, 1};
-    outlineColour = 15;
+    task.frameCount = 2;
+    task.frames[0] = {10, 5, 2, 3};
+    task.frames[1] = {20, 8, 5, 1};
+    style.colour = 15;
     gfx::setWriteMode(gfx::XOR_PUT);
-    drawFrameOutlines(0);
+    drawFrameOutlines(style, task, 0);
     const std::string shown = grid(0, 0, 41, 21);
     EXPECT_NE(shown, before);
-    drawFrameOutlines(1);
+    drawFrameOutlines(style, task, 1);
     EXPECT_NE(grid(0, 0, 41, 21), shown);
-    drawFrameOutlines(0);
+    drawFrameOutlines(style, task, 0);
     gfx::setWriteMode(gfx::COPY_PUT);
     EXPECT_EQ(grid(0, 0, 41, 21), before);
-    EXPECT_EQ(outlineColour, 1);
-    EXPECT_EQ(outlinePattern, 0xF39E);
+    EXPECT_EQ(style.colour, 1);
+    EXPECT_EQ(style.pattern, 0xF39E);
 }
 
 TEST_F(Outlines, TheColourRunsFromOneToFifteenAndNeverBlack) {
     std::vector<int> colours;
     for (int i = 0; i < 16; ++i) {
-        stepOutlineStyle();
-        colours.push_back(outlineColour);
+        stepOutlineStyle(style);
+        colours.push_back(style.colour);
     }
     EXPECT_EQ(colours, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2}));
-    EXPECT_EQ(outlinePattern, OUTLINE_PATTERN_START);
+    EXPECT_EQ(style.pattern, OUTLINE_PATTERN_START);
 }
 
 }  // namespace

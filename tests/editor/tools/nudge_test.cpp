@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/task/task_state.h"
 #include "platform/bios/keyboard.h"
 #include "platform/gfx/graphics.h"
 
@@ -44,11 +43,8 @@ const NudgeCase CASES[] = {
 
 class Nudge : public ::testing::Test {
    protected:
-    void SetUp() override { model::graphMode = gfx::MODE_EGA_350; }
-    void TearDown() override {
-        stepSize = STEP_SIZE_START;
-        model::graphMode = gfx::MODE_EGA_350;
-    }
+    editor::Editor session;  // EGA 640 x 350, step 1
+    int16_t& stepSize = session.tools.stepSize;
 };
 
 TEST_F(Nudge, KeysMoveWithinTheRangeAndSetTheStep) {
@@ -56,7 +52,7 @@ TEST_F(Nudge, KeysMoveWithinTheRangeAndSetTheStep) {
         SCOPED_TRACE(c.what);
         int16_t a = c.a, b = c.b;
         stepSize = c.step;
-        applyNudgeKey(c.key, 0, a, b);
+        applyNudgeKey(session, c.key, 0, a, b);
         EXPECT_EQ(a, c.wantA);
         EXPECT_EQ(b, c.wantB);
         EXPECT_EQ(stepSize, c.wantStep);
@@ -66,18 +62,18 @@ TEST_F(Nudge, KeysMoveWithinTheRangeAndSetTheStep) {
 TEST_F(Nudge, GreyPlusFromOneReaches64InSixPresses) {
     int16_t a = 0, b = 0;
     for (int press = 1; press <= 7; ++press) {
-        applyNudgeKey(bios::KEY_GREY_PLUS, 0, a, b);
+        applyNudgeKey(session, bios::KEY_GREY_PLUS, 0, a, b);
         EXPECT_EQ(stepSize, press < 6 ? 1 << press : 64) << press;
     }
 }
 
 TEST_F(Nudge, TheVgaModeReachesRow480) {
-    model::graphMode = gfx::MODE_VGA_480;
+    session.graphMode = gfx::MODE_VGA_480;
     int16_t a = 0, b = 350;
-    applyNudgeKey(bios::KEY_DOWN, 0, a, b);
+    applyNudgeKey(session, bios::KEY_DOWN, 0, a, b);
     EXPECT_EQ(b, 351);
     b = 480;
-    applyNudgeKey(bios::KEY_DOWN, 0, a, b);
+    applyNudgeKey(session, bios::KEY_DOWN, 0, a, b);
     EXPECT_EQ(b, 480);
 }
 
@@ -94,10 +90,10 @@ TEST_F(Nudge, SpaceStepsThePenColourDownAndShiftedUpWrapping) {
                        {3, bios::SHIFT_ALT, 4},
                        {3, 0x10, 2}};
     for (const auto& c : cases) {
-        model::penColour = c.from;
+        session.tools.penColour = c.from;
         int16_t a = 7, b = 9;
-        applyNudgeKey(bios::KEY_SPACE, c.shift, a, b);
-        EXPECT_EQ(model::penColour, c.want) << c.from << " shift " << int(c.shift);
+        applyNudgeKey(session, bios::KEY_SPACE, c.shift, a, b);
+        EXPECT_EQ(session.tools.penColour, c.want) << c.from << " shift " << int(c.shift);
         EXPECT_EQ(a, 7);
         EXPECT_EQ(b, 9);
     }
