@@ -1,5 +1,6 @@
 // The seven menus' tables. Titles of the two rows carry a blank on each side; the
-// "Cтереть" of fileMenu and the hint of its Delete begin with a Latin C.
+// "Cтереть" of fileMenu and the hint of its Delete begin with a Latin C. The tables are
+// made at compile time, so an editor record in static storage never copies them unset.
 #include "editor/shell/menus.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace menu {
 namespace {
 
-const MenuItem MAIN_ITEMS[] = {
+constexpr MenuItem MAIN_ITEMS[] = {
     {" Задача "_cp866, "Операции с банком задач, и установка режима дисплея"_cp866, "File"},
     {" Графика "_cp866, "Операции с рисунками"_cp866, "Pict"},
     {" Текст "_cp866, "Операции с текстом"_cp866, "Text"},
@@ -19,7 +20,7 @@ const MenuItem MAIN_ITEMS[] = {
     {" Выход "_cp866, "Завершение работы, выход в DOS"_cp866, "Quit"},
 };
 
-const MenuItem FILE_ITEMS[] = {
+constexpr MenuItem FILE_ITEMS[] = {
     {"Чтение"_cp866, "Загрузить задачу из библиотеки"_cp866, "Load"},
     {"Запись"_cp866, "Сохранить текущую задачу в библиотеке"_cp866, "Save"},
     {"Удалить"_cp866, "Cтереть задачу из библиотеки"_cp866, "Delete"},
@@ -27,13 +28,13 @@ const MenuItem FILE_ITEMS[] = {
     {"Cтереть"_cp866, "Очистить экран, начать создание задачи с нуля"_cp866, "New"},
 };
 
-const MenuItem MODE_ITEMS[] = {
+constexpr MenuItem MODE_ITEMS[] = {
     {"EGA 640 x 200", "Режим 14 (16 цветов)"_cp866, ""},
     {"EGA 640 x 350", "Режим 16 (16 цветов)"_cp866, ""},
     {"VGA 640 x 480", "Режим 18 (16 цветов)"_cp866, ""},
 };
 
-const MenuItem PICTURE_ITEMS[] = {
+constexpr MenuItem PICTURE_ITEMS[] = {
     {"Добавить"_cp866, "Добавить рисунок на экран"_cp866, "AddPic"},
     {"Выбрать"_cp866, "Выбрать рисунок для последующих операций"_cp866, "SelPic"},
     {"Стереть"_cp866, "Удалить выбранный рисунок"_cp866, "DelPic"},
@@ -41,7 +42,7 @@ const MenuItem PICTURE_ITEMS[] = {
     {"Обрезать"_cp866, "Уменьшить размер выбранного рисунка"_cp866, "EditPic"},
 };
 
-const MenuItem TEXT_ITEMS[] = {
+constexpr MenuItem TEXT_ITEMS[] = {
     {"Добавить"_cp866, "Добавить строку текста задачи на экран"_cp866, "AddTx"},
     {"Выбрать"_cp866, "Выбрать строку для последующих операций"_cp866, "SelTx"},
     {"Стереть"_cp866, "Удалить выбранную строку"_cp866, "DelTx"},
@@ -49,7 +50,7 @@ const MenuItem TEXT_ITEMS[] = {
     {"Редактировать"_cp866, "Редактировать выбранную строку"_cp866, "EditTx"},
 };
 
-const MenuItem ANSWER_ITEMS[] = {
+constexpr MenuItem ANSWER_ITEMS[] = {
     {"Добавить"_cp866, "Добавить вариант ответа"_cp866, "AddLm"},
     {"Выбрать"_cp866, "Выбрать вариант ответа для последующих операций"_cp866, "SelLm"},
     {"Стереть"_cp866, "Удалить выбранный вариант ответа"_cp866, "DelLm"},
@@ -58,7 +59,7 @@ const MenuItem ANSWER_ITEMS[] = {
     {"Верный ответ"_cp866, "Указать верный ответ"_cp866, "Corr"},
 };
 
-const MenuItem QUIT_ITEMS[] = {
+constexpr MenuItem QUIT_ITEMS[] = {
     {" Сохранить "_cp866, "Записать на диск изменения в задаче"_cp866, "QSave"},
     {" Не сохранять "_cp866, "Игнорировать результаты редактирования"_cp866, "QNSave"},
     {" Продолжить "_cp866, "Продолжить редактирование текущей задачи"_cp866, "NoExit"},
