@@ -88,7 +88,7 @@ std::string summarySection(const ReportInput& in) {
         "<figure><figcaption>Отметки</figcaption>" + columnChart("Отметки", marks) + "</figure>";
     std::vector<int> seconds;
     for (const StudentBlock& st : in.set.students) seconds.push_back(st.usedSeconds);
-    html += "<figure><figcaption>Затраченное время, секунд (от)</figcaption>" +
+    html += "<figure><figcaption>Затраченное время: учеников по интервалам секунд</figcaption>" +
             columnChart("Затраченное время", histogram(seconds, HISTOGRAM_BINS, SECONDS_COLOUR)) +
             "</figure></div>";
     return html;
@@ -98,7 +98,7 @@ std::string frameChart(const TaskStats& t, const TaskLook* look) {
     std::vector<Bar> bars;
     std::string right = "верно";
     if (look != nullptr && look->correctFrame >= 0)
-        right = std::to_string(look->correctFrame) + " ✓";
+        right = "рамка " + std::to_string(look->correctFrame) + " ✓";
     bars.push_back({right, t.correct, RIGHT_COLOUR});
     for (int k = 0; k < library::MAX_FRAMES; ++k)
         if (t.wrongFrames[size_t(k)] > 0)

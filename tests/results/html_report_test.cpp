@@ -80,7 +80,7 @@ TEST(HtmlReport, TheSummaryChartsAndTheTasksFigures) {
     // Task 0: frame 3 drew three of five, more than the right frame 1.
     EXPECT_NE(page.find("<b>0</b> Сколько будет 2 + 2?<img src=\"data:image/png;base64,AAAA\""),
               std::string::npos);
-    EXPECT_NE(page.find(">1 ✓</text>"), std::string::npos);
+    EXPECT_NE(page.find(">рамка 1 ✓</text>"), std::string::npos);
     EXPECT_NE(page.find(">рамка 3</text>"), std::string::npos);
     EXPECT_NE(page.find("<span class=\"flag\">рамка</span>"), std::string::npos);
     EXPECT_NE(page.find(">время</text>"), std::string::npos);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes README's screenshots in docs/screenshots/ from runs of the built programs on
 # the demo classroom: headless snaps of key scripts, and the window of ./setup.sh run
-# on a virtual X display. Needs xvfb-run, xdotool and ImageMagick.
+# on a virtual X display, and quizres's class report in headless Chromium. Needs xvfb-run,
+# xdotool, ImageMagick, python3 and chromium.
 # Usage: tools/demo/make_screenshots.sh [BUILD_DIR]   (default build, as setup.sh builds)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -80,6 +81,18 @@ headless "$editor" "$edit" "key Enter Enter Enter\nkey Esc\nsnap browse.png\nkey
 key Right\nsnap menu.png\nkey Esc Esc\nkey Enter\n"
 keep "$edit" browse.png editor-task
 keep "$edit" menu.png editor-menu
+
+# After the test: fourteen students' tests on the demo classroom, read by quizres into
+# the class report, as headless Chromium shows it.
+report=$(classroom report)
+python3 tools/demo/class_results.py "$runner" "$report"
+(cd "$report" && "$build/results/quizres" --library quiz_lib.qzl --html report.html quizer.res)
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+chromium --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync --user-data-dir="$work/chromium" "${sandbox[@]}" \
+    --window-size=1000,1400 --screenshot="$shots/results-report.png" \
+    "file://$report/report.html" 2>/dev/null
 
 # README's first command in a window, and the runner in full screen.
 export SHOTS=$shots ROOT=$root RUNNER=$runner FULL=$(classroom full)
