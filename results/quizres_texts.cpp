@@ -21,11 +21,12 @@ constexpr const char* HELP_ENGLISH =
     "  -h, --help         show this help\n"
     "  --version          show the version\n"
     "\n"
-    "Exit codes: 0 at least one block was read, 1 none was, 2 bad arguments.\n"
+    "Exit codes: 0 at least one block was read (and every output written), 1 none was\n"
+    "(or an output could not be written), 2 bad arguments.\n"
     "The manual: man quizres\n";
 
 constexpr const char* HELP_RUSSIAN =
-    "Запуск: quizres [--library БИБЛ.qzl] [--csv ФАЙЛ.csv [--csv-comma]] "
+    "Использование: quizres [--library БИБЛ.qzl] [--csv ФАЙЛ.csv [--csv-comma]] "
     "[--xlsx ФАЙЛ.xlsx] [--html ФАЙЛ.html] РЕЗУЛЬТАТЫ.res...\n"
     "Отметки и статистика задач по файлам результатов, которые пишет quizrun.\n"
     "\n"
@@ -41,7 +42,8 @@ constexpr const char* HELP_RUSSIAN =
     "  -h, --help          показать эту справку\n"
     "  --version           показать версию\n"
     "\n"
-    "Коды выхода: 0 прочитан хотя бы один блок, 1 ни одного, 2 неверные параметры.\n"
+    "Коды выхода: 0 прочитан хотя бы один блок (и записан каждый вывод), 1 ни одного\n"
+    "(или вывод не удалось записать), 2 неверные параметры.\n"
     "Руководство: man quizres\n";
 
 const char* damageText(Language language, Damage damage) {

@@ -31,8 +31,8 @@ TEST(QuizresCommand, HelpSpeaksTheLocalesLanguage) {
     const struct {
         const char* lang;
         const char* usage;
-    } cases[] = {{"ru_RU.UTF-8", "Запуск: quizres"},
-                 {"ru", "Запуск: quizres"},
+    } cases[] = {{"ru_RU.UTF-8", "Использование: quizres"},
+                 {"ru", "Использование: quizres"},
                  {"en_GB.UTF-8", "Usage: quizres"},
                  {"C", "Usage: quizres"},
                  {"rus", "Usage: quizres"}};
