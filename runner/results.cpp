@@ -34,19 +34,19 @@ int openOutput() {
     return file;
 }
 
-// The block goes to the screen and to the output: a printer after its readiness test
-// (unless the operator drops the printing), another device as it is, a file whole in
-// place of its end marker. False when the output could not take it (or not be opened).
+// The block goes to the screen and to the output: a printer after its readiness test,
+// another device as it is, a file whole in place of its end marker. False when the
+// output could not take it (or not be opened), or the printing was dropped or failed.
 bool writeBlock(int file, uint32_t size) {
     const bool dropped =
         file >= 0 && dos::deviceKind(file) == dos::DeviceKind::PRINTER && !awaitPrinter();
     dos::write(dos::HANDLE_STDOUT, results.block, size);
     if (file < 0) return false;
-    if (!dos::isDevice(file))
-        return appendAndClose(file, config.output, results.block, size) == AppendResult::APPENDED;
-    if (!dropped) dos::write(file, results.block, size);
-    dos::close(file);  // devices too: a handle per student would run out
-    return true;
+    if (dropped) {
+        dos::close(file);  // devices too: a handle per student would run out
+        return false;
+    }
+    return appendAndClose(file, config.output, results.block, size) == AppendResult::APPENDED;
 }
 
 }  // namespace

@@ -20,12 +20,23 @@ uint8_t printerStatus(int port);
 // Function 0: prints one byte; returns the status after it.
 uint8_t printByte(int port, uint8_t value);
 // Ends the current print job (the data written since the last end go to the printer).
-void endPrintJob(int port);
+// False when the job could not be handed over: its file or command could not be opened
+// or written, or the command ended with a status other than 0.
+bool endPrintJob(int port);
 
-// Chooses where printed bytes go, from the values of QUIZ_PRINTER and QUIZ_PRINTER_STATUS
-// (either may be null: unset). A file path, or |COMMAND for a pipe per print job; unset
-// means |lp when lp is on the PATH, else off line. Status ready or offline; unset means
-// ready when there is somewhere to print. False with *error set for a bad status value.
-bool configurePrinter(const char* printer, const char* status, const char** error);
+// Where printed bytes go and how, from QUIZ_PRINTER, QUIZ_PRINTER_STATUS and
+// QUIZ_PRINTER_CHARSET (each null when unset).
+struct PrinterSetting {
+    const char* target = nullptr;   // a file path, or |COMMAND for a pipe per print job;
+                                    // unset: |lp when lp is on the PATH, else off line
+    const char* status = nullptr;   // ready or offline; unset: ready when there is
+                                    // somewhere to print
+    const char* charset = nullptr;  // utf-8 (unset): each job as UTF-8 text without its
+                                    // Ctrl-Z, ending with a form feed; cp866: the bytes
+                                    // as they are printed
+};
+
+// False with *error set for a status or charset it does not know.
+bool configurePrinter(const PrinterSetting& setting, const char** error);
 
 }  // namespace bios

@@ -215,8 +215,9 @@ bool readSettings(Settings* settings, std::string* error) {
         return false;
     }
     if (const char* log = variable("QUIZ_LOG")) settings->logPath = log;
-    settings->printer = variable("QUIZ_PRINTER");
-    settings->printerStatus = variable("QUIZ_PRINTER_STATUS");
+    settings->printer.target = variable("QUIZ_PRINTER");
+    settings->printer.status = variable("QUIZ_PRINTER_STATUS");
+    settings->printer.charset = variable("QUIZ_PRINTER_CHARSET");
     return true;
 }
 

@@ -41,7 +41,7 @@ int start(const char* name) {
     std::string error;
     if (!readSettings(&settings, &error)) return refuse(name, error);
     const char* printerError = nullptr;
-    if (!bios::configurePrinter(settings.printer, settings.printerStatus, &printerError)) {
+    if (!bios::configurePrinter(settings.printer, &printerError)) {
         return refuse(name, printerError);
     }
     if (!settings.logPath.empty() && !machine::openEventLog(settings.logPath.c_str()))

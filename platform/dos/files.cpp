@@ -233,10 +233,10 @@ DeviceKind deviceKind(int handle) {
 int close(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
-    if (entry->kind == DeviceKind::PRINTER) bios::endPrintJob(0);
+    const bool handed = entry->kind != DeviceKind::PRINTER || bios::endPrintJob(0);
     int result = entry->fd >= 0 ? hostClose(entry->fd) : 0;
     *entry = Handle{};
-    return result == 0 ? 0 : -1;
+    return result == 0 && handed ? 0 : -1;
 }
 
 int lock(int handle) {

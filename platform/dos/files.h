@@ -38,7 +38,7 @@ int truncate(int handle, uint32_t size);
 // Device test (function 0x4400): true when the handle is a character device.
 bool isDevice(int handle);
 DeviceKind deviceKind(int handle);
-// Closes the handle; 0 or -1.
+// Closes the handle; 0 or -1 (for the printer: its job was not handed over).
 int close(int handle);
 // Whole-file exclusive lock of a file handle, waiting for other programs to let go;
 // 0 or -1. A device needs none and succeeds.

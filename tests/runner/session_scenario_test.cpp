@@ -205,8 +205,8 @@ TEST_F(SessionTest, PrinterIsTestedBeforePrinting) {
              at = run.output.find(notReady, at + 1))
             ++prompts;
         EXPECT_EQ(prompts, c.prompts) << c.what;
-        std::string printed = runnertest::readCp866(printer);
-        EXPECT_EQ(printed.rfind(TOP, 0) == 0 && printed.back() == '\x1A', c.printed)
+        std::string printed = scenario::readFile(printer);  // UTF-8 text
+        EXPECT_EQ(printed.rfind(TOP, 0) == 0 && printed.back() == '\f', c.printed)
             << c.what << printed;
     }
 }

@@ -4,6 +4,7 @@ add_executable(runner_tests
     ${CMAKE_CURRENT_LIST_DIR}/journal_format_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printing_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_block_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/roster_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runner_scenario.cpp

@@ -45,11 +45,15 @@ TEST_F(MachineTest, QuizFailCallMakesThatFileCallFailAsItSays) {
         EXPECT_EQ(run("key Esc\n", {}, {{"QUIZ_FAIL_CALL", refused}}).exitCode, 2) << refused;
 }
 
-TEST_F(MachineTest, PrintedBytesReachTheFileOfQuizPrinterAsTheyAre) {
-    // A line printed on PRN arrives in CP866, one job per opening of the device.
+TEST_F(MachineTest, PrintedBytesReachTheFileOfQuizPrinterAsTextOrAsTheyAre) {
+    // A line printed on PRN arrives as UTF-8 ending with a form feed, or in CP866 on
+    // request, one job per opening of the device.
     auto outcome = run("type rr\nkey Esc\n", {}, {{"QUIZ_PRINTER", folder + "/printer.out"}});
     EXPECT_EQ(outcome.exitCode, 7);
-    EXPECT_EQ(scenario::readFile(folder + "/printer.out"),
+    EXPECT_EQ(scenario::readFile(folder + "/printer.out"), "Печать\r\n\fПечать\r\n\f");
+    outcome = run("type rr\nkey Esc\n", {},
+                  {{"QUIZ_PRINTER", folder + "/raw.out"}, {"QUIZ_PRINTER_CHARSET", "cp866"}});
+    EXPECT_EQ(scenario::readFile(folder + "/raw.out"),
               "\x8F\xA5\xE7\xA0\xE2\xEC\r\n\x8F\xA5\xE7\xA0\xE2\xEC\r\n");
 }
 
