@@ -24,6 +24,7 @@ BUILD_PACKAGES=(
     libgtest-dev
     libbenchmark-dev
     liblcms2-dev
+    libsodium-dev
 )
 TEST_PACKAGES=(
     xvfb

@@ -70,6 +70,8 @@ int handleOptions(int argc, char** argv, const ProgramHelp& help) {
             printHelp(help.name, own, shared);
             return 0;
         }
+        if (help.ownOption != nullptr && std::strcmp(argument, help.ownOption) == 0)
+            return OWN_OPTION;
         if (std::strcmp(argument, "--version") == 0) {
             std::printf("%s (quiz) %s\n%s\n", help.name, QUIZ_VERSION, own.about);
             return 0;

@@ -18,15 +18,17 @@ struct ProgramHelp {
     const char* name;  // "quizrun"
     HelpText english;
     HelpText russian;
+    const char* ownOption = nullptr;  // an option the program handles itself, or none
 };
 
 constexpr int GO_ON = -1;
+constexpr int OWN_OPTION = -2;
 constexpr int EXIT_REFUSED = 2;
 
 // Looks through the arguments for options; the first one decides. Returns GO_ON when
-// there is none, 0 after printing the help or the version on standard output, and
-// EXIT_REFUSED after printing on standard error the refused option and the help's
-// first line (the usage line).
+// there is none, OWN_OPTION for the program's own option, 0 after printing the help or the version
+// on standard output, and EXIT_REFUSED after printing on standard error the refused option and the
+// help's first line (the usage line).
 int handleOptions(int argc, char** argv, const ProgramHelp& help);
 
 }  // namespace command_line

@@ -28,13 +28,13 @@ char lowerLatin(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The rest of the line from byte on: its first CONFIG_TEXT_MAX characters into
-// destination, its whole length into *length.
-void takeValue(int byte, char* destination, int32_t* length) {
+// The rest of the line from byte on: its first capacity characters into destination,
+// its whole length into *length.
+void takeValue(int byte, char* destination, int32_t* length, int32_t capacity) {
     int32_t count = 0;
     for (; byte >= 0; byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS), ++count)
-        if (count < CONFIG_TEXT_MAX) destination[count] = static_cast<char>(byte);
-    destination[std::min(count, int32_t{CONFIG_TEXT_MAX})] = '\0';
+        if (count < capacity) destination[count] = static_cast<char>(byte);
+    destination[std::min(count, capacity)] = '\0';
     if (length != nullptr) *length = count;
 }
 
@@ -87,7 +87,7 @@ void useConfigFile(int file, const char* name) {
     configFile.name = name;
 }
 
-int findConfigValue(const char* key, char* destination, int32_t* valueLength) {
+int findConfigValue(const char* key, char* destination, int32_t* valueLength, int32_t capacity) {
     dos::seek(configFile.file, 0, dos::SEEK_FROM_START);
     for (int byte = 0; byte != FILE_END;) {
         byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
@@ -98,7 +98,7 @@ int findConfigValue(const char* key, char* destination, int32_t* valueLength) {
         if (*rest == '\0') {
             while (byte == ' ' || byte == '\t')
                 byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
-            takeValue(byte, destination, valueLength);
+            takeValue(byte, destination, valueLength, capacity);
             return 0;
         }
         while (byte >= 0) byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
@@ -151,6 +151,7 @@ void readConfigSettings(int16_t usableTasks) {
         "Параметр Show-Yes может принимать лишь 2 значения:\n\t1 - выключить сообщение\n\t2 - включить"_cp866,
         2, 2);
     config.showYes = static_cast<int16_t>(showYes - 1);
+    findConfigValue("TeacherCode", config.teacherCode, nullptr, TEACHER_CODE_MAX);
 }
 
 }  // namespace runner

@@ -6,8 +6,9 @@
 
 namespace runner {
 
-constexpr int CONFIG_TEXT_MAX = 64;  // a longer value is cut, and said so
-constexpr int16_t TIME_MAX = 32400;  // 9 hours in seconds
+constexpr int CONFIG_TEXT_MAX = 64;    // a longer value is cut, and said so
+constexpr int16_t TIME_MAX = 32400;    // 9 hours in seconds
+constexpr int TEACHER_CODE_MAX = 127;  // the longest stored hash of the teacher's code
 
 struct RunnerConfig {
     char libName[CONFIG_TEXT_MAX + 1] = {};
@@ -18,7 +19,8 @@ struct RunnerConfig {
     int16_t showTime = 0;
     char persons[CONFIG_TEXT_MAX + 1] = {};
     char output[CONFIG_TEXT_MAX + 1] = {};
-    int16_t showYes = 0;  // 1: the verdict follows each answer
+    int16_t showYes = 0;                          // 1: the verdict follows each answer
+    char teacherCode[TEACHER_CODE_MAX + 1] = {};  // the code's hash; empty: no kiosk
 };
 
 extern RunnerConfig config;
@@ -27,10 +29,11 @@ extern RunnerConfig config;
 void useConfigFile(int file, const char* name);
 
 // Finds the first line that begins with key (Latin letters of any case) and copies
-// what follows its blanks and tabs to destination (CONFIG_TEXT_MAX + 1 bytes, the
-// first CONFIG_TEXT_MAX characters); *valueLength (when given) gets the whole value's
-// length. Returns 0, or -1 with destination empty.
-int findConfigValue(const char* key, char* destination, int32_t* valueLength = nullptr);
+// what follows its blanks and tabs to destination (capacity + 1 bytes, the first
+// capacity characters); *valueLength (when given) gets the whole value's length.
+// Returns 0, or -1 with destination empty.
+int findConfigValue(const char* key, char* destination, int32_t* valueLength = nullptr,
+                    int32_t capacity = CONFIG_TEXT_MAX);
 // The same for a text key (a file name): a value cut to fit is reported on the console
 // with the value taken.
 int findConfigText(const char* key, char* destination);
@@ -43,7 +46,7 @@ int16_t readConfigNumber(const char* key, const char* explanation, const char* t
                          int16_t maximum, int16_t fallback);
 
 // Reads every key after Libname into config (the numeric keys, Persons, Output,
-// Show-Yes), with usableTasks bounding ManyTask.
+// Show-Yes, TeacherCode), with usableTasks bounding ManyTask.
 void readConfigSettings(int16_t usableTasks);
 
 }  // namespace runner

@@ -6,6 +6,7 @@
 #include "platform/dos/files.h"
 #include "runner/choice.h"
 #include "runner/config.h"
+#include "runner/farewell.h"
 #include "runner/journal.h"
 #include "runner/printer_check.h"
 #include "runner/results_block.h"
@@ -75,7 +76,7 @@ int writeResults(int taskCount) {
     logStudentUsage();
     if (kept) sayKeptUnprinted();
     dos::printConsoleText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
-    return bios::readKey() == bios::KEY_ESC ? -1 : 0;
+    return awaitFarewellKey();
 }
 
 }  // namespace runner

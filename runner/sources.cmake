@@ -3,6 +3,7 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/config.cpp
     ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/farewell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_highlight.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal_format.cpp
@@ -15,6 +16,8 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/student_loop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_library.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_view.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/teacher_code.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/teacher_code_setting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_append.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_reading.cpp

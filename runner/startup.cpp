@@ -25,10 +25,14 @@ constexpr int EXIT_BAD_SETUP = 10;
 constexpr int EXIT_NO_GRAPHICS = 1;
 constexpr uint8_t YELLOW_ON_BLUE = 0x1E;
 
+}  // namespace
+
 void clearConsole() {
     bios::scrollUp(0, YELLOW_ON_BLUE, 0, 0, vga::TEXT_ROWS - 1, vga::TEXT_COLUMNS - 1);
     bios::setCursor(0, 0);
 }
+
+namespace {
 
 void printBanner() {
     dos::printConsoleText(

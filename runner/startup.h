@@ -12,4 +12,7 @@ int runnerMain(int argc, char** argv);
 // reads it and opens the library; 0, or -1 after the failure's message.
 int openConfigAndLibrary(int argc, char** argv);
 
+// Clears the text screen to the runner's colours, the cursor at its top left.
+void clearConsole();
+
 }  // namespace runner

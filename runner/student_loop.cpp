@@ -1,5 +1,6 @@
 #include "runner/student_loop.h"
 
+#include "platform/bios/keyboard.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/datetime.h"
@@ -11,6 +12,7 @@
 #include "runner/results.h"
 #include "runner/resume.h"
 #include "runner/roster.h"
+#include "runner/teacher_code.h"
 #include "runner/test_screen.h"
 
 namespace runner {
@@ -19,6 +21,7 @@ namespace {
 
 struct StudentLoop {
     int closeExitCode = 0;  // what Esc at the prompt now waiting would end with
+    bool inTest = false;    // a task or the memory prompt is on the screen
 };
 
 StudentLoop loop;
@@ -69,12 +72,17 @@ int runStudents() {
     for (;;) {
         if (position == NOT_RESUMED) {
             loop.closeExitCode = 0;
-            if (identifyStudent() < 0) return 0;
+            if (identifyStudent() < 0) {
+                if (teacherAllowsExit()) return 0;
+                continue;
+            }
             startTest();
             position = 0;
         }
         loop.closeExitCode = 1;
+        loop.inTest = true;
         int result = putTasks(&position);
+        loop.inTest = false;
         if (result < 0) {
             dropJournal();
             return 1;
@@ -86,7 +94,9 @@ int runStudents() {
 }
 
 void endOnClose() {
-    machine::exit(loop.closeExitCode);
+    if (!teacherCodeSet()) machine::exit(loop.closeExitCode);
+    // The prompt waiting takes it as Esc and asks for the code; a test goes on.
+    if (!loop.inTest) bios::storeKey(bios::KEY_ESC);
 }
 
 }  // namespace runner

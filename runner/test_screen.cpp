@@ -15,6 +15,7 @@
 #include "runner/frame_highlight.h"
 #include "runner/journal.h"
 #include "runner/task_view.h"
+#include "runner/teacher_code.h"
 
 namespace runner {
 
@@ -82,6 +83,7 @@ int takeAnswer(const TaskView& task) {
     for (;;) {
         int key = highlightFrame(frameRect(task, k));
         if (key < 0) return OUTCOME_TIMEOUT;
+        if (key == bios::KEY_ESC && teacherCodeSet()) continue;  // only the teacher ends
         if (key == bios::KEY_ESC) return -1;
         if (key == bios::KEY_ENTER) break;
         k = (k + 1) % task.frameCount;

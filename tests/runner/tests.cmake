@@ -10,6 +10,7 @@ add_executable(runner_tests
     ${CMAKE_CURRENT_LIST_DIR}/runner_scenario.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen_snapshot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/session_scenario_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/teacher_code_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_append_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_reading_test.cpp)
 target_link_libraries(runner_tests PRIVATE runner_core test_support GTest::gtest_main)

@@ -1,0 +1,38 @@
+#include "runner/teacher_code.h"
+
+#include <sodium.h>
+
+#include "platform/bios/video.h"
+#include "platform/charset/cp866_literal.h"
+#include "platform/dos/console.h"
+#include "runner/config.h"
+
+namespace runner {
+
+namespace {
+
+constexpr int CODE_INPUT_MAX = 64;  // characters of a typed code
+
+static_assert(TEACHER_CODE_MAX + 1 >= crypto_pwhash_STRBYTES, "the stored hash must fit");
+
+}  // namespace
+
+bool teacherCodeSet() {
+    return config.teacherCode[0] != '\0';
+}
+
+bool teacherAllowsExit() {
+    if (!teacherCodeSet()) return true;
+    dos::printConsoleText("%s", "\nКод учителя: "_cp866);
+    char code[CODE_INPUT_MAX + 1];
+    const int length = dos::readConsoleLine(code, CODE_INPUT_MAX);
+    dos::printConsoleText("\n");
+    const bool right = length > 0 && sodium_init() >= 0 &&
+                       crypto_pwhash_str_verify(config.teacherCode, code,
+                                                static_cast<unsigned long long>(length)) == 0;
+    sodium_memzero(code, sizeof code);
+    if (!right) bios::bell();
+    return right;
+}
+
+}  // namespace runner

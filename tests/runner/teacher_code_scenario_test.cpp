@@ -1,0 +1,111 @@
+// The teacher's exit: quizrun --set-teacher-code stores the code's hash in ./QUIZCONF,
+// every other line kept; with it, only the right code at "Код учителя:" ends the
+// runner, Esc in a task does nothing, and the farewell clears itself after 30 seconds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/charset/cp866.h"
+#include "tests/runner/runner_scenario.h"
+
+namespace {
+
+const std::string PROMPT = "Пожалуйста, введите Ваш личный номер :";
+const std::string ASKED = "Код учителя: ";
+const std::string STUDENT = "type 12\nkey Enter\ntype Иванов Пётр 9Б\nkey Enter\nkey Esc\n";
+
+class TeacherCodeTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        folder = runnertest::testFolder();
+        runnertest::TaskSpec task;
+        task.frames = {{200, 30, 100, 150}};
+        runnertest::makeLibrary(folder + "/lib.qzl", {task});
+    }
+    // quizrun --set-teacher-code with the two lines on its standard input.
+    scenario::Outcome setCode(const std::string& first, const std::string& second) {
+        return scenario::runCommand(
+            folder, {"sh", "-c", "printf '%s\\n%s\\n' \"$1\" \"$2\" | \"$0\" --set-teacher-code",
+                     QUIZRUN_PATH, first, second});
+    }
+    std::string config() { return scenario::readFile(folder + "/QUIZCONF"); }
+    std::string folder;
+};
+
+// The stored line of the configuration: "TeacherCode " and libsodium's own string.
+std::string storedHash(const std::string& text) {
+    size_t at = text.find("TeacherCode $argon2id$");
+    if (at == std::string::npos) return {};
+    return text.substr(at + 12, text.find_first_of("\r\n", at) - at - 12);
+}
+
+TEST_F(TeacherCodeTest, TheCodeIsStoredHashedAndEveryOtherLineKept) {
+    const std::string crlf = "Libname lib.qzl\r\nManyTask 1\r\nOutput out.res";
+    scenario::writeFile(folder + "/QUIZCONF", crlf);
+    scenario::Outcome run = setCode("тайна 1", "тайна 1");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string hash = storedHash(config());
+    ASSERT_FALSE(hash.empty()) << config();
+    EXPECT_EQ(config(), crlf + "\r\nTeacherCode " + hash + "\r\n");
+    EXPECT_EQ(config().find("тайна"), std::string::npos);
+
+    // Replaced in place, LF line ends and the end marker kept.
+    const std::string lf = "Libname lib.qzl\nteachercode old\nOutput out.res\n\x1A";
+    scenario::writeFile(folder + "/QUIZCONF", lf);
+    ASSERT_EQ(setCode("другой", "другой").exitCode, 0);
+    const std::string second = storedHash(config());
+    EXPECT_EQ(config(), "Libname lib.qzl\nTeacherCode " + second + "\nOutput out.res\n\x1A");
+    EXPECT_NE(second, hash);
+
+    for (const auto& [first, again] : {std::pair{"a", "b"}, std::pair{"", ""}}) {
+        run = setCode(first, again);
+        EXPECT_EQ(run.exitCode, 1) << first;
+        EXPECT_FALSE(run.errors.empty());
+        EXPECT_EQ(storedHash(config()), second) << "a refused code leaves the file as it was";
+    }
+    EXPECT_FALSE(scenario::fileExists(folder + "/QUIZCONF.new"));
+}
+
+TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
+    scenario::writeFile(folder + "/QUIZCONF",
+                        "Libname lib.qzl\r\nManyTask 1\r\nOutput out.res\r\n");
+    ASSERT_EQ(setCode("тайна", "тайна").exitCode, 0);
+    const std::string log = folder + "/events.log";
+    // Esc at the number prompt: a wrong code and an empty one ring the bell and go back.
+    scenario::Outcome run = runnertest::runQuizrun(
+        folder,
+        "key Esc\ntype ложь\nkey Enter\nkey Esc\nkey Enter\nkey Esc\ntype тайна\nkey Enter\n", {},
+        {{"QUIZ_LOG", log}});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    size_t asked = 0;
+    for (size_t at = run.output.find(ASKED); at != std::string::npos;
+         at = run.output.find(ASKED, at + 1))
+        ++asked;
+    EXPECT_EQ(asked, 3u) << run.output;
+    const std::string events = scenario::readFile(log);
+    size_t bells = 0;
+    for (size_t at = events.find("bell\n"); at != std::string::npos;
+         at = events.find("bell\n", at + 1))
+        ++bells;
+    EXPECT_EQ(bells, 2u) << events;
+
+    // Esc in the task does nothing; the farewell clears itself after 30 seconds, back
+    // to the number prompt, where the code ends the run.
+    run = runnertest::runQuizrun(folder, STUDENT + "wait 2\nkey Esc\nkey Enter\nwait 20\n" +
+                                             "screen before.txt\nwait 12\nscreen after.txt\n" +
+                                             "key Esc\ntype тайна\nkey Enter\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(runnertest::readCp866(folder + "/out.res").find("│ 1 из 1 "), std::string::npos);
+    EXPECT_NE(scenario::readFile(folder + "/before.txt").find("ДО СВИДАНИЯ"), std::string::npos);
+    const std::string after = scenario::readFile(folder + "/after.txt");
+    EXPECT_EQ(after.find("ДО СВИДАНИЯ"), std::string::npos) << after;
+    EXPECT_NE(after.find(PROMPT), std::string::npos) << after;
+
+    // Without a TeacherCode, Esc ends the runner at once, as it always did.
+    scenario::writeFile(folder + "/QUIZCONF", "Libname lib.qzl\r\nManyTask 1\r\n");
+    run = runnertest::runQuizrun(folder, "key Esc\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.find(ASKED), std::string::npos);
+}
+
+}  // namespace
