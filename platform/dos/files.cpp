@@ -2,7 +2,6 @@
 // lowest free number, and each file handle owns one host descriptor.
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,6 +107,22 @@ int32_t writeDevice(DeviceKind kind, const void* buffer, uint32_t count) {
 int32_t writeFile(int fd, const void* buffer, uint32_t count) {
     ssize_t written = hostWrite(fd, buffer, count);
     return written < 0 ? -1 : static_cast<int32_t>(written);
+}
+
+// A POSIX record lock over the whole file, waiting for others to let go: an
+// open-file-description lock, or a process's lock where the kernel has none. NFS (with
+// its lock service) and SMB (without nobrl) carry these between machines; flock they
+// may not. type is F_WRLCK or F_UNLCK; 0 or -1.
+int recordLock(int fd, short type) {
+    struct flock range = {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    int result;
+    do {
+        result = fcntl(fd, F_OFD_SETLKW, &range);
+        if (result != 0 && errno == EINVAL) result = fcntl(fd, F_SETLKW, &range);
+    } while (result != 0 && errno == EINTR);
+    return result;
 }
 
 // Gives a new file the permissions, owner and group of the file it stands in for, as
@@ -242,13 +257,13 @@ int close(int handle) {
 int lock(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
-    return entry->fd < 0 || flock(entry->fd, LOCK_EX) == 0 ? 0 : -1;
+    return entry->fd < 0 || recordLock(entry->fd, F_WRLCK) == 0 ? 0 : -1;
 }
 
 int unlock(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
-    return entry->fd < 0 || flock(entry->fd, LOCK_UN) == 0 ? 0 : -1;
+    return entry->fd < 0 || recordLock(entry->fd, F_UNLCK) == 0 ? 0 : -1;
 }
 
 void resetFiles() {

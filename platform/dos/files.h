@@ -40,8 +40,8 @@ bool isDevice(int handle);
 DeviceKind deviceKind(int handle);
 // Closes the handle; 0 or -1 (for the printer: its job was not handed over).
 int close(int handle);
-// Whole-file exclusive lock of a file handle, waiting for other programs to let go;
-// 0 or -1. A device needs none and succeeds.
+// Whole-file exclusive record lock (fcntl) of a file handle, waiting for other programs
+// to let go; 0 or -1. A device needs none and succeeds.
 int lock(int handle);
 int unlock(int handle);
 

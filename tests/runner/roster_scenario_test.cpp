@@ -217,3 +217,29 @@ TEST_F(RosterTest, FailedAppendLeavesTheRosterAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RosterTest, ARosterMadeByTheReadmesRecipeAndALinuxConfigurationWork) {
+    // What a Linux editor writes: LF (or old Mac CR) line ends, no end marker; the
+    // roster converted with iconv as the README shows.
+    for (const char* end : {"\n", "\r"}) {
+        const std::string e = end;
+        scenario::writeFile(folder + "/QUIZCONF", "Libname lib.qzl" + e + "ManyTask 1" + e +
+                                                      "Output out.res" + e +
+                                                      "Persons students.nam" + e);
+        scenario::writeFile(folder + "/list.txt", "Список 9А" + e + "   7.\tПетров П. 9А" + e +
+                                                      "   8.\tСидоров С. 9А" + e);
+        ASSERT_EQ(scenario::runCommand(
+                      folder, {"sh", "-c", "iconv -f UTF-8 -t CP866 list.txt > students.nam"})
+                      .exitCode,
+                  0);
+        const std::string roster = scenario::readFile(folder + "/students.nam");
+        scenario::Outcome run = runQuizrun(folder, "type 8\nkey Enter\nkey Enter\n" + ABANDON);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("Вы Сидоров С. 9А ?\r\n"), std::string::npos) << run.output;
+        EXPECT_EQ(scenario::readFile(folder + "/students.nam"), roster) << "found, not added";
+    }
+}
+
+}  // namespace

@@ -3,7 +3,6 @@
 // and injected failures.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,9 +108,12 @@ TEST_F(FilesTest, ALockKeepsOtherProgramsOutUntilItIsLetGo) {
     int handle = dos::create(path("quizer.res").c_str());
     ASSERT_EQ(dos::lock(handle), 0);
     int other = ::open(path("quizer.res").c_str(), O_RDWR);  // as another runner opens it
-    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    EXPECT_NE(fcntl(other, F_OFD_SETLK, &whole), 0) << "a record lock, seen by other openings";
     EXPECT_EQ(dos::unlock(handle), 0);
-    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(fcntl(other, F_OFD_SETLK, &whole), 0);
     ::close(other);
     EXPECT_EQ(dos::lock(42), -1);
 }
