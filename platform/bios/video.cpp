@@ -78,7 +78,8 @@ void putCharacter(uint8_t character, uint8_t* row, uint8_t* column) {
         *column = 0;
         lineFeed(row);
     }
-    vga::textCells()[*row * vga::TEXT_COLUMNS + *column].character = character;
+    vga::changeTextCells(*row, *column, *row, *column)[*row * vga::TEXT_COLUMNS + *column]
+        .character = character;
     if (++*column == vga::TEXT_COLUMNS) {
         *column = 0;
         lineFeed(row);
@@ -115,7 +116,7 @@ void scrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8
     if (top > lastRow || left > lastColumn) return;
     int height = lastRow - top + 1;
     int shift = lines == 0 || lines > height ? height : lines;
-    vga::TextCell* cells = vga::textCells();
+    vga::TextCell* cells = vga::changeTextCells(top, left, lastRow, lastColumn);
     for (int row = top; row <= lastRow; ++row) {
         vga::TextCell* target = cells + row * vga::TEXT_COLUMNS;
         if (row + shift <= lastRow) {

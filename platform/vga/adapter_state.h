@@ -51,7 +51,11 @@ extern Adapter adapter;
 
 // Marks every tile changed (palette, DAC, display).
 void markAll();
-// Marks the two tiles of a text cell changed.
-void markCell(int row, int column);
+// Marks the two tiles of each text cell from row top, column left to row bottom, column
+// right changed (the part on the screen).
+void markCells(int top, int left, int bottom, int right);
+inline void markCell(int row, int column) {
+    markCells(row, column, row, column);
+}
 
 }  // namespace vga

@@ -78,8 +78,12 @@ int heightPx() {
     return adapter.heightPx;
 }
 
-TextCell* textCells() {
-    markChanged(0, TEXT_ROWS * CELL_HEIGHT_PX * BYTES_PER_ROW);
+const TextCell* textCells() {
+    return adapter.cells;
+}
+
+TextCell* changeTextCells(int top, int left, int bottom, int right) {
+    markCells(top, left, bottom, right);
     return adapter.cells;
 }
 

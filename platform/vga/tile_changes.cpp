@@ -31,10 +31,15 @@ void markAll() {
     adapter.changes.any = true;
 }
 
-void markCell(int row, int column) {
-    if (row < 0 || row >= TEXT_ROWS || column < 0 || column >= TEXT_COLUMNS) return;
-    for (int tileRow = row * CELL_TILE_ROWS; tileRow < (row + 1) * CELL_TILE_ROWS; ++tileRow)
-        adapter.changes.tiles[tileRow][column] = true;
+void markCells(int top, int left, int bottom, int right) {
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    bottom = std::min(bottom, TEXT_ROWS - 1);
+    right = std::min(right, TEXT_COLUMNS - 1);
+    if (top > bottom || left > right) return;
+    for (int tileRow = top * CELL_TILE_ROWS; tileRow < (bottom + 1) * CELL_TILE_ROWS; ++tileRow)
+        std::fill(adapter.changes.tiles[tileRow] + left, adapter.changes.tiles[tileRow] + right + 1,
+                  true);
     adapter.changes.any = true;
 }
 

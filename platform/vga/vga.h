@@ -90,7 +90,10 @@ Display display();
 int heightPx();  // 200, 350, 480 in graphics; 400 in text (8 x 16 cells)
 
 // Text-mode cells and the hardware cursor.
-TextCell* textCells();  // TEXT_ROWS * TEXT_COLUMNS, row by row; marks them all changed
+const TextCell* textCells();  // TEXT_ROWS * TEXT_COLUMNS, row by row
+// The same cells for writing those from row top, column left to row bottom, column right
+// (both included), which are marked changed.
+TextCell* changeTextCells(int top, int left, int bottom, int right);
 // The text cursor is drawn as an underline of its cell; a row or column off the screen hides it.
 void setTextCursor(int row, int column);
 void textCursor(int* row, int* column);

@@ -230,3 +230,30 @@ TEST_F(ChangedTilesOfOne, APixelMarksItsTileAndReadingMarksNone) {
 }
 
 }  // namespace
+
+// The tiles marked changed since the last look, as "row,column" of tile.
+std::vector<std::string> markedTiles() {
+    vga::TileChanges changes;
+    vga::takeChanges(&changes);
+    std::vector<std::string> marked;
+    for (int row = 0; row < vga::TILE_ROWS; ++row)
+        for (int column = 0; column < vga::TILE_COLUMNS; ++column)
+            if (changes.tiles[row][column])
+                marked.push_back(std::to_string(row) + "," + std::to_string(column));
+    return marked;
+}
+
+// Console text marks the cells it writes, not the whole screen: a student's turn writes
+// thousands of characters, each of which marked 400 scan lines before.
+TEST(ChangedTextTiles, ACharacterMarksItsCellAndTheCursorsAndAScrollItsWindow) {
+    bios::setVideoMode(bios::MODE_TEXT);
+    bios::setCursor(3, 5);
+    markedTiles();
+    bios::teletype('A');  // the cell at row 3, column 5 and the cursor moving on to column 6
+    EXPECT_EQ(markedTiles(), (std::vector<std::string>{"6,5", "6,6", "7,5", "7,6"}));
+    bios::scrollUp(1, 0x07, 20, 70, 24, 79);
+    const std::vector<std::string> scrolled = markedTiles();
+    EXPECT_EQ(scrolled.size(), 10u * 10u);
+    EXPECT_EQ(scrolled.front(), "40,70");
+    EXPECT_EQ(scrolled.back(), "49,79");
+}

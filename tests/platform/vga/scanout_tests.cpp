@@ -49,7 +49,7 @@ TEST_F(ScreenTest, GraphicsPixelsTakeTheirColourThroughPaletteAndDac) {
 }
 
 TEST_F(ScreenTest, TextCellsShowTheirGlyphInForegroundOnBackground) {
-    vga::TextCell* cells = vga::textCells();
+    vga::TextCell* cells = vga::changeTextCells(1, 2, 1, 2);
     cells[1 * vga::TEXT_COLUMNS + 2] = {0x9F, 0x9E};  // 'Я', yellow on blue, blink bit shown steady
     vga::setTextCursor(0, 0);
     std::vector<uint32_t> pixels = render();

@@ -50,7 +50,7 @@ void drawPlanes() {
 void drawText() {
     vga::setDisplay(vga::Display::TEXT, 400);
     const char* line = "Тест окна: ╔══╗ ║Ёё║ ╚══╝ ░▒▓█ Щит Ящик"_cp866;
-    vga::TextCell* cells = vga::textCells();
+    vga::TextCell* cells = vga::changeTextCells(0, 0, vga::TEXT_ROWS - 1, vga::TEXT_COLUMNS - 1);
     for (int row = 0; row < vga::TEXT_ROWS; ++row)
         for (int column = 0; column < vga::TEXT_COLUMNS; ++column) {
             size_t index = static_cast<size_t>(column + row) % std::strlen(line);
@@ -63,7 +63,7 @@ void drawText() {
 // Inverts some bits of a block that crosses tiles of the window and reaches the bottom.
 void changeScreen() {
     if (vga::display() == vga::Display::TEXT) {
-        vga::TextCell* cells = vga::textCells();
+        vga::TextCell* cells = vga::changeTextCells(5, 10, vga::TEXT_ROWS - 1, 30);
         for (int row = 5; row < vga::TEXT_ROWS; ++row)
             for (int column = 10; column < 31; ++column)
                 cells[row * vga::TEXT_COLUMNS + column].attribute ^= 0x35;
