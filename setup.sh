@@ -14,6 +14,7 @@ BUILD_PACKAGES=(
     pkg-config
     libsdl2-dev
     libx11-dev
+    libxtst-dev
     libpng-dev
     libxlsxwriter-dev
     zlib1g-dev

@@ -98,6 +98,10 @@ void stopDisplay() {
     display.server = 0;
 }
 
+const std::string& displayName() {
+    return display.name;
+}
+
 std::string runOn(const std::string& command, int timeoutSeconds) {
     std::string line = "DISPLAY=" + display.name + " timeout " + std::to_string(timeoutSeconds) +
                        " sh -c '" + command + "' 2>/dev/null";

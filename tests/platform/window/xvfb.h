@@ -15,6 +15,8 @@ bool haveTools(const std::vector<std::string>& tools);
 // does not come up within a few seconds.
 bool startDisplay();
 void stopDisplay();
+// The display's name (":N") for a client of its own.
+const std::string& displayName();
 
 // Runs a shell command on the display, stopped after timeoutSeconds; its standard output.
 std::string runOn(const std::string& command, int timeoutSeconds = 10);
