@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
+#include "platform/dos/failure_report.h"
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
 #include "platform/gfx/graphics.h"
@@ -24,6 +24,7 @@ namespace {
 constexpr int EXIT_BAD_SETUP = 10;
 constexpr int EXIT_NO_GRAPHICS = 1;
 constexpr uint8_t YELLOW_ON_BLUE = 0x1E;
+constexpr const char* PROGRAM_NAME = "quizrun";  // before each line on standard error
 
 }  // namespace
 
@@ -65,13 +66,16 @@ int openConfigFile(const char* name) {
     return dos::open(path, dos::OPEN_READ);
 }
 
-int registerGraphics() {
+void registerGraphics() {
+    dos::keepConsoleText();
     int driver = gfx::registerDriver();
-    if (driver >= 0) return 0;
-    dos::printConsoleText("Graphics error: %s\n", gfx::errorMessage(driver));
-    dos::printConsoleText("Press any key to halt:");
-    bios::readKey();
-    return -1;
+    if (driver < 0) {
+        dos::printConsoleText("Graphics error: %s\n", gfx::errorMessage(driver));
+        dos::sendKeptText(PROGRAM_NAME);
+        dos::printConsoleText("Press any key to halt:");
+        dos::exitShowingConsole(EXIT_NO_GRAPHICS);
+    }
+    dos::forgetKeptText();
 }
 
 }  // namespace
@@ -97,16 +101,20 @@ int openConfigAndLibrary(int argc, char** argv) {
 int runnerMain(int argc, char** argv) {
     clearConsole();
     printBanner();
+    dos::keepConsoleText();
     if (openConfigAndLibrary(argc, argv) != 0) {
+        dos::sendKeptText(PROGRAM_NAME);
         printHelp();
-        return EXIT_BAD_SETUP;
+        dos::exitShowingConsole(EXIT_BAD_SETUP);
     }
+    dos::keepConsoleText();  // what was said so far lets start-up go on
     if (!allocChoiceTable()) {
         dos::printConsoleText("Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866,
                               config.manyTask);
-        return EXIT_BAD_SETUP;
+        dos::sendKeptText(PROGRAM_NAME);
+        dos::exitShowingConsole(EXIT_BAD_SETUP);
     }
-    if (registerGraphics() != 0) return EXIT_NO_GRAPHICS;
+    registerGraphics();
     seedRandom(machine::randomSeed());
     return runStudents();
 }

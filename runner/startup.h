@@ -4,8 +4,10 @@
 // and the random seed.
 namespace runner {
 
-// Returns the exit code: 0 or 1 from the loop over students, 10 when the
-// configuration or the library cannot be used, 1 when graphics cannot be registered.
+// Returns the exit code of the loop over students (0 or 1). A start-up that cannot go
+// on ends the run itself once its message has been shown (and sent to standard error):
+// 10 when the configuration or the library cannot be used, 1 when graphics cannot be
+// registered.
 int runnerMain(int argc, char** argv);
 
 // Opens the configuration (argument or QUIZCONF, here or in the program's folder),

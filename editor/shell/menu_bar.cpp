@@ -3,8 +3,8 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/dos/console.h"
+#include "platform/dos/failure_report.h"
 #include "platform/gfx/graphics.h"
-#include "platform/machine/machine.h"
 
 namespace shell {
 namespace {
@@ -12,10 +12,11 @@ namespace {
 constexpr int EXIT_GRAPHICS_FAILURE = 1;
 
 [[noreturn]] void haltOnGraphicsError(int code) {
+    dos::keepConsoleText();
     dos::printConsole("Graphics error: %s\n", gfx::errorMessage(code));
+    dos::sendKeptText("quizsmth");
     dos::printConsole("Press any key to halt:");
-    bios::readKey();
-    machine::exit(EXIT_GRAPHICS_FAILURE);
+    dos::exitShowingConsole(EXIT_GRAPHICS_FAILURE);
 }
 
 // Arrow keys from an open submenu cycle over the four command items, never to Выход.

@@ -124,23 +124,42 @@ bool keyWaiting(uint16_t* code) {
     return true;
 }
 
-uint16_t awaitKey() {
+namespace {
+
+// Waits for a key until the clock reaches deadlineMs; false when none came by then.
+bool awaitKeyUntil(int64_t deadlineMs, uint16_t* key) {
     pollHost();
-    uint16_t key = 0;
-    while (!peekKey(&key)) {
+    while (!peekKey(key)) {
+        if (timebase::nowMs() >= deadlineMs) return false;
         timebase::keyLook(false);
-        timebase::waitUntil(timebase::NEVER);
+        timebase::waitUntil(deadlineMs);
         pollHost();
     }
     timebase::keyLook(true);
+    return true;
+}
+
+uint16_t removeKey(uint16_t key) {
+    writeDataWord(KB_HEAD, nextSlot(pointer(KB_HEAD)));
+    machine::logEvent("key 0x%04X", key);
+    return key;
+}
+
+}  // namespace
+
+uint16_t awaitKey() {
+    uint16_t key = 0;
+    awaitKeyUntil(timebase::NEVER, &key);
     return key;
 }
 
 uint16_t readKey() {
-    uint16_t key = awaitKey();
-    writeDataWord(KB_HEAD, nextSlot(pointer(KB_HEAD)));
-    machine::logEvent("key 0x%04X", key);
-    return key;
+    return removeKey(awaitKey());
+}
+
+uint16_t readKeyWithin(int64_t ms) {
+    uint16_t key = 0;
+    return awaitKeyUntil(timebase::nowMs() + ms, &key) ? removeKey(key) : 0;
 }
 
 uint8_t shiftState() {

@@ -46,6 +46,8 @@ constexpr uint16_t KEY_GREY_STAR = 0x372A;
 uint16_t readKey();
 // Waits as function 0 does and returns the key without removing it (it is not yet read).
 uint16_t awaitKey();
+// Function 0 for at most ms milliseconds: the key removed, or 0 when none came in time.
+uint16_t readKeyWithin(int64_t ms);
 // Function 1: true when a key waits; *code (when given) gets it, the key stays.
 bool keyWaiting(uint16_t* code = nullptr);
 // True when the buffer holds a key; takes in no host events and counts as no look.

@@ -8,6 +8,7 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
+#include "platform/dos/failure_report.h"
 
 namespace dos {
 
@@ -46,6 +47,7 @@ std::vector<char> formatted(const char* format, va_list args) {
 }  // namespace
 
 void writeConsole(const char* text, size_t count) {
+    noteConsoleText(text, count);
     for (size_t i = 0; i < count; ++i) bios::teletype(static_cast<uint8_t>(text[i]));
 }
 
@@ -63,6 +65,7 @@ int printConsoleText(const char* format, ...) {
     va_start(args, format);
     std::vector<char> text = formatted(format, args);
     va_end(args);
+    noteConsoleText(text.data(), text.size());
     for (char c : text) {
         if (c == '\n') bios::teletype('\r');
         bios::teletype(static_cast<uint8_t>(c));

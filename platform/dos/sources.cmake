@@ -2,6 +2,7 @@ set(ROOM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/arena.cpp
     ${CMAKE_CURRENT_LIST_DIR}/console.cpp
     ${CMAKE_CURRENT_LIST_DIR}/datetime.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/failure_report.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_names.cpp
     ${CMAKE_CURRENT_LIST_DIR}/files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host_calls.cpp

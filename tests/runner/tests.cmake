@@ -10,6 +10,9 @@ add_executable(runner_tests
     ${CMAKE_CURRENT_LIST_DIR}/runner_scenario.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen_snapshot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/session_scenario_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_failure_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_failure_window_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/platform/window/xvfb.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teacher_code_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_append_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_reading_test.cpp)
@@ -17,3 +20,7 @@ target_link_libraries(runner_tests PRIVATE runner_core test_support GTest::gtest
 target_compile_definitions(runner_tests PRIVATE QUIZRUN_PATH="$<TARGET_FILE:quizrun>")
 add_dependencies(runner_tests quizrun)
 gtest_discover_tests(runner_tests DISCOVERY_TIMEOUT 60)
+# The start-up failure's window test runs quizrun under Xvfb with the window tests' helpers.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/platform/window/xvfb.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS
+             "WINDOW_LSAN_SUPPRESSIONS=\"${CMAKE_SOURCE_DIR}/tests/platform/window/lsan.supp\"")
