@@ -24,6 +24,13 @@ ConfigFile configFile;
 constexpr const char* DEFAULT_CONFIG_NAME = "QUIZCONF";
 constexpr const char* DEFAULT_OUTPUT = "quizer.res";
 
+// The warning for a key the file lacks, naming fileName.
+void warnMissingKey(const char* fileName, const char* key, const char* explanation) {
+    dos::printConsoleText(
+        "\t#\t#\t#\t#\t#\tВнимание!\nB файле конфигурации %s отсутствует параметр \"%s\" %s)\n"_cp866,
+        fileName, key, explanation);
+}
+
 char lowerLatin(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -70,11 +77,12 @@ void readTimes() {
 }
 
 void readOutputNames() {
-    if (findConfigText("Persons", config.persons) != 0)
-        warnMissingKey(configFile.name, "Persons", "\n(файл-список опрашиваемых"_cp866);
-    if (findConfigText("Output", config.output) != 0) {
-        warnMissingKey(configFile.name, "Output",
-                       "\n(имя файла или устройства для вывода результатов"_cp866);
+    if (findConfigText("Persons", config.persons, "\n(файл-список опрашиваемых"_cp866) ==
+        TextValue::TOO_LONG)
+        dos::printConsoleText("По умолчанию: без файла-списка\n"_cp866);
+    if (findConfigText("Output", config.output,
+                       "\n(имя файла или устройства для вывода результатов"_cp866) !=
+        TextValue::FOUND) {
         std::strcpy(config.output, DEFAULT_OUTPUT);
         dos::printConsoleText("По умолчанию: вывод в файл %s\n"_cp866, config.output);
     }
@@ -107,20 +115,17 @@ int findConfigValue(const char* key, char* destination, int32_t* valueLength, in
     return -1;
 }
 
-int findConfigText(const char* key, char* destination) {
+TextValue findConfigText(const char* key, char* destination, const char* explanation) {
     int32_t length = 0;
-    if (findConfigValue(key, destination, &length) != 0) return -1;
-    if (length > CONFIG_TEXT_MAX)
-        dos::printConsoleText(
-            "Значение параметра \"%s\" длиннее %d символов (%ld), принимаем: %s\n"_cp866, key,
-            CONFIG_TEXT_MAX, static_cast<long>(length), destination);
-    return 0;
-}
-
-void warnMissingKey(const char* fileName, const char* key, const char* explanation) {
-    dos::printConsoleText(
-        "\t#\t#\t#\t#\t#\tВнимание!\nB файле конфигурации %s отсутствует параметр \"%s\" %s)\n"_cp866,
-        fileName, key, explanation);
+    if (findConfigValue(key, destination, &length) != 0) {
+        warnMissingKey(configFile.name, key, explanation);
+        return TextValue::MISSING;
+    }
+    if (length <= CONFIG_TEXT_MAX) return TextValue::FOUND;
+    destination[0] = '\0';  // a name cut short would name another file
+    dos::printConsoleText("Значение параметра \"%s\" длиннее %d символов (%ld) %s)\n"_cp866, key,
+                          CONFIG_TEXT_MAX, static_cast<long>(length), explanation);
+    return TextValue::TOO_LONG;
 }
 
 int16_t readConfigNumber(const char* key, const char* explanation, const char* tooLarge,

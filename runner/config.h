@@ -4,9 +4,13 @@
 // file and the library is start-up's job (startup.h).
 #include <cstdint>
 
+#include "platform/dos/files.h"
+
 namespace runner {
 
-constexpr int CONFIG_TEXT_MAX = 64;    // a longer value is cut, and said so
+// A text value (a file name) is taken whole up to the longest DOS path; a longer one is
+// refused, and said so.
+constexpr int CONFIG_TEXT_MAX = static_cast<int>(dos::PATH_LIMIT);
 constexpr int16_t TIME_MAX = 32400;    // 9 hours in seconds
 constexpr int TEACHER_CODE_MAX = 127;  // the longest stored hash of the teacher's code
 
@@ -34,12 +38,11 @@ void useConfigFile(int file, const char* name);
 // Returns 0, or -1 with destination empty.
 int findConfigValue(const char* key, char* destination, int32_t* valueLength = nullptr,
                     int32_t capacity = CONFIG_TEXT_MAX);
-// The same for a text key (a file name): a value cut to fit is reported on the console
-// with the value taken.
-int findConfigText(const char* key, char* destination);
-
-// The warning for a key the file lacks, naming fileName.
-void warnMissingKey(const char* fileName, const char* key, const char* explanation);
+enum class TextValue : uint8_t { FOUND, MISSING, TOO_LONG };
+// The same for a text key (a file name) with its explanation text: a key the file lacks
+// gets the missing-key warning, naming the configuration in use, and a value longer
+// than CONFIG_TEXT_MAX is reported with its length; either leaves destination empty.
+TextValue findConfigText(const char* key, char* destination, const char* explanation);
 
 // A number key in 1 to maximum; otherwise its messages and the default.
 int16_t readConfigNumber(const char* key, const char* explanation, const char* tooLarge,

@@ -88,10 +88,9 @@ int openConfigAndLibrary(int argc, char** argv) {
         return -1;
     }
     useConfigFile(file, name);
-    if (findConfigText("Libname", config.libName) != 0) {
-        warnMissingKey(name, "Libname", "\n(путь к файлу библиотеки задач"_cp866);
+    if (findConfigText("Libname", config.libName, "\n(путь к файлу библиотеки задач"_cp866) !=
+        TextValue::FOUND)
         return -1;
-    }
     if (openTaskLibrary(name, config.libName) != 0) return -1;
     readConfigSettings(taskLibrary.usableCount);
     dos::close(file);

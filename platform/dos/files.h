@@ -45,6 +45,10 @@ int close(int handle);
 int lock(int handle);
 int unlock(int handle);
 
+// The longest DOS path a file call takes, in bytes: the host's longest path (PATH_MAX
+// less its NUL). A longer one is refused, as is one whose host path comes out longer.
+constexpr uint32_t PATH_LIMIT = 4095;
+
 // The host path a DOS path stands for (drive letters mapped by QUIZ_DRIVE_x, each name
 // matched case-insensitively when the exact name does not exist). Empty on failure.
 bool hostPath(const char* dosPath, char* out, uint32_t outSize);

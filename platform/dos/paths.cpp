@@ -102,8 +102,14 @@ DeviceKind deviceNamed(const char* path) {
     return DeviceKind::FILE;
 }
 
+static_assert(PATH_LIMIT + 1 == PATH_MAX, "a DOS path is as long as a host path can be");
+
 bool hostPath(const char* dosPath, char* out, uint32_t outSize) {
     std::string path = dosPath;
+    if (path.size() > PATH_LIMIT) {
+        if (outSize > 0) out[0] = '\0';
+        return false;
+    }
     for (char& c : path) c = c == '\\' ? '/' : c;
     if (!validUtf8(path)) path = cp866::toUtf8(path.data(), path.size());
     size_t at = 0;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,24 +208,103 @@ TEST_F(ConfigTest, FileShapesDecideWhatIsRead) {
     }
 }
 
-TEST_F(ConfigTest, LongLinesAreReadWholeAndLongValuesAreReported) {
-    // A comment whose 81st column starts with a key sets nothing; a value longer than its
-    // field is taken cut, and the console says so.
+TEST_F(ConfigTest, LongLinesAreReadWhole) {
+    // A comment whose 81st column starts with a key sets nothing.
     runnertest::makeLibrary(folder + "/lib.qzl", {runnertest::TaskSpec{}});
-    const std::string roster(70, 'r');
     writeConfig({"Libname lib.qzl", "ManyTask 1",
                  "; where the results go:" + std::string(57, ' ') + "Output hijack.res",
-                 "Output out.res", "Persons " + roster, "Show-Yes 1"});
+                 "Output out.res", "Show-Yes 1"});
     scenario::Outcome run = runQuizrun(
         folder, "type 5\nkey Enter\ntype Орлова\nkey Enter\nkey Esc\nwait 2\nkey Enter\nkey Esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(scenario::fileExists(folder + "/out.res"));
     EXPECT_FALSE(scenario::fileExists(folder + "/hijack.res"));
-    const std::string report =
-        "Значение параметра \"Persons\" длиннее 64 символов (70), "
-        "принимаем: " +
-        roster.substr(0, 64) + "\r\n";
-    EXPECT_NE(startText(run).find(report), std::string::npos) << startText(run);
+}
+
+// A path of length bytes that names o<suffix> or oo<suffix> in the current folder.
+std::string pathOfLength(size_t length, const std::string& suffix) {
+    std::string path;
+    while (path.size() + 2 + suffix.size() + 1 <= length) path += "./";
+    return path + std::string(length - path.size() - suffix.size(), 'o') + suffix;
+}
+
+// The files of a folder but the run's own (its script, standard output and error).
+std::set<std::string> filesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string()[0] != '.') names.insert(entry.path().filename());
+    return names;
+}
+
+TEST_F(ConfigTest, NamesAreTakenWholeUpToTheLongestDosPath) {
+    constexpr size_t LIMIT = 4095;  // the host's longest path
+    const std::string student =
+        "type 5\nkey Enter\ntype Орлова\nkey Enter\nkey Enter\nwait 2\nkey Enter\nkey Esc\n";
+    auto tooLong = [](const std::string& key, const std::string& explanation) {
+        return "Значение параметра \"" + key + "\" длиннее 4095 символов (4096) \r\n(" +
+               explanation + ")\r\n";
+    };
+    struct NameCase {
+        const char* key;
+        const char* suffix;
+        size_t length;
+        int exitCode;
+        std::string report;             // what start-up says of the value, or "" for nothing
+        std::set<std::string> written;  // the files the run leaves beside the given ones
+        const char* roster;             // the file the new student's line goes to
+    };
+    const NameCase cases[] = {
+        {"Libname", ".qzl", LIMIT, 0, "", {"roster.nam", "out.res"}, "roster.nam"},
+        {"Libname",
+         ".qzl",
+         LIMIT + 1,
+         10,
+         tooLong("Libname", "путь к файлу библиотеки задач") + HELP,
+         {},
+         nullptr},
+        {"Persons", ".nam", LIMIT, 0, "", {"o.nam", "out.res"}, "o.nam"},
+        {"Persons",
+         ".nam",
+         LIMIT + 1,
+         0,
+         tooLong("Persons", "файл-список опрашиваемых") + "По умолчанию: без файла-списка\r\n",
+         {"students.nam", "out.res"},
+         "students.nam"},
+        {"Output", ".res", LIMIT, 0, "", {"roster.nam", "o.res"}, "roster.nam"},
+        {"Output",
+         ".res",
+         LIMIT + 1,
+         0,
+         tooLong("Output", "имя файла или устройства для вывода результатов") +
+             "По умолчанию: вывод в файл quizer.res\r\n",
+         {"roster.nam", "quizer.res"},
+         "roster.nam"},
+    };
+    for (const NameCase& c : cases) {
+        const std::string where = c.key + std::to_string(c.length);
+        folder = scenario::makeFolder(where);
+        runnertest::makeLibrary(folder + "/lib.qzl", {runnertest::TaskSpec{}});
+        std::vector<std::string> config = {"Libname lib.qzl", "ManyTask 1", "Persons roster.nam",
+                                           "Output out.res", "Show-Yes 1"};
+        const std::string value = pathOfLength(c.length, c.suffix);
+        for (std::string& line : config)
+            if (line.rfind(c.key, 0) == 0) line = c.key + (" " + value);
+        writeConfig(config);
+        std::set<std::string> expected = {"QUIZCONF", "lib.qzl"};
+        if (std::string(c.key) == "Libname") {  // the library, by a short name of its own
+            const std::string name = value.substr(value.rfind('/') + 1);
+            std::filesystem::copy_file(folder + "/lib.qzl", folder + "/" + name);
+            expected.insert(name);
+        }
+        expected.insert(c.written.begin(), c.written.end());
+        scenario::Outcome run = runQuizrun(folder, c.exitCode == 0 ? student : "");
+        EXPECT_EQ(run.exitCode, c.exitCode) << where << "\n" << run.output;
+        const size_t report = startText(run).find(c.report.empty() ? "длиннее" : c.report);
+        EXPECT_EQ(report == std::string::npos, c.report.empty()) << where << startText(run);
+        EXPECT_EQ(filesIn(folder), expected) << where;
+        const std::string roster = c.roster ? runnertest::readCp866(folder + "/" + c.roster) : "";
+        EXPECT_EQ(roster, c.roster ? "    5.\tОрлова\r\n\x1A" : "") << where;
+    }
 }
 
 TEST_F(ConfigTest, LibraryChecks) {

@@ -48,6 +48,12 @@ TEST_F(StartUpFailure, EachMessageGoesToStandardErrorWithItsExitCode) {
          "quizrun: \t#\t#\t#\t#\t#\tВнимание!\n"
          "quizrun: B файле конфигурации QUIZCONF отсутствует параметр \"Libname\" \n"
          "quizrun: (путь к файлу библиотеки задач)\n"},
+        {"a library name longer than a path",
+         {"Libname " + std::string(5000, 'x')},
+         {},
+         10,
+         "quizrun: Значение параметра \"Libname\" длиннее 4095 символов (5000) \n"
+         "quizrun: (путь к файлу библиотеки задач)\n"},
         {"no library",
          {"Libname absent.qzl"},
          {},

@@ -54,6 +54,36 @@ TEST_F(PathsTest, APathTooLongForTheBufferFails) {
     EXPECT_STREQ(host, "");
 }
 
+// A path of length bytes naming o.res or oo.res here: "./" repeated, then between, then
+// the name.
+std::string pathOfLength(size_t length, const std::string& between = "") {
+    std::string path;
+    while (path.size() + 2 + between.size() + 5 <= length) path += "./";
+    return path + between + std::string(length - path.size() - between.size() - 4, 'o') + ".res";
+}
+
+TEST(PathLimit, APathIsTakenWholeUpToTheLimit) {
+    struct Case {
+        std::string dosPath;
+        bool mapped;
+    };
+    const Case cases[] = {
+        {pathOfLength(dos::PATH_LIMIT - 1), true},
+        {pathOfLength(dos::PATH_LIMIT), true},
+        {pathOfLength(dos::PATH_LIMIT + 1), false},
+        // Its host path drops the empty name between the slashes and would fit.
+        {pathOfLength(dos::PATH_LIMIT + 1, "/"), false},
+    };
+    for (const Case& c : cases) {
+        char host[PATH_MAX];
+        EXPECT_EQ(dos::hostPath(c.dosPath.c_str(), host, sizeof host), c.mapped)
+            << c.dosPath.size();
+        if (c.mapped) {
+            EXPECT_EQ(host, c.dosPath);
+        }
+    }
+}
+
 TEST(DeviceNames, AnyCaseWithOrWithoutAColon) {
     struct Case {
         const char* name;
