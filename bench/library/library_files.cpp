@@ -15,12 +15,13 @@ namespace libbench {
 
 namespace {
 
-// One record: F 0, C 0, mode 1, a 16-entry palette, one picture, no lines.
-std::vector<uint8_t> recordOf(uint32_t imageBytes) {
+// One record: F frames in a row, C 0, mode 1, a 16-entry palette, one picture, no lines.
+std::vector<uint8_t> recordOf(uint32_t imageBytes, int frames) {
     const uint16_t widthMinus1 = 639;
     const auto heightMinus1 = static_cast<uint16_t>(imageBytes / (4 * 80) - 1);
     const uint32_t size = library::imageBlockSize(widthMinus1, heightMinus1);
-    std::vector<uint8_t> record(25 + 8 + size + 2, 0);
+    std::vector<uint8_t> record(25 + 8 + size + 10 * frames + 2, 0);
+    library::putWord(&record[0], static_cast<uint16_t>(frames));
     library::putWord(&record[4], 1);
     record[6] = 16;
     for (int i = 0; i < 16; ++i) record[7 + i] = static_cast<uint8_t>(i);
@@ -29,6 +30,13 @@ std::vector<uint8_t> recordOf(uint32_t imageBytes) {
     library::putWord(&record[33], widthMinus1);
     library::putWord(&record[35], heightMinus1);
     for (uint32_t i = 4; i < size; ++i) record[33 + i] = static_cast<uint8_t>(i * 7);
+    for (int k = 0; k < frames; ++k) {
+        uint8_t* frame = &record[33 + size + 10 * k];
+        library::putWord(frame, 100);                                      // width
+        library::putWord(frame + 2, 40);                                   // height
+        library::putWord(frame + 4, static_cast<uint16_t>(10 + 150 * k));  // x
+        library::putWord(frame + 6, 280);                                  // y
+    }
     return record;
 }
 
@@ -44,9 +52,9 @@ const std::string& benchFolder() {
     return folder;
 }
 
-uint64_t makeLibrary(const char* name, int taskCount, uint32_t imageBytes) {
+uint64_t makeLibrary(const char* name, int taskCount, uint32_t imageBytes, int frames) {
     benchFolder();
-    const std::vector<uint8_t> record = recordOf(imageBytes);
+    const std::vector<uint8_t> record = recordOf(imageBytes, frames);
     std::FILE* file = std::fopen(name, "wb");
     uint8_t header[4] = {0, 0, 0, 0};
     library::putWord(header + 2, static_cast<uint16_t>(taskCount));

@@ -1,5 +1,6 @@
 // The handle table: handles 0-4 start as the standard devices, a new handle takes the
-// lowest free number, and each file handle owns one host descriptor.
+// lowest free number, and each file handle owns one host descriptor, its own position
+// (the host is read and written at it) and a block read ahead.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include "platform/dos/console.h"
 #include "platform/dos/host_calls.h"
 #include "platform/dos/paths.h"
+#include "platform/dos/read_ahead.h"
 
 namespace dos {
 
@@ -28,8 +30,11 @@ constexpr uint8_t ATTRIBUTE_READ_ONLY = 0x01;
 struct Handle {
     bool open = false;
     DeviceKind kind = DeviceKind::FILE;
-    int fd = -1;          // the host descriptor of a file
-    uint32_t unsent = 0;  // bytes written since the host was last asked to write back
+    int fd = -1;           // the host descriptor of a file
+    uint32_t unsent = 0;   // bytes written since the host was last asked to write back
+    int64_t position = 0;  // where the program reads or writes next
+    dev_t device = 0;      // the host file, to find the other handles on it
+    ino_t inode = 0;
 };
 
 // A file that grows by this much is written back to the disk while it grows, so that a
@@ -43,13 +48,14 @@ constexpr HandleTable standardHandles() {
     HandleTable table{};
     constexpr DeviceKind STANDARD[] = {DeviceKind::CONSOLE, DeviceKind::CONSOLE,
                                        DeviceKind::CONSOLE, DeviceKind::AUX, DeviceKind::PRINTER};
-    for (int h = 0; h < 5; ++h) table[h] = {true, STANDARD[h], -1};
+    for (int h = 0; h < 5; ++h) table[h] = {.open = true, .kind = STANDARD[h]};
     return table;
 }
 
 struct Files {
     HandleTable handles = standardHandles();
-    uint32_t temporaries = 0;  // names tried by createTemporary
+    ReadBlock blocks[MAX_HANDLES];  // each file handle's block read ahead
+    uint32_t temporaries = 0;       // names tried by createTemporary
 };
 
 Files files;
@@ -77,8 +83,22 @@ int take(DeviceKind kind, int fd) {
         if (fd >= 0) ::close(fd);
         return -1;
     }
-    files.handles[h] = {true, kind, fd, 0};
+    struct stat info {};
+    if (fd >= 0) fstat(fd, &info);
+    files.handles[h] = {
+        .open = true, .kind = kind, .fd = fd, .device = info.st_dev, .inode = info.st_ino};
+    dropBlock(files.blocks[h]);
     return h;
+}
+
+// After a write or a cut: what any handle on the file read ahead may be old.
+void dropBlocksOf(const Handle& changed) {
+    for (int h = 0; h < MAX_HANDLES; ++h) {
+        const Handle& entry = files.handles[h];
+        if (entry.open && entry.fd >= 0 && entry.device == changed.device &&
+            entry.inode == changed.inode)
+            dropBlock(files.blocks[h]);
+    }
 }
 
 // Opens the host file with flags; a folder is refused as DOS refuses it.
@@ -104,9 +124,12 @@ int32_t writeDevice(DeviceKind kind, const void* buffer, uint32_t count) {
     return static_cast<int32_t>(count);
 }
 
-int32_t writeFile(int fd, const void* buffer, uint32_t count) {
-    ssize_t written = hostWrite(fd, buffer, count);
-    return written < 0 ? -1 : static_cast<int32_t>(written);
+int32_t writeFile(Handle& entry, const void* buffer, uint32_t count) {
+    dropBlocksOf(entry);
+    ssize_t written = hostWrite(entry.fd, buffer, count, entry.position);
+    if (written < 0) return -1;
+    entry.position += written;
+    return static_cast<int32_t>(written);
 }
 
 // A POSIX record lock over the whole file, waiting for others to let go: an
@@ -161,10 +184,8 @@ int32_t read(int handle, void* buffer, uint32_t count) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     switch (entry->kind) {
-        case DeviceKind::FILE: {
-            ssize_t got = ::read(entry->fd, buffer, count);
-            return got < 0 ? -1 : static_cast<int32_t>(got);
-        }
+        case DeviceKind::FILE:
+            return readAhead(entry->fd, &entry->position, files.blocks[handle], buffer, count);
         case DeviceKind::CONSOLE:
             return readConsoleBytes(static_cast<char*>(buffer), count);
         default:
@@ -176,7 +197,7 @@ int32_t write(int handle, const void* buffer, uint32_t count) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     if (entry->kind != DeviceKind::FILE) return writeDevice(entry->kind, buffer, count);
-    const int32_t written = writeFile(entry->fd, buffer, count);
+    const int32_t written = writeFile(*entry, buffer, count);
     if (written > 0) entry->unsent += static_cast<uint32_t>(written);
     if (entry->unsent >= WRITE_BEHIND_BYTES) {
         sync_file_range(entry->fd, 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -188,10 +209,20 @@ int32_t write(int handle, const void* buffer, uint32_t count) {
 int32_t seek(int handle, int32_t offset, SeekOrigin origin) {
     Handle* entry = fileAt(handle);
     if (entry == nullptr) return handleAt(handle) != nullptr ? 0 : -1;
-    static constexpr int WHENCE[] = {SEEK_SET, SEEK_CUR, SEEK_END};
     if (origin > SEEK_FROM_END) return -1;
-    off_t position = lseek(entry->fd, offset, WHENCE[origin]);
-    return position < 0 || position > INT32_MAX ? -1 : static_cast<int32_t>(position);
+    int64_t base = origin == SEEK_FROM_START ? 0 : entry->position;
+    struct stat info;
+    if (origin == SEEK_FROM_END) {
+        if (fstat(entry->fd, &info) != 0) return -1;
+        base = info.st_size;
+    }
+    const int64_t position = base + offset;
+    if (position < 0 || position > INT32_MAX) return -1;
+    // A move from a given place starts a new read, which reads the host afresh (another
+    // program may have changed the file); a move by an offset stays in the same read.
+    if (origin != SEEK_FROM_CURRENT && position != entry->position) dropBlock(files.blocks[handle]);
+    entry->position = position;
+    return static_cast<int32_t>(position);
 }
 
 int32_t length(int handle) {
@@ -203,7 +234,9 @@ int32_t length(int handle) {
 
 int truncate(int handle, uint32_t size) {
     Handle* entry = fileAt(handle);
-    return entry != nullptr && hostTruncate(entry->fd, size) == 0 ? 0 : -1;
+    if (entry == nullptr) return -1;
+    dropBlocksOf(*entry);
+    return hostTruncate(entry->fd, size) == 0 ? 0 : -1;
 }
 
 int commit(int handle) {
@@ -257,6 +290,7 @@ int close(int handle) {
 int lock(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
+    dropBlock(files.blocks[handle]);  // what the file held before the lock may have changed
     return entry->fd < 0 || recordLock(entry->fd, F_WRLCK) == 0 ? 0 : -1;
 }
 

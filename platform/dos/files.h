@@ -25,11 +25,15 @@ int open(const char* path, OpenMode mode);
 // Creates a new file (read and write) with the name as given; a file that exists is
 // never truncated: the create is refused with -1.
 int create(const char* path, uint8_t attributes = 0);
-// Reads up to count bytes; returns the count read (0 at the end) or -1.
+// Reads up to count bytes; returns the count read (0 at the end) or -1. The host file is
+// read in blocks (read_ahead.h), so reading a byte at a time costs next to nothing; a
+// block is read again after a lock, a move to a given place (seek from the start or the
+// end to another position) or a write or cut of the file through any handle.
 int32_t read(int handle, void* buffer, uint32_t count);
 // Writes count bytes; returns the count written (less when the disk is full) or -1.
 int32_t write(int handle, const void* buffer, uint32_t count);
-// Moves the file position; returns the new position or -1.
+// Moves the file position; returns the new position, or -1 (the position kept) for one
+// before the start or past 2 GiB.
 int32_t seek(int handle, int32_t offset, SeekOrigin origin);
 // The file's length in bytes, the position unchanged; -1 for a device or a bad handle.
 int32_t length(int handle);

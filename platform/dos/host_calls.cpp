@@ -86,17 +86,17 @@ int hostCreate(const char* path, int flags, mode_t mode) {
     return nextCall() == Verdict::RUN ? ::open(path, flags, mode) : failed();
 }
 
-ssize_t hostWrite(int fd, const void* bytes, size_t count) {
+ssize_t hostWrite(int fd, const void* bytes, size_t count, off_t offset) {
     const Verdict verdict = nextCall();
     ++faults.writes;
     if (faults.writesFailFrom != 0 && faults.writes >= faults.writesFailFrom) return 0;
     if (faults.oneWriteFails != 0 && faults.writes == faults.oneWriteFails) return 0;
     if (verdict == Verdict::FAIL) return failed();
     if (verdict == Verdict::HALF) {
-        if (count / 2 > 0 && ::write(fd, bytes, count / 2) < 0) return -1;
+        if (count / 2 > 0 && ::pwrite(fd, bytes, count / 2, offset) < 0) return -1;
         return failed();
     }
-    return ::write(fd, bytes, count);
+    return ::pwrite(fd, bytes, count, offset);
 }
 
 int hostCommit(int fd) {

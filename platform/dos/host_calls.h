@@ -12,7 +12,7 @@ namespace dos {
 
 // The counted calls, for the file unit: each as its host call, or the fault.
 int hostCreate(const char* path, int flags, mode_t mode);
-ssize_t hostWrite(int fd, const void* bytes, size_t count);
+ssize_t hostWrite(int fd, const void* bytes, size_t count, off_t offset);
 int hostCommit(int fd);
 int hostTruncate(int fd, off_t size);
 int hostRename(const char* from, const char* to, bool replace);

@@ -7,4 +7,5 @@ set(ROOM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/program.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/program.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/read_ahead.cpp)

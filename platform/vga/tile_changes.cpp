@@ -37,9 +37,15 @@ void markCells(int top, int left, int bottom, int right) {
     bottom = std::min(bottom, TEXT_ROWS - 1);
     right = std::min(right, TEXT_COLUMNS - 1);
     if (top > bottom || left > right) return;
-    for (int tileRow = top * CELL_TILE_ROWS; tileRow < (bottom + 1) * CELL_TILE_ROWS; ++tileRow)
-        std::fill(adapter.changes.tiles[tileRow] + left, adapter.changes.tiles[tileRow] + right + 1,
-                  true);
+    static_assert(TILE_COLUMNS == TEXT_COLUMNS, "a text cell is one tile wide");
+    bool* first = &adapter.changes.tiles[top * CELL_TILE_ROWS][0];
+    bool* last = &adapter.changes.tiles[(bottom + 1) * CELL_TILE_ROWS - 1][0];
+    if (left == 0 && right == TEXT_COLUMNS - 1) {
+        std::fill(first, last + TILE_COLUMNS, true);  // whole rows lie one after the other
+    } else {
+        for (bool* row = first; row <= last; row += TILE_COLUMNS)
+            std::fill(row + left, row + right + 1, true);
+    }
     adapter.changes.any = true;
 }
 
