@@ -6,6 +6,7 @@
 #include "editor/task/discard_guard.h"
 #include "editor/task/library_commands.h"
 #include "editor/task/library_hooks.h"
+#include "editor/task/recovery_note.h"
 #include "editor/task/task_state.h"
 #include "editor/tools/submenus.h"
 #include "platform/bios/keyboard.h"
@@ -48,15 +49,21 @@ void quitPath(Editor& editor) {
     menu::drawMenu(ui, ui.menus.mainMenu);
 }
 
+// The title screen, with the menus laid out for the display mode.
+void showStartScreen(Editor& editor) {
+    shell::showTitleScreen(editor.ui.style);
+    text::setDisplayMetrics(editor.ui.style, editor.graphMode);
+    menu::layoutAllMenus(editor.ui);
+}
+
 }  // namespace
 
 void runEditor(Editor& editor) {
     shell::Ui& ui = editor.ui;
     libcmd::installLibraryHandlers(ui);
     shell::startGraphics(ui, editor.graphDriver, editor.graphMode);
-    shell::showTitleScreen(ui.style);
-    text::setDisplayMetrics(ui.style, editor.graphMode);
-    menu::layoutAllMenus(ui);
+    showStartScreen(editor);
+    if (libcmd::showRecoveryNote(ui)) showStartScreen(editor);
     memory::probeFreeMemory();
     menu::drawMenu(ui, ui.menus.mainMenu);
 

@@ -20,8 +20,8 @@ constexpr command_line::ProgramHelp EDITOR_HELP = {
      "Коды возврата: 255 — после выхода, 1 — графику не удалось открыть,\n"
      "2 — отвергнут параметр или настройка QUIZ_*.\n"}};
 
-// The editor's record, for the whole run: the machine's close handler, which takes no
-// argument, reaches it here.
+// The editor's record, for the whole run: the machine's close and hang-up handlers,
+// which take no argument, reach it here.
 editor::Editor running;
 
 }  // namespace
@@ -32,5 +32,6 @@ int main(int argc, char** argv) {
     code = boot::start("quizsmth");
     if (code != 0) return code;
     machine::setCloseHandler([] { shell::closeWindow(running); });
+    machine::setHangUpHandler([] { shell::closeWindow(running); });
     editor::runEditor(running);
 }

@@ -9,4 +9,5 @@ list(APPEND EDITOR_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/file_menu.cpp
      ${CMAKE_CURRENT_LIST_DIR}/outline.cpp
      ${CMAKE_CURRENT_LIST_DIR}/discard_guard.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/recovery_note.cpp
      ${CMAKE_CURRENT_LIST_DIR}/window_close.cpp)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/task/recovery_note.h"
 #include "editor/task/task_state.h"
 #include "library/library_file.h"
 #include "library/messages.h"
@@ -32,11 +33,13 @@ void closeWindow(editor::Editor& editor) {
     if (!editor.taskSaved) {
         library::setMessageHandler(reportOnStandardError, nullptr);
         model::takeScreenDisplay(editor.task);
-        if (library::appendTask(RECOVERY_LIBRARY, editor.task) >= 0)
+        if (library::appendTask(RECOVERY_LIBRARY, editor.task) >= 0) {
+            libcmd::leaveRecoveryNote();
             std::fprintf(stderr, "quizsmth: the unsaved task was added to %s\n", RECOVERY_LIBRARY);
-        else
+        } else {
             std::fprintf(stderr, "quizsmth: the unsaved task could not be stored in %s\n",
                          RECOVERY_LIBRARY);
+        }
     }
     gfx::close();
     machine::exit(EXIT_QUIT);

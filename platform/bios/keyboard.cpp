@@ -83,7 +83,9 @@ bool interruptsEnabled() {
 }
 
 void pollHost() {
-    if (interruptsEnabled()) machine::activeFrontend().pollEvents();
+    if (!interruptsEnabled()) return;
+    machine::activeFrontend().pollEvents();
+    machine::hangUpIfSignalled();
 }
 
 bool storeKey(uint16_t code) {

@@ -67,7 +67,8 @@ void enableInterrupts();
 // False between disableInterrupts and enableInterrupts: the front ends then hold host keys back.
 bool interruptsEnabled();
 // The keyboard interrupt's host side: takes in the front end's events (keys, window
-// close) unless interrupts are off. Called by the keyboard service and the host clock.
+// close) and a hang-up a signal asked for, unless interrupts are off. Called by the keyboard
+// service and the host clock.
 void pollHost();
 
 // The keyboard interrupt's side: puts a key at the tail. A full buffer drops it,

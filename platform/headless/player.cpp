@@ -10,6 +10,7 @@
 
 #include "platform/bios/keyboard.h"
 #include "platform/headless/snapshot.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
 
@@ -46,7 +47,7 @@ int64_t dueUs() {
             return player.itemStartUs + item.waitUs;
         case ItemKind::SNAP:
         case ItemKind::SCREEN:
-        case ItemKind::KILL:
+        case ItemKind::SIGNAL:
             if (player.pausingSinceUs != NOT_YET)
                 return std::max(player.itemStartUs, player.pausingSinceUs + KEY_LOOK_US);
             [[fallthrough]];
@@ -72,8 +73,9 @@ void perform(const ScriptItem& item) {
         case ItemKind::SCREEN:
             writeScreenText(item.path.c_str());
             break;
-        case ItemKind::KILL:
-            raise(SIGKILL);  // as a power cut stops the program: nothing more is written
+        case ItemKind::SIGNAL:
+            // SIGKILL stops the program as a power cut does: nothing more is written.
+            raise(item.signal);
             break;
         case ItemKind::WAIT:
             break;
@@ -106,12 +108,13 @@ void stopWhenIdle() {
 }
 
 // Runs the clock to deadlineUs; with stopOnKey, only until a key is stored on the way.
+// A hang-up a signal asked for ends it at once, so the program gets to it.
 void runUntil(int64_t deadlineUs, bool stopOnKey) {
     uint16_t tail = bios::readDataWord(bios::KB_TAIL);
     for (;;) {
         advance();
         bool keyCame = stopOnKey && bios::readDataWord(bios::KB_TAIL) != tail;
-        if (keyCame || player.nowUs >= deadlineUs) return;
+        if (keyCame || machine::hangUpDue() || player.nowUs >= deadlineUs) return;
         int64_t step = std::min({deadlineUs, dueUs(), idleDeadlineUs()});
         if (step == timebase::NEVER) {
             // A wait without end is a wait for a key: the next key item can now be timed.

@@ -2,6 +2,8 @@
 // which runs to the end of the line.
 #include "platform/headless/script.h"
 
+#include <signal.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -91,13 +93,31 @@ bool fileItem(const std::string& arguments, ItemKind kind, std::vector<ScriptIte
     return true;
 }
 
-bool killItem(const std::string& arguments, std::vector<ScriptItem>* items, std::string* reason) {
-    if (!trimmed(arguments).empty()) {
-        *reason = "kill takes nothing after it";
+struct SignalName {
+    const char* name;
+    int signal;
+};
+
+constexpr SignalName SIGNALS[] = {{"HUP", SIGHUP}, {"INT", SIGINT}, {"TERM", SIGTERM}};
+
+// kill takes nothing after it; signal names the signal.
+bool signalItem(const std::string& command, const std::string& arguments,
+                std::vector<ScriptItem>* items, std::string* reason) {
+    ScriptItem item;
+    item.kind = ItemKind::SIGNAL;
+    if (command == "kill") {
+        if (!arguments.empty()) {
+            *reason = "kill takes nothing after it";
+            return false;
+        }
+        item.signal = SIGKILL;
+    }
+    for (const SignalName& known : SIGNALS)
+        if (command == "signal" && arguments == known.name) item.signal = known.signal;
+    if (item.signal == 0) {
+        *reason = "signal needs HUP, INT or TERM";
         return false;
     }
-    ScriptItem item;
-    item.kind = ItemKind::KILL;
     items->push_back(item);
     return true;
 }
@@ -117,7 +137,8 @@ bool parseLine(const std::string& line, std::vector<ScriptItem>* items, std::str
     if (command == "wait") return waitTime(arguments, items, reason);
     if (command == "snap") return fileItem(arguments, ItemKind::SNAP, items, reason);
     if (command == "screen") return fileItem(arguments, ItemKind::SCREEN, items, reason);
-    if (command == "kill") return killItem(arguments, items, reason);
+    if (command == "kill" || command == "signal")
+        return signalItem(command, arguments, items, reason);
     *reason = "unknown command " + command;
     return false;
 }

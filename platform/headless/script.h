@@ -9,13 +9,14 @@
 
 namespace headless {
 
-enum class ItemKind : uint8_t { KEY, AHEAD, WAIT, SNAP, SCREEN, KILL };
+enum class ItemKind : uint8_t { KEY, AHEAD, WAIT, SNAP, SCREEN, SIGNAL };
 
 struct ScriptItem {
     ItemKind kind = ItemKind::KEY;
     ScriptKey key;       // KEY, AHEAD
     int64_t waitUs = 0;  // WAIT
     std::string path;    // SNAP, SCREEN
+    int signal = 0;      // SIGNAL: the one the program sends itself
 };
 
 // Reads a script; false with *error set to "line N: reason" for the first bad line.

@@ -33,5 +33,16 @@ void setFrontend(const Frontend& frontend);
 
 // Called by a front end when the user closes the window.
 void requestClose();
+// Called by a front end that has lost its display: runs the hang-up handler and returns
+// only when there is none.
+void hangUp(const char* reason);
+// Runs the hang-up handler when a signal has asked for it (at each look at the keyboard).
+void hangUpIfSignalled();
+// A signal has asked for a hang-up not yet run: a front end's wait returns at once.
+bool hangUpDue();
+// For a front end whose host wait a signal does not end: wake runs inside the signal
+// handler, after the hang-up is marked due (async-signal-safe calls only), and makes the
+// wait end. Set once, before a hang-up handler is.
+void setSignalWake(void (*wake)());
 
 }  // namespace machine

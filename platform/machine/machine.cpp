@@ -1,11 +1,13 @@
 // The running machine: its front end, close handling, event log and the end of a run.
 #include "platform/machine/machine.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "platform/machine/frontend.h"
 #include "platform/machine/timebase.h"
@@ -30,6 +32,9 @@ struct Machine {
     Video video = Video::WINDOW;
     Frontend frontend = {nothing, sleepAMoment, sleepUntilHost, nothing, nothing, nothing, nothing};
     void (*closeHandler)() = nullptr;
+    void (*hangUpHandler)() = nullptr;
+    volatile sig_atomic_t hangUpSignal = 0;  // the signal that asked for a hang-up, or 0
+    void (*signalWake)() = nothing;
     void (*endOfRun)() = nullptr;
     FILE* log = nullptr;
     bool seedSet = false;
@@ -37,6 +42,24 @@ struct Machine {
 };
 
 Machine state;
+
+// All a signal does: the hang-up waits for the program's next look at the keyboard,
+// which a front end asleep is woken for.
+void markHangUp(int signal) {
+    state.hangUpSignal = signal;
+    state.signalWake();
+}
+
+const char* signalName(int signal) {
+    switch (signal) {
+        case SIGHUP:
+            return "SIGHUP";
+        case SIGINT:
+            return "SIGINT";
+        default:
+            return "SIGTERM";
+    }
+}
 
 }  // namespace
 
@@ -66,6 +89,37 @@ void requestClose() {
         return;
     }
     exit(0);
+}
+
+void setHangUpHandler(void (*handler)()) {
+    state.hangUpHandler = handler;
+    struct sigaction action {};
+    action.sa_handler = markHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;  // a file operation under way is not cut short
+    for (int signal : {SIGHUP, SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void hangUp(const char* reason) {
+    if (state.hangUpHandler == nullptr) return;
+    logEvent("hang-up %s", reason);
+    state.hangUpHandler();
+}
+
+void setSignalWake(void (*wake)()) {
+    state.signalWake = wake;
+}
+
+bool hangUpDue() {
+    return state.hangUpSignal != 0;
+}
+
+void hangUpIfSignalled() {
+    const int signal = state.hangUpSignal;
+    if (signal == 0) return;
+    state.hangUpSignal = 0;
+    hangUp(signalName(signal));
 }
 
 bool openEventLog(const char* path) {

@@ -21,6 +21,16 @@ Video video();
 // (it must end it). Without a handler, closing ends the program with exit code 0.
 void setCloseHandler(void (*handler)());
 
+// Called when the user has gone without closing the program: a signal to hang up,
+// interrupt or terminate it (SIGHUP, SIGINT, SIGTERM), or the connection to the display
+// lost. The handler keeps what would be lost and ends the program, asking nothing.
+// Setting one catches the three signals, which only mark it due: it runs at the
+// program's next look at the keyboard. A write into a connection whose other end has
+// gone then fails instead of ending the program (SIGPIPE is ignored), so that a lost
+// display is reported where it can be handled. Without a handler the host's defaults
+// stand.
+void setHangUpHandler(void (*handler)());
+
 // Writes a line to the event log (QUIZ_LOG), if there is one: "mode 2", "bell", ...
 void logEvent(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

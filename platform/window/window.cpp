@@ -9,8 +9,10 @@
 
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
+#include "platform/window/display_loss.h"
 #include "platform/window/key_events.h"
 #include "platform/window/screen.h"
+#include "platform/window/signal_wake.h"
 #include "platform/window/speaker.h"
 
 namespace window {
@@ -175,6 +177,8 @@ bool start(const char* programName, bool fullscreen, machine::Frontend* frontend
         return refuse(programName, desktop ? SDL_GetError() : "no display");
     if (!hasDisplay()) return refuse(programName, "no display");
     if (!openScreen(programName, fullscreen)) return refuse(programName, SDL_GetError());
+    watchDisplayConnection();
+    wakeOnSignals();
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
     SDL_EventState(SDL_MOUSEBUTTONUP, SDL_IGNORE);

@@ -1,5 +1,6 @@
 // Library commands in-process: Delete re-checks that the library still holds the task
-// it loaded, and closing the window keeps an unsaved task in the recovery library.
+// it loaded, and closing the window keeps an unsaved task in the recovery library and
+// leaves the note for the next start.
 #include "editor/task/library_commands.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +56,14 @@ TEST_F(LibraryCommands, ClosingTheWindowKeepsAnUnsavedTaskInTheRecoveryLibrary) 
     EXPECT_EXIT(shell::closeWindow(session), testing::ExitedWithCode(255),
                 "quizsmth-recovered.qzl");
     EXPECT_EQ(scenario::readFile(folder + "/quizsmth-recovered.qzl"), libraryOf({linesRecord()}));
+    EXPECT_TRUE(scenario::fileExists(folder + "/quizsmth-recovered.new"));
 
-    std::remove((folder + "/quizsmth-recovered.qzl").c_str());
+    for (const char* name : {"/quizsmth-recovered.qzl", "/quizsmth-recovered.new"})
+        std::remove((folder + name).c_str());
     session.taskSaved = true;
     EXPECT_EXIT(shell::closeWindow(session), testing::ExitedWithCode(255), "");
     EXPECT_FALSE(scenario::fileExists(folder + "/quizsmth-recovered.qzl"));
+    EXPECT_FALSE(scenario::fileExists(folder + "/quizsmth-recovered.new"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The key script reader: commands, key names, typed text on both layouts, comments,
-// and the line and reason of the first bad line.
+// signals, and the line and reason of the first bad line.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -34,8 +35,9 @@ TEST(Script, CommandsBecomeItemsInOrder) {
         "ahead enter Shift+Space\n"
         "wait 1.25\n"
         "snap shots/first.png\n"
-        "screen text.txt\n");
-    ASSERT_EQ(items.size(), 10u);
+        "screen text.txt\n"
+        "signal HUP\nsignal INT\nsignal TERM\nkill\n");
+    ASSERT_EQ(items.size(), 14u);
     const uint16_t codes[] = {bios::KEY_ESC,       0x4400, bios::KEY_CTRL_PGDN,
                               bios::KEY_GREY_STAR, 0x1E61, bios::KEY_ENTER,
                               bios::KEY_SPACE};
@@ -49,6 +51,11 @@ TEST(Script, CommandsBecomeItemsInOrder) {
     EXPECT_EQ(items[8].kind, ItemKind::SNAP);
     EXPECT_EQ(items[8].path, "shots/first.png");
     EXPECT_EQ(items[9].kind, ItemKind::SCREEN);
+    const int signals[] = {SIGHUP, SIGINT, SIGTERM, SIGKILL};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(items[10 + i].kind, ItemKind::SIGNAL) << i;
+        EXPECT_EQ(items[10 + i].signal, signals[i]) << i;
+    }
 }
 
 TEST(Script, TypedTextGivesTheKeysOfEachLayout) {
@@ -79,6 +86,10 @@ TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
         {"snap\n", "line 1: a file name is needed"},
         {"type €\n", "line 1: a character CP866 does not have"},
         {"type \xFF\n", "line 1: the text is not UTF-8"},
+        {"kill now\n", "line 1: kill takes nothing after it"},
+        {"signal\n", "line 1: signal needs HUP, INT or TERM"},
+        {"signal KILL\n", "line 1: signal needs HUP, INT or TERM"},
+        {"signal hup\n", "line 1: signal needs HUP, INT or TERM"},
     };
     for (const Case& c : cases) EXPECT_EQ(refusal(c.script), c.error) << c.script;
 }

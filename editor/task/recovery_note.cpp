@@ -1,0 +1,37 @@
+// The recovery note.
+#include "editor/task/recovery_note.h"
+
+#include "platform/charset/cp866_literal.h"
+#include "platform/dos/files.h"
+#include "platform/gfx/graphics.h"
+
+namespace libcmd {
+namespace {
+
+const char* const RECOVERY_NOTE[] = {" Работа редактора была прервана. Задача,"_cp866,
+                                     " которая не сохранялась, записана последней"_cp866,
+                                     " в библиотеку задач quizsmth-recovered.qzl."_cp866,
+                                     ""_cp866,
+                                     " Чтобы продолжить её: Задача - Чтение,"_cp866,
+                                     " имя библиотеки quizsmth-recovered.qzl."_cp866,
+                                     nullptr};
+
+}  // namespace
+
+void leaveRecoveryNote() {
+    const int handle = dos::create(RECOVERY_NOTE_DUE);
+    if (handle >= 0) dos::close(handle);
+}
+
+bool showRecoveryNote(shell::Ui& ui) {
+    const int handle = dos::open(RECOVERY_NOTE_DUE, dos::OPEN_READ);
+    if (handle < 0) return false;
+    dos::close(handle);
+    gfx::clear();
+    dialog::showMessage(ui, RECOVERY_NOTE);
+    dos::remove(RECOVERY_NOTE_DUE);
+    gfx::clear();
+    return true;
+}
+
+}  // namespace libcmd
