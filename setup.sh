@@ -39,6 +39,7 @@ TEST_PACKAGES=(
     desktop-file-utils
     clang
     clang-14
+    clang-format
     libclang-rt-14-dev
     lintian
     python3-openpyxl
@@ -82,6 +83,10 @@ case "${1:-build}" in
         ;;
     test)
         install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+        # The tree's shape first, before anything is built: every C++ file formatted,
+        # every namespace its folder's.
+        .ci/check-format
+        .ci/check-namespaces
         build -DQUIZ_WERROR=ON
         ctest --test-dir build --output-on-failure -j"$(nproc)"
         # The whole tree once more with clang, warnings as errors: built, not run.

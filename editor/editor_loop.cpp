@@ -19,58 +19,58 @@ namespace {
 
 constexpr int EXIT_QUIT = 255;
 
-uint16_t runCommandMenu(Editor& editor, int8_t item) {
+uint16_t runCommandMenu(editor::task::Editor& editor, int8_t item) {
     switch (item) {
-        case menu::MAIN_FILE:
-            return libcmd::runFileMenu(editor);
-        case menu::MAIN_PICTURE:
-            return tools::runPictureMenu(editor);
-        case menu::MAIN_TEXT:
-            return tools::runTextMenu(editor);
+        case editor::shell::MAIN_FILE:
+            return editor::task::runFileMenu(editor);
+        case editor::shell::MAIN_PICTURE:
+            return editor::tools::runPictureMenu(editor);
+        case editor::shell::MAIN_TEXT:
+            return editor::tools::runTextMenu(editor);
         default:
-            return tools::runAnswerMenu(editor);
+            return editor::tools::runAnswerMenu(editor);
     }
 }
 
 // Runs the unsaved-changes guard; on Enter closes graphics and ends the program with
 // exit code 255.
-void quitEditor(Editor& editor) {
-    if (dialog::confirmDiscard(editor) != bios::KEY_ENTER) return;
-    gfx::close();
-    machine::exit(EXIT_QUIT);
+void quitEditor(editor::task::Editor& editor) {
+    if (editor::task::confirmDiscard(editor) != platform::bios::KEY_ENTER) return;
+    platform::gfx::close();
+    platform::machine::exit(EXIT_QUIT);
 }
 
-void quitPath(Editor& editor) {
-    shell::Ui& ui = editor.ui;
-    menu::closeMenu(ui, ui.menus.mainMenu);
-    gfx::clear();
-    model::redrawTask(editor);
+void quitPath(editor::task::Editor& editor) {
+    editor::shell::Ui& ui = editor.ui;
+    editor::shell::closeMenu(ui, ui.menus.mainMenu);
+    platform::gfx::clear();
+    editor::task::redrawTask(editor);
     quitEditor(editor);
-    menu::drawMenu(ui, ui.menus.mainMenu);
+    editor::shell::drawMenu(ui, ui.menus.mainMenu);
 }
 
 // The title screen, with the menus laid out for the display mode.
-void showStartScreen(Editor& editor) {
-    shell::showTitleScreen(editor.ui.style);
-    text::setDisplayMetrics(editor.ui.style, editor.graphMode);
-    menu::layoutAllMenus(editor.ui);
+void showStartScreen(editor::task::Editor& editor) {
+    editor::shell::showTitleScreen(editor.ui.style);
+    editor::shell::setDisplayMetrics(editor.ui.style, editor.graphMode);
+    editor::shell::layoutAllMenus(editor.ui);
 }
 
 }  // namespace
 
-void runEditor(Editor& editor) {
-    shell::Ui& ui = editor.ui;
-    libcmd::installLibraryHandlers(ui);
-    shell::startGraphics(ui, editor.graphDriver, editor.graphMode);
+void runEditor(editor::task::Editor& editor) {
+    editor::shell::Ui& ui = editor.ui;
+    editor::task::installLibraryHandlers(ui);
+    editor::shell::startGraphics(ui, editor.graphDriver, editor.graphMode);
     showStartScreen(editor);
-    if (libcmd::showRecoveryNote(ui)) showStartScreen(editor);
-    memory::probeFreeMemory();
-    menu::drawMenu(ui, ui.menus.mainMenu);
+    if (editor::task::showRecoveryNote(ui)) showStartScreen(editor);
+    platform::memory::probeFreeMemory();
+    editor::shell::drawMenu(ui, ui.menus.mainMenu);
 
-    uint16_t lastMenuKey = bios::KEY_ESC;
+    uint16_t lastMenuKey = platform::bios::KEY_ESC;
     for (;;) {
-        const int8_t item = shell::nextBarItem(ui, lastMenuKey);
-        if (item <= shell::LAST_COMMAND_ITEM)
+        const int8_t item = editor::shell::nextBarItem(ui, lastMenuKey);
+        if (item <= editor::shell::LAST_COMMAND_ITEM)
             lastMenuKey = runCommandMenu(editor, item);
         else
             quitPath(editor);

@@ -8,6 +8,6 @@ namespace editor {
 
 // Never returns: the program ends with exit code 1 when graphics cannot be opened, or
 // 255 after a confirmed quit.
-[[noreturn]] void runEditor(Editor& editor);
+[[noreturn]] void runEditor(editor::task::Editor& editor);
 
 }  // namespace editor

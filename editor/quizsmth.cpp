@@ -22,16 +22,16 @@ constexpr command_line::ProgramHelp EDITOR_HELP = {
 
 // The editor's record, for the whole run: the machine's close and hang-up handlers,
 // which take no argument, reach it here.
-editor::Editor running;
+editor::task::Editor running;
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int code = command_line::handleOptions(argc, argv, EDITOR_HELP);
     if (code != command_line::GO_ON) return code;
-    code = boot::start("quizsmth");
+    code = platform::boot::start("quizsmth");
     if (code != 0) return code;
-    machine::setCloseHandler([] { shell::closeWindow(running); });
-    machine::setHangUpHandler([] { shell::closeWindow(running); });
+    platform::machine::setCloseHandler([] { editor::task::closeWindow(running); });
+    platform::machine::setHangUpHandler([] { editor::task::closeWindow(running); });
     editor::runEditor(running);
 }

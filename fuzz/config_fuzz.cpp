@@ -47,14 +47,14 @@ void writeLibrary() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzmachine::startOnce();
+    fuzz::startOnce();
     writeLibrary();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzmachine::resetForInput();
-    fuzzmachine::writeInput("QUIZCONF", data, size);
+    fuzz::resetForInput();
+    fuzz::writeInput("QUIZCONF", data, size);
     runner::config = {};
     runner::taskLibrary = {};
     char program[] = "/nowhere/quizrun";

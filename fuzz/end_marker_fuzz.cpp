@@ -39,20 +39,20 @@ std::string afterAppend(std::string bytes) {
 }
 
 runner::AppendResult append(const uint8_t* data, size_t size, uint32_t failingWrite) {
-    fuzzmachine::writeInput(RESULTS, data, size);
-    const int file = dos::open(RESULTS, dos::OPEN_READ_WRITE);
+    fuzz::writeInput(RESULTS, data, size);
+    const int file = platform::dos::open(RESULTS, platform::dos::OPEN_READ_WRITE);
     assert(file >= 0 && "the results file just written cannot be opened");
-    dos::failOneWrite(failingWrite);
+    platform::dos::failOneWrite(failingWrite);
     const runner::AppendResult result =
         runner::appendAndClose(file, RESULTS, BLOCK, sizeof BLOCK - 1);
-    dos::failOneWrite(0);
+    platform::dos::failOneWrite(0);
     return result;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzmachine::resetForInput();
+    fuzz::resetForInput();
     const std::string before(reinterpret_cast<const char*>(data), size);
     const runner::AppendResult appended = append(data, size, 0);
     assert(appended == runner::AppendResult::APPENDED &&

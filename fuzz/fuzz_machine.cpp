@@ -14,7 +14,7 @@
 #include "platform/headless/player.h"
 #include "platform/machine/machine.h"
 
-namespace fuzzmachine {
+namespace fuzz {
 
 namespace {
 
@@ -39,7 +39,7 @@ void startOnce() {
     assert(entered && "the scratch folder for fuzz inputs cannot be made");
     setenv("QUIZ_VIDEO", "headless", 1);
     setenv("QUIZ_SCRIPT", "/dev/null", 1);
-    const int started = boot::start("quizfuzz");
+    const int started = platform::boot::start("quizfuzz");
     assert(started == 0 && "the machine refused the fuzz harness's settings");
     // The headless console copies every character to standard output.
     const bool silenced = std::freopen("/dev/null", "w", stdout) != nullptr;
@@ -48,22 +48,22 @@ void startOnce() {
 
 void resetForInput() {
     startOnce();
-    dos::resetFiles();
-    dos::resetMemory(DOS_MEMORY_BYTES);
-    dos::failWritesFrom(0);
-    dos::failOneWrite(0);
-    bios::resetKeyboard();
-    headless::startPlayer({}, CLOCK_START_MS, IDLE_LIMIT_MS);
+    platform::dos::resetFiles();
+    platform::dos::resetMemory(DOS_MEMORY_BYTES);
+    platform::dos::failWritesFrom(0);
+    platform::dos::failOneWrite(0);
+    platform::bios::resetKeyboard();
+    platform::headless::startPlayer({}, CLOCK_START_MS, IDLE_LIMIT_MS);
 }
 
 void typeKeys(const std::vector<uint16_t>& keys) {
-    std::vector<headless::ScriptItem> items;
+    std::vector<platform::headless::ScriptItem> items;
     for (uint16_t code : keys) {
-        headless::ScriptItem item;
+        platform::headless::ScriptItem item;
         item.key.code = code;
         items.push_back(item);
     }
-    headless::startPlayer(std::move(items), CLOCK_START_MS, IDLE_LIMIT_MS);
+    platform::headless::startPlayer(std::move(items), CLOCK_START_MS, IDLE_LIMIT_MS);
 }
 
 void writeInput(const char* name, const uint8_t* data, size_t size) {
@@ -73,4 +73,4 @@ void writeInput(const char* name, const uint8_t* data, size_t size) {
     std::fclose(file);
 }
 
-}  // namespace fuzzmachine
+}  // namespace fuzz

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace fuzzmachine {
+namespace fuzz {
 
 // Once per process: makes and enters the scratch folder, starts the machine headless
 // with an empty script, and keeps the console copy off standard output.
@@ -18,4 +18,4 @@ void typeKeys(const std::vector<uint16_t>& keys);
 // Writes the bytes as the file name in the scratch folder (replacing it).
 void writeInput(const char* name, const uint8_t* data, size_t size);
 
-}  // namespace fuzzmachine
+}  // namespace fuzz

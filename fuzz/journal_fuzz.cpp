@@ -34,9 +34,9 @@ uint8_t encoded[runner::JOURNAL_MAX_BYTES];
 
 // Four tasks of one frame; QUIZCONF puts three of them.
 void writeClassroom() {
-    int driver = gfx::EGA;
-    int mode = gfx::MODE_EGA_350;
-    gfx::open(&driver, &mode, "");
+    int driver = platform::gfx::EGA;
+    int mode = platform::gfx::MODE_EGA_350;
+    platform::gfx::open(&driver, &mode, "");
     library::Task task;
     task.frameCount = 1;
     task.frames[0] = {100, 40, 100, 100, 0};
@@ -44,10 +44,10 @@ void writeClassroom() {
         const int appended = library::appendTask("lib.qzl", task);
         assert(appended == 0 && "the harness's library cannot be written");
     }
-    gfx::close();
+    platform::gfx::close();
     static const uint8_t CONFIG[] =
         "Libname lib.qzl\r\nManyTask 3\r\nTotalTime 300\r\nTaskTime 60\r\nOutput fuzz.res\r\n";
-    fuzzmachine::writeInput("QUIZCONF", CONFIG, sizeof CONFIG - 1);
+    fuzz::writeInput("QUIZCONF", CONFIG, sizeof CONFIG - 1);
 }
 
 void startRunner() {
@@ -92,22 +92,22 @@ void checkResumed(int position) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzmachine::startOnce();
+    fuzz::startOnce();
     writeClassroom();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    fuzzmachine::resetForInput();
+    fuzz::resetForInput();
     unlink(runner::BAD_JOURNAL_NAME);
     runner::config = {};
     runner::taskLibrary = {};
     startRunner();
     const std::vector<uint8_t> bytes = journalOf(data, size);
     checkDecoding(bytes);
-    fuzzmachine::writeInput(runner::JOURNAL_NAME, bytes.data(), bytes.size());
-    fuzzmachine::typeKeys({(data[0] & 2) != 0 ? bios::KEY_ENTER : bios::KEY_ESC});
+    fuzz::writeInput(runner::JOURNAL_NAME, bytes.data(), bytes.size());
+    fuzz::typeKeys({(data[0] & 2) != 0 ? platform::bios::KEY_ENTER : platform::bios::KEY_ESC});
     const int position = runner::offerResume();
     if (position >= 0) {
         checkResumed(position);

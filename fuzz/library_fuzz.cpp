@@ -23,36 +23,39 @@ namespace {
 constexpr const char* LIBRARY = "fuzz.qzl";
 constexpr int TASKS_READ = 16;  // a long directory adds nothing but time
 
-editor::Editor editorState;  // the editor reading the tasks, kept from input to input
+editor::task::Editor editorState;  // the editor reading the tasks, kept from input to input
 
 void openGraphics(int mode) {
-    int driver = mode == gfx::MODE_VGA_480 ? gfx::VGA : gfx::EGA;
-    gfx::close();
-    gfx::open(&driver, &mode, "");
-    assert(gfx::result() == gfx::OK && "graphics did not open in a task's mode");
+    int driver = mode == platform::gfx::MODE_VGA_480 ? platform::gfx::VGA : platform::gfx::EGA;
+    platform::gfx::close();
+    platform::gfx::open(&driver, &mode, "");
+    assert(platform::gfx::result() == platform::gfx::OK &&
+           "graphics did not open in a task's mode");
 }
 
 // A message box waits for a key: Esc closes it.
 void readTaskAsEditor(int handle, const library::TaskDirectory& directory, int k) {
-    fuzzmachine::typeKeys({bios::KEY_ESC});
-    if (libcmd::readTaskAt(editorState, handle, directory, k)) model::redrawTask(editorState);
-    model::resetTask(editorState);
+    fuzz::typeKeys({platform::bios::KEY_ESC});
+    if (editor::task::readTaskAt(editorState, handle, directory, k))
+        editor::task::redrawTask(editorState);
+    editor::task::resetTask(editorState);
 }
 
 void readAsEditor() {
-    model::openDisplayMode(editorState, gfx::MODE_EGA_350);
-    text::setDisplayMetrics(editorState.ui.style, gfx::MODE_EGA_350);
-    memory::probeFreeMemory();
-    const uint16_t paragraphsBefore = memory::freeParagraphs();
-    const int handle = dos::open(LIBRARY, dos::OPEN_READ);
+    editor::task::openDisplayMode(editorState, platform::gfx::MODE_EGA_350);
+    editor::shell::setDisplayMetrics(editorState.ui.style, platform::gfx::MODE_EGA_350);
+    platform::memory::probeFreeMemory();
+    const uint16_t paragraphsBefore = platform::memory::freeParagraphs();
+    const int handle = platform::dos::open(LIBRARY, platform::dos::OPEN_READ);
     library::TaskDirectory directory;
-    fuzzmachine::typeKeys({bios::KEY_ESC});
+    fuzz::typeKeys({platform::bios::KEY_ESC});
     if (library::checkLibrary(handle, &directory) == 0)
         for (int k = 0; k < directory.taskCount && k < TASKS_READ; ++k)
             readTaskAsEditor(handle, directory, k);
-    dos::close(handle);
-    memory::probeFreeMemory();
-    assert(memory::freeParagraphs() == paragraphsBefore && "reading tasks kept memory blocks");
+    platform::dos::close(handle);
+    platform::memory::probeFreeMemory();
+    assert(platform::memory::freeParagraphs() == paragraphsBefore &&
+           "reading tasks kept memory blocks");
 }
 
 void drawAsRunner(const uint8_t* record, uint32_t size) {
@@ -67,13 +70,13 @@ void loadAsRunner(int index) {
     uint32_t offset = 0;
     uint32_t size = 0;
     if (!runner::locateTask(index, &offset, &size)) return;
-    const memory::BlockRef block = memory::allocBlockPlusParagraph(size);
-    if (block == memory::NO_BLOCK) return;
-    uint8_t* record = memory::blockAddress(block);
+    const platform::memory::BlockRef block = platform::memory::allocBlockPlusParagraph(size);
+    if (block == platform::memory::NO_BLOCK) return;
+    uint8_t* record = platform::memory::blockAddress(block);
     if (runner::readLibrary(static_cast<int32_t>(offset), record, size) ==
         static_cast<int32_t>(size))
         drawAsRunner(record, size);
-    memory::freeBlockWithoutProbe(block);
+    platform::memory::freeBlockWithoutProbe(block);
 }
 
 void readAsRunner() {
@@ -81,25 +84,25 @@ void readAsRunner() {
     if (runner::openTaskLibrary("QUIZCONF", LIBRARY) == 0)
         for (int i = 0; i < runner::taskLibrary.usableCount && i < TASKS_READ; ++i)
             loadAsRunner(runner::taskLibrary.usable[i]);
-    if (runner::taskLibrary.file >= 0) dos::close(runner::taskLibrary.file);
+    if (runner::taskLibrary.file >= 0) platform::dos::close(runner::taskLibrary.file);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzmachine::startOnce();
-    model::openDisplayMode(editorState, gfx::MODE_EGA_350);
-    editorState.ui.style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
-    libcmd::installLibraryHandlers(editorState.ui);
+    fuzz::startOnce();
+    editor::task::openDisplayMode(editorState, platform::gfx::MODE_EGA_350);
+    editorState.ui.style.smallFontId = static_cast<int16_t>(platform::gfx::registerSmallFont());
+    editor::task::installLibraryHandlers(editorState.ui);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzmachine::resetForInput();
-    fuzzmachine::writeInput(LIBRARY, data, size);
+    fuzz::resetForInput();
+    fuzz::writeInput(LIBRARY, data, size);
     readAsEditor();
     readAsRunner();
     drawAsRunner(data, static_cast<uint32_t>(size));
-    gfx::close();
+    platform::gfx::close();
     return 0;
 }

@@ -17,35 +17,38 @@ namespace {
 
 constexpr const char* PICTURE = "fuzz.pcx";
 
-editor::Editor editorState;  // the editor importing the picture, kept from input to input
+editor::task::Editor editorState;  // the editor importing the picture, kept from input to input
 
 void importInMode(int16_t mode) {
-    model::openDisplayMode(editorState, mode);
-    text::setDisplayMetrics(editorState.ui.style, mode);
-    memory::probeFreeMemory();
-    const uint16_t paragraphsBefore = memory::freeParagraphs();
+    editor::task::openDisplayMode(editorState, mode);
+    editor::shell::setDisplayMetrics(editorState.ui.style, mode);
+    platform::memory::probeFreeMemory();
+    const uint16_t paragraphsBefore = platform::memory::freeParagraphs();
     // Enter only beeps while the rectangle's image would need 64 KB or more.
-    fuzzmachine::typeKeys({bios::KEY_ENTER, bios::KEY_ESC});
-    tools::importPicture(editorState, PICTURE);
-    model::resetTask(editorState);
-    memory::probeFreeMemory();
-    assert(memory::freeParagraphs() == paragraphsBefore && "the import kept memory blocks");
+    fuzz::typeKeys({platform::bios::KEY_ENTER, platform::bios::KEY_ESC});
+    editor::tools::importPicture(editorState, PICTURE);
+    editor::task::resetTask(editorState);
+    platform::memory::probeFreeMemory();
+    assert(platform::memory::freeParagraphs() == paragraphsBefore &&
+           "the import kept memory blocks");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzmachine::startOnce();
-    model::openDisplayMode(editorState, gfx::MODE_EGA_350);
-    editorState.ui.style.smallFontId = static_cast<int16_t>(gfx::registerSmallFont());
+    fuzz::startOnce();
+    editor::task::openDisplayMode(editorState, platform::gfx::MODE_EGA_350);
+    editorState.ui.style.smallFontId = static_cast<int16_t>(platform::gfx::registerSmallFont());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzmachine::resetForInput();
-    fuzzmachine::writeInput(PICTURE, data, size);
-    for (int16_t mode : {gfx::MODE_EGA_200, gfx::MODE_EGA_350, gfx::MODE_VGA_480})
+    fuzz::resetForInput();
+    fuzz::writeInput(PICTURE, data, size);
+    for (int16_t mode :
+         {platform::gfx::MODE_EGA_200, platform::gfx::MODE_EGA_350, platform::gfx::MODE_VGA_480})
         importInMode(mode);
-    if (size >= pcx::HEADER_BYTES) pcx::decodable(pcx::parseHeader(data));
+    if (size >= platform::pcx::HEADER_BYTES)
+        platform::pcx::decodable(platform::pcx::parseHeader(data));
     return 0;
 }

@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         assert(holdsTogether(s) && "a block that does not hold together was read");
         if (!runnerCouldWrite(s)) continue;
         results::ResultsSet again;
-        results::readResultsBytes(resultsgen::blockBytes(s), &again, [](const results::ScanEvent&) {
-            assert(!"the runner's block is refused");
-        });
+        results::readResultsBytes(
+            tests_results::blockBytes(s), &again,
+            [](const results::ScanEvent&) { assert(!"the runner's block is refused"); });
         assert(again.students.size() == 1 && again.students[0] == s &&
                "the runner's formatting of a block reads back as another block");
     }

@@ -30,14 +30,15 @@ std::vector<uint16_t> keysFor(int number, std::vector<uint16_t> rest) {
     std::vector<uint16_t> keys;
     for (char c : std::to_string(number)) keys.push_back(digitKey(c));
     keys.insert(keys.end(), rest.begin(), rest.end());
-    for (int i = 0; i < 3; ++i) keys.insert(keys.end(), {bios::KEY_ENTER, bios::KEY_ESC});
+    for (int i = 0; i < 3; ++i)
+        keys.insert(keys.end(), {platform::bios::KEY_ENTER, platform::bios::KEY_ESC});
     return keys;
 }
 
 void identify(const std::vector<uint16_t>& keys) {
     std::strcpy(runner::config.persons, ROSTER);
     runner::student = {};
-    fuzzmachine::typeKeys(keys);
+    fuzz::typeKeys(keys);
     if (runner::identifyStudent() != 0) return;
     const char* name = runner::student.studentName;
     assert(std::strlen(name) <= runner::STUDENT_NAME_MAX && "the name overran its field");
@@ -49,13 +50,14 @@ void identify(const std::vector<uint16_t>& keys) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzmachine::resetForInput();
+    fuzz::resetForInput();
     // The typed number comes from the input, so the fuzzer can make lines match it.
     const int number = size > 0 ? 1 + data[0] % 99 : 1;
-    fuzzmachine::writeInput(ROSTER, data, size);
-    identify(keysFor(number, {bios::KEY_ENTER, bios::KEY_ENTER}));
-    fuzzmachine::resetForInput();
-    fuzzmachine::writeInput(ROSTER, data, size);
-    identify(keysFor(number, {bios::KEY_ENTER, KEY_A, bios::KEY_ENTER, bios::KEY_SPACE}));
+    fuzz::writeInput(ROSTER, data, size);
+    identify(keysFor(number, {platform::bios::KEY_ENTER, platform::bios::KEY_ENTER}));
+    fuzz::resetForInput();
+    fuzz::writeInput(ROSTER, data, size);
+    identify(keysFor(number, {platform::bios::KEY_ENTER, KEY_A, platform::bios::KEY_ENTER,
+                              platform::bios::KEY_SPACE}));
     return 0;
 }

@@ -10,9 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<headless::ScriptItem> items;
+    std::vector<platform::headless::ScriptItem> items;
     std::string error;
-    if (!headless::parseScript(text, &items, &error))
+    if (!platform::headless::parseScript(text, &items, &error))
         assert(error.starts_with("line ") && "a refused script names its line");
     return 0;
 }

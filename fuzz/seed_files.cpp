@@ -19,7 +19,7 @@
 #include "tests/results/block_generator.h"
 #include "tools/demo/pcx_writer.h"
 
-namespace seeds {
+namespace fuzz {
 
 namespace {
 
@@ -36,24 +36,26 @@ bool writeText(const fs::path& path, const std::string& text) {
 }
 
 void openMode(int mode) {
-    int driver = mode == gfx::MODE_VGA_480 ? gfx::VGA : gfx::EGA;
-    gfx::close();
-    gfx::open(&driver, &mode, "");
+    int driver = mode == platform::gfx::MODE_VGA_480 ? platform::gfx::VGA : platform::gfx::EGA;
+    platform::gfx::close();
+    platform::gfx::open(&driver, &mode, "");
 }
 
 // A 40 x 24 picture of four colour bars, so that every plane has set and clear bits.
-memory::BlockRef drawnImage() {
+platform::memory::BlockRef drawnImage() {
     for (int colour = 0; colour < 4; ++colour) {
-        gfx::setFillStyle(gfx::SOLID_FILL, 3 + colour * 4);
-        gfx::bar(colour * 10, 0, colour * 10 + 9, 23);
+        platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 3 + colour * 4);
+        platform::gfx::bar(colour * 10, 0, colour * 10 + 9, 23);
     }
-    const memory::BlockRef image = memory::allocBlock(gfx::imageSize(0, 0, 39, 23));
-    gfx::getImage(0, 0, 39, 23, memory::blockAddress(image));
+    const platform::memory::BlockRef image =
+        platform::memory::allocBlock(platform::gfx::imageSize(0, 0, 39, 23));
+    platform::gfx::getImage(0, 0, 39, 23, platform::memory::blockAddress(image));
     return image;
 }
 
 // A task with a picture, two frames and a Cyrillic line, in mode.
-void fillTask(library::Task& task, memory::BlockRef image, memory::BlockRef text) {
+void fillTask(library::Task& task, platform::memory::BlockRef image,
+              platform::memory::BlockRef text) {
     task.frameCount = 2;
     task.frames[0] = {100, 40, 100, 100, 0};
     task.frames[1] = {100, 40, 300, 100, 0};
@@ -61,7 +63,7 @@ void fillTask(library::Task& task, memory::BlockRef image, memory::BlockRef text
     task.pictureCount = 1;
     task.pictures[0] = {39, 23, 20, 30, 0, image, 0};
     task.textCount = 1;
-    std::strcpy(reinterpret_cast<char*>(memory::blockAddress(text)),
+    std::strcpy(reinterpret_cast<char*>(platform::memory::blockAddress(text)),
                 "Сколько будет 2 + 2? ═╬═"_cp866);
     task.lines[0] = {0x1000 | 16, 20, 14, text};
 }
@@ -71,18 +73,19 @@ bool writeLibraries(const fs::path& folder) {
     const fs::path before = fs::current_path();
     fs::current_path(folder);
     bool written = true;
-    for (int mode : {gfx::MODE_EGA_200, gfx::MODE_EGA_350, gfx::MODE_VGA_480}) {
+    for (int mode :
+         {platform::gfx::MODE_EGA_200, platform::gfx::MODE_EGA_350, platform::gfx::MODE_VGA_480}) {
         openMode(mode);
         library::Task task;
         task.mode = static_cast<int16_t>(mode);
-        fillTask(task, drawnImage(), memory::allocBlock(library::READ_LINE_BLOCK_BYTES));
+        fillTask(task, drawnImage(), platform::memory::allocBlock(library::READ_LINE_BLOCK_BYTES));
         const std::string name = "tasks_mode" + std::to_string(mode) + ".qzl";
         for (int copies = 0; copies < 2; ++copies)
             written = written && library::appendTask(name.c_str(), task) == 0;
         library::freeItemBlocks(task);
     }
     // The 8 bytes of an empty library, as removing its only task leaves it.
-    openMode(gfx::MODE_EGA_350);
+    openMode(platform::gfx::MODE_EGA_350);
     library::Task blank;
     written = written && library::appendTask("empty.qzl", blank) == 0 &&
               library::removeTask("empty.qzl", 0) == 0;
@@ -91,14 +94,14 @@ bool writeLibraries(const fs::path& folder) {
 }
 
 bool writePictures(const fs::path& folder) {
-    openMode(gfx::MODE_EGA_350);
-    const memory::BlockRef image = drawnImage();
-    gfx::Palette palette;
-    gfx::getPalette(&palette);
-    const uint8_t* block = memory::blockAddress(image);
-    const std::vector<uint8_t> four = pcxwriter::encodeFourPlanes(block, palette);
-    const std::vector<uint8_t> one = pcxwriter::encodeOnePlane(block, palette);
-    memory::freeBlock(image);
+    openMode(platform::gfx::MODE_EGA_350);
+    const platform::memory::BlockRef image = drawnImage();
+    platform::gfx::Palette palette;
+    platform::gfx::getPalette(&palette);
+    const uint8_t* block = platform::memory::blockAddress(image);
+    const std::vector<uint8_t> four = tools::demo::encodeFourPlanes(block, palette);
+    const std::vector<uint8_t> one = tools::demo::encodeOnePlane(block, palette);
+    platform::memory::freeBlock(image);
     return writeBytes(folder / "four_planes.pcx", four.data(), four.size()) &&
            writeBytes(folder / "one_plane.pcx", one.data(), one.size());
 }
@@ -110,15 +113,16 @@ uint32_t colourSteps(int x, int y) {
 }
 
 bool writePictureFiles(const fs::path& folder) {
-    const library::picture::RgbaImage image = picturefiles::imageOf(6, 4, colourSteps);
-    const std::vector<std::pair<const char*, picturefiles::Bytes>> files = {
-        {"alpha.png", picturefiles::encodeAs("png", image)},
-        {"photo.jpg", picturefiles::encodeAs("jpeg", image)},
-        {"frames.gif", picturefiles::twoFrameGif()},
-        {"plain.bmp", picturefiles::encodeAs("bmp", image)}};
+    const library::picture::RgbaImage image = tests_library_picture::imageOf(6, 4, colourSteps);
+    const std::vector<std::pair<const char*, tests_library_picture::Bytes>> files = {
+        {"alpha.png", tests_library_picture::encodeAs("png", image)},
+        {"photo.jpg", tests_library_picture::encodeAs("jpeg", image)},
+        {"frames.gif", tests_library_picture::twoFrameGif()},
+        {"plain.bmp", tests_library_picture::encodeAs("bmp", image)}};
     bool written = true;
     for (const auto& [name, bytes] : files) {
-        const picturefiles::Bytes huge = picturefiles::withSize(bytes, 5000, 4000);
+        const tests_library_picture::Bytes huge =
+            tests_library_picture::withSize(bytes, 5000, 4000);
         written = written && writeBytes(folder / name, bytes.data(), bytes.size()) &&
                   writeBytes(folder / ("huge_" + std::string(name)), huge.data(), huge.size());
     }
@@ -155,10 +159,10 @@ bool writeResultsFiles(const fs::path& folder) {
 // Classes as the runner writes them, one with time-outs that end tests early and
 // numbers that outgrow their columns.
 bool writeClassResults(const fs::path& folder) {
-    return writeText(folder / "class.res",
-                     resultsgen::resultsFile(resultsgen::randomClass(1, {12, 20, 10, 4, 0.1}))) &&
-           writeText(folder / "wide.res",
-                     resultsgen::resultsFile(resultsgen::randomClass(2, {4, 1500, 20, 16, 0.3})));
+    return writeText(folder / "class.res", tests_results::resultsFile(tests_results::randomClass(
+                                               1, {12, 20, 10, 4, 0.1}))) &&
+           writeText(folder / "wide.res", tests_results::resultsFile(tests_results::randomClass(
+                                              2, {4, 1500, 20, 16, 0.3})));
 }
 
 bool writeScripts(const fs::path& folder) {
@@ -208,7 +212,7 @@ bool writeJournals(const fs::path& folder) {
 }  // namespace
 
 bool writeSeeds(const std::string& folder) {
-    dos::resetMemory(0xFFFF * 16);
+    platform::dos::resetMemory(0xFFFF * 16);
     const fs::path root = folder;
     for (const char* harness : {"library", "pcx", "config", "roster", "end_marker", "script",
                                 "picture", "results", "journal"})
@@ -218,8 +222,8 @@ bool writeSeeds(const std::string& folder) {
                          writeResultsFiles(root / "end_marker") && writeScripts(root / "script") &&
                          writePictureFiles(root / "picture") &&
                          writeClassResults(root / "results") && writeJournals(root / "journal");
-    gfx::close();
+    platform::gfx::close();
     return written;
 }
 
-}  // namespace seeds
+}  // namespace fuzz

@@ -5,9 +5,9 @@
 // or read them.
 #include <string>
 
-namespace seeds {
+namespace fuzz {
 
 // Writes <folder>/<harness>/<seed> files for every harness; false when one cannot be written.
 bool writeSeeds(const std::string& folder);
 
-}  // namespace seeds
+}  // namespace fuzz

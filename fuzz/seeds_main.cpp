@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
         return 2;
     }
-    return seeds::writeSeeds(argv[1]) ? 0 : 1;
+    return fuzz::writeSeeds(argv[1]) ? 0 : 1;
 }

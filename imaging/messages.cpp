@@ -65,7 +65,7 @@ constexpr Both TEXTS[] = {
 const char* text(Text which) {
     const Both& both = TEXTS[static_cast<int>(which)];
     return command_line::messageLanguage() == command_line::Language::RUSSIAN ? both.russian
-                                                                                : both.english;
+                                                                              : both.english;
 }
 
 }  // namespace imaging

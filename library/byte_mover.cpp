@@ -8,19 +8,19 @@
 namespace library {
 
 void acquireMoveBuffer(MoveBuffer* buffer) {
-    memory::probeFreeMemory();
-    const uint16_t paragraphs = memory::freeParagraphs();
+    platform::memory::probeFreeMemory();
+    const uint16_t paragraphs = platform::memory::freeParagraphs();
     if (paragraphs <= LOCAL_MOVE_PARAGRAPHS) return;
     const uint32_t size = std::min(uint32_t{paragraphs} * 16, MAX_MOVE_BYTES);
-    buffer->block = memory::allocBlock(size);
-    if (!memory::isBlock(buffer->block)) return;
-    buffer->bytes = memory::blockAddress(buffer->block);
+    buffer->block = platform::memory::allocBlock(size);
+    if (!platform::memory::isBlock(buffer->block)) return;
+    buffer->bytes = platform::memory::blockAddress(buffer->block);
     buffer->size = size;
 }
 
 void releaseMoveBuffer(MoveBuffer* buffer) {
-    memory::freeBlock(buffer->block);
-    buffer->block = memory::NO_BLOCK;
+    platform::memory::freeBlock(buffer->block);
+    buffer->block = platform::memory::NO_BLOCK;
     buffer->bytes = buffer->local;
     buffer->size = LOCAL_MOVE_BYTES;
 }

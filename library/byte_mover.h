@@ -15,7 +15,7 @@ constexpr uint16_t LOCAL_MOVE_PARAGRAPHS = 32;  // at or below it the local buff
 // Never copied: bytes may point at its own local storage.
 struct MoveBuffer {
     uint8_t local[LOCAL_MOVE_BYTES] = {};
-    memory::BlockRef block = memory::NO_BLOCK;
+    platform::memory::BlockRef block = platform::memory::NO_BLOCK;
     uint8_t* bytes = local;
     uint32_t size = LOCAL_MOVE_BYTES;
 };

@@ -64,7 +64,7 @@ uint32_t entryPosition(const TaskDirectory& directory, int j) {
 }
 
 int readDirectory(int handle, TaskDirectory* directory) {
-    const int32_t length = dos::length(handle);
+    const int32_t length = platform::dos::length(handle);
     uint8_t count[2];
     uint8_t last[ENTRY_BYTES];
     if (length < int32_t{MIN_LIBRARY_BYTES} || !readAt(handle, COUNT_OFFSET, count, 2) ||

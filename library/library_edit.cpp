@@ -17,7 +17,8 @@ namespace library {
 namespace {
 
 const uint8_t* oldEntries(const LibraryEdit& edit) {
-    return memory::isBlock(edit.entries) ? memory::blockAddress(edit.entries) : edit.firstEntry;
+    return platform::memory::isBlock(edit.entries) ? platform::memory::blockAddress(edit.entries)
+                                                   : edit.firstEntry;
 }
 
 uint32_t oldEntry(const LibraryEdit& edit, int j) {
@@ -77,15 +78,16 @@ bool writeCopy(const LibraryEdit& edit, const TaskChange& change, int copy,
 int beginEdit(const char* name, int handle, bool allowEmpty, LibraryEdit* edit) {
     edit->name = name;
     edit->handle = handle;
-    if (handle < 0 || (allowEmpty && dos::length(handle) == 0)) return 0;
+    if (handle < 0 || (allowEmpty && platform::dos::length(handle) == 0)) return 0;
     if (checkLibrary(handle, &edit->old) != 0) return -1;
     const uint32_t bytes = oldDirectoryBytes(*edit);
-    edit->entries = memory::allocBlock(bytes);
-    if (!memory::isBlock(edit->entries)) {
+    edit->entries = platform::memory::allocBlock(bytes);
+    if (!platform::memory::isBlock(edit->entries)) {
         showMessage(Message::NO_DIRECTORY_MEMORY);
         return -1;
     }
-    if (readAt(handle, edit->old.directoryOffset, memory::blockAddress(edit->entries), bytes))
+    if (readAt(handle, edit->old.directoryOffset, platform::memory::blockAddress(edit->entries),
+               bytes))
         return 0;
     showMessage(Message::NOT_A_LIBRARY);
     return -1;
@@ -116,9 +118,9 @@ int writeChange(const LibraryEdit& edit, const TaskChange& change) {
 }
 
 void endEdit(LibraryEdit* edit) {
-    memory::freeBlock(edit->entries);
-    edit->entries = memory::NO_BLOCK;
-    if (edit->handle >= 0) dos::close(edit->handle);
+    platform::memory::freeBlock(edit->entries);
+    edit->entries = platform::memory::NO_BLOCK;
+    if (edit->handle >= 0) platform::dos::close(edit->handle);
     edit->handle = -1;
 }
 

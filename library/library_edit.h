@@ -16,7 +16,7 @@ struct LibraryEdit {
     const char* name = nullptr;
     int handle = -1;         // the library, open for reading and writing; -1: a new one
     TaskDirectory old = {};  // fileLength 0: the file was empty or new
-    memory::BlockRef entries = memory::NO_BLOCK;
+    platform::memory::BlockRef entries = platform::memory::NO_BLOCK;
     uint8_t firstEntry[ENTRY_BYTES] = {4, 0, 0, 0};  // the directory of an empty file
 };
 

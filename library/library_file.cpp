@@ -12,15 +12,15 @@ namespace {
 
 // A file of the name that cannot be opened for writing.
 bool existsUnwritable(const char* libraryName) {
-    const int handle = dos::open(libraryName, dos::OPEN_READ);
+    const int handle = platform::dos::open(libraryName, platform::dos::OPEN_READ);
     if (handle < 0) return false;
-    dos::close(handle);
+    platform::dos::close(handle);
     return true;
 }
 
 // Task k of the named existing library changed as change says (change.at is k).
 int changeTask(const char* libraryName, const TaskChange& change) {
-    const int handle = dos::open(libraryName, dos::OPEN_READ_WRITE);
+    const int handle = platform::dos::open(libraryName, platform::dos::OPEN_READ_WRITE);
     if (handle < 0) return LIBRARY_NOT_OPENED;
     LibraryEdit edit;
     int result =
@@ -37,7 +37,7 @@ int changeTask(const char* libraryName, const TaskChange& change) {
 }  // namespace
 
 int appendTask(const char* libraryName, const Task& task) {
-    const int handle = dos::open(libraryName, dos::OPEN_READ_WRITE);
+    const int handle = platform::dos::open(libraryName, platform::dos::OPEN_READ_WRITE);
     if (handle < 0 && existsUnwritable(libraryName)) {
         showMessage(Message::CANNOT_CREATE);
         return LIBRARY_UNCHANGED;

@@ -10,19 +10,19 @@ namespace library {
 bool seekTo(int handle, uint32_t position) {
     if (position > INT32_MAX) return false;
     const auto target = static_cast<int32_t>(position);
-    return dos::seek(handle, target, dos::SEEK_FROM_START) == target;
+    return platform::dos::seek(handle, target, platform::dos::SEEK_FROM_START) == target;
 }
 
 int32_t filePosition(int handle) {
-    return dos::seek(handle, 0, dos::SEEK_FROM_CURRENT);
+    return platform::dos::seek(handle, 0, platform::dos::SEEK_FROM_CURRENT);
 }
 
 bool readExact(int handle, void* bytes, uint32_t count) {
-    return count == 0 || dos::read(handle, bytes, count) == static_cast<int32_t>(count);
+    return count == 0 || platform::dos::read(handle, bytes, count) == static_cast<int32_t>(count);
 }
 
 bool writeExact(int handle, const void* bytes, uint32_t count) {
-    return count == 0 || dos::write(handle, bytes, count) == static_cast<int32_t>(count);
+    return count == 0 || platform::dos::write(handle, bytes, count) == static_cast<int32_t>(count);
 }
 
 bool readAt(int handle, uint32_t position, void* bytes, uint32_t count) {

@@ -19,10 +19,10 @@ bool take(RecordReading& in, void* bytes, uint32_t count) {
 }
 
 // A block for the next item; READ_NO_MEMORY when there is none.
-int allocItem(RecordReading& in, uint32_t bytes, memory::BlockRef* ref) {
+int allocItem(RecordReading& in, uint32_t bytes, platform::memory::BlockRef* ref) {
     in.memoryBytes += bytes;
-    *ref = memory::allocBlock(bytes);
-    return memory::isBlock(*ref) ? READ_OK : READ_NO_MEMORY;
+    *ref = platform::memory::allocBlock(bytes);
+    return platform::memory::isBlock(*ref) ? READ_OK : READ_NO_MEMORY;
 }
 
 int readPicture(RecordReading& in, Task& task) {
@@ -34,7 +34,7 @@ int readPicture(RecordReading& in, Task& task) {
     picture = Picture{0, 0, entry.x, entry.y, entry.reserved};
     if (allocItem(in, entry.imageSize, &picture.image) != READ_OK) return READ_NO_MEMORY;
     ++task.pictureCount;
-    uint8_t* image = memory::blockAddress(picture.image);
+    uint8_t* image = platform::memory::blockAddress(picture.image);
     if (!take(in, image, entry.imageSize) || !imageBlockValid(image, entry.imageSize))
         return READ_BROKEN;
     picture.width = static_cast<int16_t>(imageWidthMinus1(image));
@@ -59,7 +59,7 @@ int readLine(RecordReading& in, Task& task) {
     line = TextLine{entry.x, entry.y, entry.colour};
     if (allocItem(in, READ_LINE_BLOCK_BYTES, &line.text) != READ_OK) return READ_NO_MEMORY;
     ++task.textCount;
-    uint8_t* text = memory::blockAddress(line.text);
+    uint8_t* text = platform::memory::blockAddress(line.text);
     for (uint32_t i = 0; i < MAX_LINE_BYTES; ++i) {
         if (!take(in, text + i, 1)) return READ_BROKEN;
         if (text[i] == 0) return READ_OK;

@@ -22,10 +22,10 @@ bool writeHeader(int handle, const Task& task) {
 
 // S comes from the block's own header words, as the graphics library sizes images.
 bool writePicture(int handle, const Picture& picture) {
-    const uint8_t* image = memory::blockAddress(picture.image);
+    const uint8_t* image = platform::memory::blockAddress(picture.image);
     assert(image != nullptr && "writeTask: a picture in use without its image block");
     const uint32_t size = imageBlockSize(imageWidthMinus1(image), imageHeightMinus1(image));
-    assert(size <= MAX_IMAGE_BYTES && size <= memory::blockBytes(picture.image) &&
+    assert(size <= MAX_IMAGE_BYTES && size <= platform::memory::blockBytes(picture.image) &&
            "writeTask: an image block smaller than its header says");
     uint8_t header[PICTURE_HEADER_BYTES];
     encodePictureHeader(picture, static_cast<uint16_t>(size), header);
@@ -39,9 +39,9 @@ bool writeFrames(int handle, const Task& task) {
 }
 
 bool writeLine(int handle, const TextLine& line) {
-    const auto* text = reinterpret_cast<const char*>(memory::blockAddress(line.text));
+    const auto* text = reinterpret_cast<const char*>(platform::memory::blockAddress(line.text));
     assert(text != nullptr && "writeTask: a line in use without its text block");
-    const size_t length = strnlen(text, memory::blockBytes(line.text));
+    const size_t length = strnlen(text, platform::memory::blockBytes(line.text));
     assert(length <= MAX_LINE_CHARS && "writeTask: a line longer than 78 characters");
     uint8_t bytes[LINE_HEADER_BYTES + MAX_LINE_BYTES];
     encodeLineHeader(line, bytes);

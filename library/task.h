@@ -46,8 +46,8 @@ struct Picture {
     int16_t x = 0;
     int16_t y = 0;
     uint16_t reserved = 0;
-    memory::BlockRef image = memory::NO_BLOCK;  // the picture's ImageBlock
-    uint16_t hidden = 0;                        // non-zero: left out of the redraw
+    platform::memory::BlockRef image = platform::memory::NO_BLOCK;  // the picture's ImageBlock
+    uint16_t hidden = 0;  // non-zero: left out of the redraw
 };
 
 // x: bits 0-9 the column, bit 12 the slant flag. text: a NUL-terminated CP866
@@ -56,7 +56,7 @@ struct TextLine {
     uint16_t x = 0;
     int16_t y = 0;
     uint16_t colour = 0;
-    memory::BlockRef text = memory::NO_BLOCK;
+    platform::memory::BlockRef text = platform::memory::NO_BLOCK;
 };
 
 struct Task {

@@ -4,12 +4,12 @@ namespace library {
 
 void freeItemBlocks(Task& task) {
     for (int i = 0; i < task.pictureCount; ++i) {
-        memory::freeBlock(task.pictures[i].image);
-        task.pictures[i].image = memory::NO_BLOCK;
+        platform::memory::freeBlock(task.pictures[i].image);
+        task.pictures[i].image = platform::memory::NO_BLOCK;
     }
     for (int i = 0; i < task.textCount; ++i) {
-        memory::freeBlock(task.lines[i].text);
-        task.lines[i].text = memory::NO_BLOCK;
+        platform::memory::freeBlock(task.lines[i].text);
+        task.lines[i].text = platform::memory::NO_BLOCK;
     }
 }
 

@@ -37,7 +37,7 @@ std::string joined(const std::vector<std::string_view>& words, size_t from, size
 }
 
 std::string utf8(const std::string& cp866Text) {
-    return cp866::toUtf8(cp866Text.data(), cp866Text.size());
+    return platform::charset::toUtf8(cp866Text.data(), cp866Text.size());
 }
 
 }  // namespace

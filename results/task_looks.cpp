@@ -24,7 +24,7 @@ std::string firstLine(const library::RecordView& task) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    return cp866::toUtf8(text.data(), text.size());
+    return platform::charset::toUtf8(text.data(), text.size());
 }
 
 TaskLook lookOf(const library::RecordView& task) {

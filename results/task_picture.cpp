@@ -12,7 +12,8 @@ namespace {
 
 constexpr int SCREEN_HEIGHTS[3] = {200, 350, 480};  // by display mode
 constexpr int GLYPH_HEIGHTS[3] = {8, 14, 16};
-const uint8_t* const FONT_TABLES[3] = {fonts::ROM_8X8, fonts::ROM_8X14, fonts::ROM_8X16};
+const uint8_t* const FONT_TABLES[3] = {platform::fonts::ROM_8X8, platform::fonts::ROM_8X14,
+                                       platform::fonts::ROM_8X16};
 // The palette registers as the graphics library opens a mode.
 constexpr int8_t DEFAULT_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 constexpr int8_t KEEP_ENTRY = -1;
@@ -107,7 +108,7 @@ void label(RgbImage& image, const library::AnswerFrame& f, int number, uint32_t 
             const int gx = (x - 2) / 2, gy = (y - 2) / 2;
             if (x >= 2 && y >= 2 && gy < 8 && gx < 8 * int(text.size())) {
                 const uint8_t glyph =
-                    fonts::ROM_8X8[static_cast<uint8_t>(text[size_t(gx / 8)]) * 8 + gy];
+                    platform::fonts::ROM_8X8[static_cast<uint8_t>(text[size_t(gx / 8)]) * 8 + gy];
                 if ((glyph >> (7 - gx % 8)) & 1) ink = LABEL_INK;
             }
             image.pixels[size_t(py) * size_t(image.width) + size_t(px)] = ink;

@@ -5,20 +5,21 @@
 namespace runner {
 
 void drawCentredText(int x, int y, int magnification, const char* text) {
-    gfx::TextSettings saved{};
-    gfx::getTextSettings(&saved);
-    gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, magnification);
-    gfx::setTextJustify(gfx::CENTER_TEXT, gfx::CENTER_TEXT);
-    gfx::outTextXY(x, y, text);
-    gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
-    gfx::setTextJustify(saved.horizontal, saved.vertical);
+    platform::gfx::TextSettings saved{};
+    platform::gfx::getTextSettings(&saved);
+    platform::gfx::setTextStyle(platform::gfx::DEFAULT_FONT, platform::gfx::HORIZ_DIR,
+                                magnification);
+    platform::gfx::setTextJustify(platform::gfx::CENTER_TEXT, platform::gfx::CENTER_TEXT);
+    platform::gfx::outTextXY(x, y, text);
+    platform::gfx::setTextStyle(platform::gfx::DEFAULT_FONT, platform::gfx::HORIZ_DIR, 1);
+    platform::gfx::setTextJustify(saved.horizontal, saved.vertical);
 }
 
 void showVerdict(const char* text) {
-    int cx = gfx::maxX() / 2;
-    int cy = gfx::maxY() / 2;
-    gfx::fillEllipse(cx, cy, cx, 3 * gfx::textHeight(text));
-    gfx::setColor(gfx::maxColor());
+    int cx = platform::gfx::maxX() / 2;
+    int cy = platform::gfx::maxY() / 2;
+    platform::gfx::fillEllipse(cx, cy, cx, 3 * platform::gfx::textHeight(text));
+    platform::gfx::setColor(platform::gfx::maxColor());
     drawCentredText(cx, cy, 3, text);
 }
 

@@ -15,7 +15,8 @@ namespace runner {
 namespace {
 
 struct Choice {
-    memory::BlockRef table = memory::NO_BLOCK;  // config.manyTask entries, for the whole run
+    platform::memory::BlockRef table =
+        platform::memory::NO_BLOCK;  // config.manyTask entries, for the whole run
     uint32_t seed = 1;
 };
 
@@ -30,13 +31,14 @@ bool takenBefore(int position, int16_t task) {
 }  // namespace
 
 bool allocChoiceTable() {
-    choice.table = memory::allocBlockPlusParagraph(uint32_t{sizeof(ChoiceEntry)} * config.manyTask);
-    return choice.table != memory::NO_BLOCK;
+    choice.table =
+        platform::memory::allocBlockPlusParagraph(uint32_t{sizeof(ChoiceEntry)} * config.manyTask);
+    return choice.table != platform::memory::NO_BLOCK;
 }
 
 ChoiceEntry& choiceEntry(int position) {
     assert(position >= 0 && position < config.manyTask && "choice position outside the table");
-    return reinterpret_cast<ChoiceEntry*>(memory::blockAddress(choice.table))[position];
+    return reinterpret_cast<ChoiceEntry*>(platform::memory::blockAddress(choice.table))[position];
 }
 
 void seedRandom(uint32_t seed) {
@@ -67,25 +69,26 @@ LoadedTask loadTask(int position) {
     LoadedTask loaded;
     uint32_t offset = 0;
     if (locateTask(entry.taskIndex, &offset, &loaded.size)) {
-        loaded.block = memory::allocBlockPlusParagraph(loaded.size);
-        if (loaded.block == memory::NO_BLOCK) {
+        loaded.block = platform::memory::allocBlockPlusParagraph(loaded.size);
+        if (loaded.block == platform::memory::NO_BLOCK) {
             entry.seconds = static_cast<int16_t>(loaded.size);
             loaded.result = LoadResult::NO_MEMORY;
             return loaded;
         }
-        uint8_t* record = memory::blockAddress(loaded.block);
+        uint8_t* record = platform::memory::blockAddress(loaded.block);
         if (readLibrary(static_cast<int32_t>(offset), record, loaded.size) ==
                 static_cast<int32_t>(loaded.size) &&
             taskShowable(record, loaded.size)) {
             loaded.result = LoadResult::LOADED;
             return loaded;
         }
-        memory::freeBlockWithoutProbe(loaded.block);
-        loaded.block = memory::NO_BLOCK;
+        platform::memory::freeBlockWithoutProbe(loaded.block);
+        loaded.block = platform::memory::NO_BLOCK;
     }
     leaveGraphics();  // the message must not lie under the last task's screen
-    dos::printConsoleText("Задача %d библиотеки %s изменилась и не может быть показана\n"_cp866,
-                          entry.taskIndex, config.libName);
+    platform::dos::printConsoleText(
+        "Задача %d библиотеки %s изменилась и не может быть показана\n"_cp866, entry.taskIndex,
+        config.libName);
     return loaded;
 }
 
@@ -94,10 +97,11 @@ int askAnotherVariant(int position) {
     // The size in bytes as the kilobytes the prompt names, rounded up.
     int kilobytes = (static_cast<uint16_t>(entry.seconds) + 1023) / 1024;
     leaveGraphics();
-    dos::printConsoleText(
+    platform::dos::printConsoleText(
         "Невозможно выделить %d кбайт памяти для загрузки варианта N %d !\nОсталось всего %ld байт.\n<ESC> - аварийный выход.\nЛюбая другая клавиша - выбрать другой вариант для загрузки.\n"_cp866,
-        kilobytes, entry.taskIndex, static_cast<long>(uint32_t{memory::freeParagraphs()} * 16));
-    if (bios::readKey() == bios::KEY_ESC) return -1;
+        kilobytes, entry.taskIndex,
+        static_cast<long>(uint32_t{platform::memory::freeParagraphs()} * 16));
+    if (platform::bios::readKey() == platform::bios::KEY_ESC) return -1;
     chooseTasks(position);
     return 0;
 }

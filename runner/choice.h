@@ -27,7 +27,7 @@ enum class LoadResult : uint8_t { LOADED, NO_MEMORY, BROKEN };
 // A loaded task record; its block belongs to the caller, who releases it.
 struct LoadedTask {
     LoadResult result = LoadResult::BROKEN;
-    memory::BlockRef block = memory::NO_BLOCK;
+    platform::memory::BlockRef block = platform::memory::NO_BLOCK;
     uint32_t size = 0;
 };
 

@@ -26,7 +26,7 @@ constexpr const char* DEFAULT_OUTPUT = "quizer.res";
 
 // The warning for a key the file lacks, naming fileName.
 void warnMissingKey(const char* fileName, const char* key, const char* explanation) {
-    dos::printConsoleText(
+    platform::dos::printConsoleText(
         "\t#\t#\t#\t#\t#\tВнимание!\nB файле конфигурации %s отсутствует параметр \"%s\" %s)\n"_cp866,
         fileName, key, explanation);
 }
@@ -79,12 +79,12 @@ void readTimes() {
 void readOutputNames() {
     if (findConfigText("Persons", config.persons, "\n(файл-список опрашиваемых"_cp866) ==
         TextValue::TOO_LONG)
-        dos::printConsoleText("По умолчанию: без файла-списка\n"_cp866);
+        platform::dos::printConsoleText("По умолчанию: без файла-списка\n"_cp866);
     if (findConfigText("Output", config.output,
                        "\n(имя файла или устройства для вывода результатов"_cp866) !=
         TextValue::FOUND) {
         std::strcpy(config.output, DEFAULT_OUTPUT);
-        dos::printConsoleText("По умолчанию: вывод в файл %s\n"_cp866, config.output);
+        platform::dos::printConsoleText("По умолчанию: вывод в файл %s\n"_cp866, config.output);
     }
 }
 
@@ -96,7 +96,7 @@ void useConfigFile(int file, const char* name) {
 }
 
 int findConfigValue(const char* key, char* destination, int32_t* valueLength, int32_t capacity) {
-    dos::seek(configFile.file, 0, dos::SEEK_FROM_START);
+    platform::dos::seek(configFile.file, 0, platform::dos::SEEK_FROM_START);
     for (int byte = 0; byte != FILE_END;) {
         byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
         const char* rest = key;
@@ -123,8 +123,9 @@ TextValue findConfigText(const char* key, char* destination, const char* explana
     }
     if (length <= CONFIG_TEXT_MAX) return TextValue::FOUND;
     destination[0] = '\0';  // a name cut short would name another file
-    dos::printConsoleText("Значение параметра \"%s\" длиннее %d символов (%ld) %s)\n"_cp866, key,
-                          CONFIG_TEXT_MAX, static_cast<long>(length), explanation);
+    platform::dos::printConsoleText(
+        "Значение параметра \"%s\" длиннее %d символов (%ld) %s)\n"_cp866, key, CONFIG_TEXT_MAX,
+        static_cast<long>(length), explanation);
     return TextValue::TOO_LONG;
 }
 
@@ -136,11 +137,12 @@ int16_t readConfigNumber(const char* key, const char* explanation, const char* t
     } else {
         long number = readDecimal(value);
         if (number >= 1 && number <= maximum) return static_cast<int16_t>(number);
-        dos::printConsoleText("Недействительное число %ld в параметре \"%s\" %s)\n"_cp866, number,
-                              key, explanation);
-        if (number > maximum) dos::printConsoleText("%s\n", tooLarge);
+        platform::dos::printConsoleText("Недействительное число %ld в параметре \"%s\" %s)\n"_cp866,
+                                        number, key, explanation);
+        if (number > maximum) platform::dos::printConsoleText("%s\n", tooLarge);
     }
-    dos::printConsoleText("Принимаем значение параметра \"%s\" равным %d\n"_cp866, key, fallback);
+    platform::dos::printConsoleText("Принимаем значение параметра \"%s\" равным %d\n"_cp866, key,
+                                    fallback);
     return fallback;
 }
 

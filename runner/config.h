@@ -10,7 +10,7 @@ namespace runner {
 
 // A text value (a file name) is taken whole up to the longest DOS path; a longer one is
 // refused, and said so.
-constexpr int CONFIG_TEXT_MAX = static_cast<int>(dos::PATH_LIMIT);
+constexpr int CONFIG_TEXT_MAX = static_cast<int>(platform::dos::PATH_LIMIT);
 constexpr int16_t TIME_MAX = 32400;    // 9 hours in seconds
 constexpr int TEACHER_CODE_MAX = 127;  // the longest stored hash of the teacher's code
 

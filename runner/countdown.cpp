@@ -13,10 +13,10 @@ Countdown countdown;
 namespace {
 
 void drawFullBar(int maxX, int height) {
-    gfx::setFillStyle(gfx::BKSLASH_FILL, gfx::maxColor());
-    gfx::bar(0, 0, maxX, height);
-    gfx::rectangle(0, 0, maxX, height);
-    gfx::setFillStyle(gfx::SOLID_FILL, 0);
+    platform::gfx::setFillStyle(platform::gfx::BKSLASH_FILL, platform::gfx::maxColor());
+    platform::gfx::bar(0, 0, maxX, height);
+    platform::gfx::rectangle(0, 0, maxX, height);
+    platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 0);
 }
 
 // Cuts the bar back to the time left and shows the seconds at its right end.
@@ -24,11 +24,11 @@ void shortenBar(int maxX, int height, int remaining) {
     int32_t length = int32_t{remaining} * maxX / config.showTime;
     char number[8];
     std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(remaining));
-    int left = maxX - gfx::textWidth(number);
+    int left = maxX - platform::gfx::textWidth(number);
     if (length == 0) length = left - 2;
-    gfx::bar(static_cast<int>(length), 0, maxX, height);
-    gfx::setColor(gfx::maxColor());
-    gfx::outTextXY(left, 0, number);
+    platform::gfx::bar(static_cast<int>(length), 0, maxX, height);
+    platform::gfx::setColor(platform::gfx::maxColor());
+    platform::gfx::outTextXY(left, 0, number);
 }
 
 }  // namespace
@@ -39,15 +39,15 @@ void startCountdown(int16_t limit) {
 }
 
 int tickClock() {
-    int maxX = gfx::maxX();
-    int height = gfx::textHeight("0");
+    int maxX = platform::gfx::maxX();
+    int height = platform::gfx::textHeight("0");
     // Until the first second is counted the full bar is drawn on every call.
     if (countdown.taskSeconds == 0) countdown.barDrawn = false;
     if (!countdown.barDrawn && countdown.taskLimit - countdown.taskSeconds <= config.showTime) {
         drawFullBar(maxX, height);
         countdown.barDrawn = true;
     }
-    uint8_t second = dos::getTime().second;
+    uint8_t second = platform::dos::getTime().second;
     if (countdown.taskLimit != 0 && second != countdown.lastSecond) {
         ++countdown.taskSeconds;
         countdown.lastSecond = second;

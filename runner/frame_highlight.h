@@ -8,6 +8,6 @@ namespace runner {
 
 // Runs the outline on frame until a key waits or the task's time runs out; returns
 // the key's code, or -1 on the time-out.
-int highlightFrame(const gfx::Rect& frame);
+int highlightFrame(const platform::gfx::Rect& frame);
 
 }  // namespace runner

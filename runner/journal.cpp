@@ -96,20 +96,20 @@ void startJournal() {
 void saveJournal(int answered) {
     recordTest(answered, &journal.record);
     if (writeJournalFile(encodeJournal(journal.record, journal.bytes))) {
-        machine::logEvent("journal %d", answered);
+        platform::machine::logEvent("journal %d", answered);
         return;
     }
-    dos::remove(JOURNAL_NAME);
+    platform::dos::remove(JOURNAL_NAME);
     if (journal.failureSaid) return;
     journal.failureSaid = true;
-    dos::printConsoleText(
+    platform::dos::printConsoleText(
         "Не удаётся записать журнал теста %s: если компьютер выключится,\nответы этого теста "
         "пропадут. Тест продолжается.\n"_cp866,
         JOURNAL_NAME);
 }
 
 void dropJournal() {
-    dos::remove(JOURNAL_NAME);
+    platform::dos::remove(JOURNAL_NAME);
 }
 
 }  // namespace runner

@@ -27,7 +27,7 @@ struct JournalRecord {
     int16_t totalTime = 0;
     int16_t taskTime = 0;
     Student student;
-    dos::Date date = {};  // the day the test began (the weekday is not kept)
+    platform::dos::Date date = {};  // the day the test began (the weekday is not kept)
     int16_t usedSeconds = 0;
     int16_t answered = 0;  // positions 0 to answered - 1 have their seconds and outcome
     uint32_t randomState = 0;

@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
         return runner::setTeacherCode(command_line::messageLanguage() ==
                                       command_line::Language::RUSSIAN);
     if (code != command_line::GO_ON) return code;
-    code = boot::start("quizrun");
+    code = platform::boot::start("quizrun");
     if (code != 0) return code;
-    machine::setCloseHandler(runner::endOnClose);
-    machine::exit(runner::runnerMain(argc, argv));
+    platform::machine::setCloseHandler(runner::endOnClose);
+    platform::machine::exit(runner::runnerMain(argc, argv));
 }

@@ -31,7 +31,8 @@ ResultsOutput results;
 int openOutput() {
     int file = openForAppend(config.output);
     if (file < 0)
-        dos::printConsoleText("Не могу открыть %s для вывода результатов\n"_cp866, config.output);
+        platform::dos::printConsoleText("Не могу открыть %s для вывода результатов\n"_cp866,
+                                        config.output);
     return file;
 }
 
@@ -39,12 +40,13 @@ int openOutput() {
 // another device as it is, a file whole in place of its end marker. False when the
 // output could not take it (or not be opened), or the printing was dropped or failed.
 bool writeBlock(int file, uint32_t size) {
-    const bool dropped =
-        file >= 0 && dos::deviceKind(file) == dos::DeviceKind::PRINTER && !awaitPrinter();
-    dos::write(dos::HANDLE_STDOUT, results.block, size);
+    const bool dropped = file >= 0 &&
+                         platform::dos::deviceKind(file) == platform::dos::DeviceKind::PRINTER &&
+                         !awaitPrinter();
+    platform::dos::write(platform::dos::HANDLE_STDOUT, results.block, size);
     if (file < 0) return false;
     if (dropped) {
-        dos::close(file);  // devices too: a handle per student would run out
+        platform::dos::close(file);  // devices too: a handle per student would run out
         return false;
     }
     return appendAndClose(file, config.output, results.block, size) == AppendResult::APPENDED;
@@ -75,7 +77,7 @@ int writeResults(int taskCount) {
     dropJournal();  // the block is on the disk (appends are committed), or on the screen only
     logStudentUsage();
     if (kept) sayKeptUnprinted();
-    dos::printConsoleText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
+    platform::dos::printConsoleText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
     return awaitFarewellKey();
 }
 

@@ -15,7 +15,7 @@ struct ResultLine {
     int16_t correctCount = 0;
     int16_t manyTask = 0;
     int16_t usedSeconds = 0;
-    dos::Date date = {};
+    platform::dos::Date date = {};
 };
 
 // The best of the marks 5, 4, 3 whose threshold correctCount reaches, tested from 5

@@ -28,10 +28,10 @@ Resume resume;
 enum class Found : uint8_t { NONE, DAMAGED, WHOLE };
 
 Found readJournal() {
-    const int file = dos::open(JOURNAL_NAME, dos::OPEN_READ);
+    const int file = platform::dos::open(JOURNAL_NAME, platform::dos::OPEN_READ);
     if (file < 0) return Found::NONE;
-    const int32_t size = dos::read(file, resume.bytes, sizeof resume.bytes);
-    dos::close(file);
+    const int32_t size = platform::dos::read(file, resume.bytes, sizeof resume.bytes);
+    platform::dos::close(file);
     return size > 0 && decodeJournal(resume.bytes, static_cast<uint32_t>(size), &resume.record)
                ? Found::WHOLE
                : Found::DAMAGED;
@@ -52,12 +52,13 @@ bool matches(const JournalRecord& r) {
 
 // why: what follows the journal's name in the message.
 void keepAsBad(const char* why) {
-    dos::printConsoleText("Журнал прерванного теста %s %s"_cp866, JOURNAL_NAME, why);
-    if (dos::rename(JOURNAL_NAME, BAD_JOURNAL_NAME, true) == 0)
-        dos::printConsoleText("Он сохранён как %s, тест начинается как обычно.\n"_cp866,
-                              BAD_JOURNAL_NAME);
+    platform::dos::printConsoleText("Журнал прерванного теста %s %s"_cp866, JOURNAL_NAME, why);
+    if (platform::dos::rename(JOURNAL_NAME, BAD_JOURNAL_NAME, true) == 0)
+        platform::dos::printConsoleText("Он сохранён как %s, тест начинается как обычно.\n"_cp866,
+                                        BAD_JOURNAL_NAME);
     else
-        dos::printConsoleText("Его не удалось переименовать в %s.\n"_cp866, BAD_JOURNAL_NAME);
+        platform::dos::printConsoleText("Его не удалось переименовать в %s.\n"_cp866,
+                                        BAD_JOURNAL_NAME);
 }
 
 // A test with nothing left to put whose block is already in the results (the run
@@ -85,17 +86,17 @@ const char* rosterNote(RosterEntry entry) {
 int askToGoOn(const JournalRecord& r) {
     const long timeLeft = std::min(int32_t{r.totalTime} - r.usedSeconds,
                                    int32_t{r.manyTask - r.answered} * r.taskTime);
-    dos::printConsoleText("\nТест прервался, не закончившись:\n%5d.\t%s%s\n"_cp866,
-                          r.student.personalNumber, r.student.studentName,
-                          rosterNote(r.student.rosterEntry));
-    dos::printConsoleText("Дано ответов: %d из %d, осталось %ld сек.\n"_cp866, r.answered,
-                          r.manyTask, timeLeft);
-    dos::printConsoleText("%s\n", "Продолжить тест? (Enter - да, Esc - нет)"_cp866);
+    platform::dos::printConsoleText("\nТест прервался, не закончившись:\n%5d.\t%s%s\n"_cp866,
+                                    r.student.personalNumber, r.student.studentName,
+                                    rosterNote(r.student.rosterEntry));
+    platform::dos::printConsoleText("Дано ответов: %d из %d, осталось %ld сек.\n"_cp866, r.answered,
+                                    r.manyTask, timeLeft);
+    platform::dos::printConsoleText("%s\n", "Продолжить тест? (Enter - да, Esc - нет)"_cp866);
     for (;;) {
-        const uint16_t key = bios::readKey();
-        if (key == bios::KEY_ENTER) return 0;
-        if (key == bios::KEY_ESC) return -1;
-        bios::bell();
+        const uint16_t key = platform::bios::readKey();
+        if (key == platform::bios::KEY_ENTER) return 0;
+        if (key == platform::bios::KEY_ESC) return -1;
+        platform::bios::bell();
     }
 }
 
@@ -116,7 +117,7 @@ int offerResume() {
     restoreTest(r);
     if (blockWritten(r)) {
         dropJournal();
-        dos::printConsoleText("%s\n", "Результаты прерванного теста уже записаны."_cp866);
+        platform::dos::printConsoleText("%s\n", "Результаты прерванного теста уже записаны."_cp866);
         return NOT_RESUMED;
     }
     if (askToGoOn(r) == 0) return r.answered;

@@ -21,7 +21,7 @@ constexpr const char* DEFAULT_ROSTER = "students.nam";
 constexpr int ROSTER_LINE_MAX = 80;  // characters of a line kept: number and name fit
 
 void printLine(const char* text) {
-    dos::printConsoleText("%s\n", text);
+    platform::dos::printConsoleText("%s\n", text);
 }
 
 // The name part of a roster line: after the leading blanks, dots, tabs and digits.
@@ -42,13 +42,14 @@ void takeName(const char* name) {
 int scanRoster(int file) {
     char line[ROSTER_LINE_MAX + 1];
     int more = 0;
-    dos::seek(file, 0, dos::SEEK_FROM_START);
+    platform::dos::seek(file, 0, platform::dos::SEEK_FROM_START);
     while (more == 0) {
         more = readTextLine(file, line, ROSTER_LINE_MAX, MarkerRule::LAST_ENDS);
         printLine(line);
         if (readDecimal(line) != student.personalNumber) continue;
-        dos::printConsoleText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866, namePart(line));
-        if (bios::readKey() == bios::KEY_ENTER) {
+        platform::dos::printConsoleText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866,
+                                        namePart(line));
+        if (platform::bios::readKey() == platform::bios::KEY_ENTER) {
             takeName(namePart(line));
             student.rosterEntry = RosterEntry::FOUND;
             return 1;
@@ -57,7 +58,7 @@ int scanRoster(int file) {
         int number = readPersonalNumber();
         if (number < 0) return -1;
         student.personalNumber = static_cast<int16_t>(number);
-        dos::seek(file, 0, dos::SEEK_FROM_START);
+        platform::dos::seek(file, 0, platform::dos::SEEK_FROM_START);
         more = 0;
     }
     return 0;
@@ -68,7 +69,7 @@ int askName() {
     printLine("Ваша Фамилия и  N группы?:"_cp866);
     if (readKeyOrEscape() < 0) return -1;
     char name[STUDENT_NAME_MAX + 1];
-    if (dos::readConsoleLine(name, STUDENT_NAME_MAX) == 0) return -1;
+    if (platform::dos::readConsoleLine(name, STUDENT_NAME_MAX) == 0) return -1;
     takeName(name);
     student.rosterEntry = RosterEntry::TYPED;
     return 0;
@@ -81,7 +82,7 @@ int openRosterForAppend() {
 
 void offerRosterEntry() {
     printLine("ЖЕЛАЮ ВАМ УДАЧИ !            .\n    НАЖМИТЕ <ESC>    "_cp866);
-    if (bios::readKey() == bios::KEY_ESC) return;
+    if (platform::bios::readKey() == platform::bios::KEY_ESC) return;
     int file = openRosterForAppend();
     if (file < 0) {
         printLine("Не могу открыть файл-список "_cp866);
@@ -94,23 +95,24 @@ void offerRosterEntry() {
         AppendResult::APPENDED)
         student.rosterEntry = RosterEntry::ADDED;
     else
-        dos::printConsoleText("Не могу записать в файл-список %s\n"_cp866, config.persons);
+        platform::dos::printConsoleText("Не могу записать в файл-список %s\n"_cp866,
+                                        config.persons);
 }
 
 }  // namespace
 
 int readKeyOrEscape() {
     // The key is only looked at: the line input reads it, so it is read (and logged) once.
-    uint16_t key = bios::awaitKey();
-    if (key == bios::KEY_ESC) {
-        bios::readKey();
+    uint16_t key = platform::bios::awaitKey();
+    if (key == platform::bios::KEY_ESC) {
+        platform::bios::readKey();
         return -1;
     }
-    bios::disableInterrupts();
-    bios::writeDataWord(bios::KB_HEAD, bios::KB_BUFFER_START);
-    bios::writeDataWord(bios::KB_BUFFER_START, key);
-    bios::writeDataWord(bios::KB_TAIL, bios::KB_BUFFER_START + 2);
-    bios::enableInterrupts();
+    platform::bios::disableInterrupts();
+    platform::bios::writeDataWord(platform::bios::KB_HEAD, platform::bios::KB_BUFFER_START);
+    platform::bios::writeDataWord(platform::bios::KB_BUFFER_START, key);
+    platform::bios::writeDataWord(platform::bios::KB_TAIL, platform::bios::KB_BUFFER_START + 2);
+    platform::bios::enableInterrupts();
     return 0;
 }
 
@@ -118,7 +120,7 @@ int readPersonalNumber() {
     for (;;) {
         if (readKeyOrEscape() < 0) return -1;
         char entry[NUMBER_INPUT_MAX + 1];
-        dos::readConsoleLine(entry, NUMBER_INPUT_MAX);
+        platform::dos::readConsoleLine(entry, NUMBER_INPUT_MAX);
         entry[5] = '\0';  // only the first five characters count
         int32_t number = readDecimal(entry);
         if (number >= 1 && number <= PERSONAL_NUMBER_MAX) return number;
@@ -132,13 +134,13 @@ int identifyStudent() {
     if (number < 0) return -1;
     student.personalNumber = static_cast<int16_t>(number);
     if (config.persons[0] != '\0') {
-        int file = dos::open(config.persons, dos::OPEN_READ);
+        int file = platform::dos::open(config.persons, platform::dos::OPEN_READ);
         if (file < 0) {
-            dos::printConsoleText("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866,
-                                  config.persons);
+            platform::dos::printConsoleText("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866,
+                                            config.persons);
         } else {
             int found = scanRoster(file);
-            dos::close(file);
+            platform::dos::close(file);
             if (found != 0) return found > 0 ? 0 : -1;
         }
     }

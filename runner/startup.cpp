@@ -29,19 +29,20 @@ constexpr const char* PROGRAM_NAME = "quizrun";  // before each line on standard
 }  // namespace
 
 void clearConsole() {
-    bios::scrollUp(0, YELLOW_ON_BLUE, 0, 0, vga::TEXT_ROWS - 1, vga::TEXT_COLUMNS - 1);
-    bios::setCursor(0, 0);
+    platform::bios::scrollUp(0, YELLOW_ON_BLUE, 0, 0, platform::vga::TEXT_ROWS - 1,
+                             platform::vga::TEXT_COLUMNS - 1);
+    platform::bios::setCursor(0, 0);
 }
 
 namespace {
 
 void printBanner() {
-    dos::printConsoleText(
+    platform::dos::printConsoleText(
         "%s\n", "QUIZRUN - тестирование в классе. Квизион (c) его разработчики, 1992-2026"_cp866);
 }
 
 void printHelp() {
-    dos::printConsoleText(
+    platform::dos::printConsoleText(
         "%s\n",
         "\nКраткая справка:\n\n"
         "Для запуска \"Квизион\" должен найти в текущей директории файл конфигурации:\n"
@@ -54,28 +55,29 @@ void printHelp() {
 
 // The configuration here, else in the folder of the program file; -1 when in neither.
 int openConfigFile(const char* name) {
-    int file = dos::open(name, dos::OPEN_READ);
+    int file = platform::dos::open(name, platform::dos::OPEN_READ);
     if (file >= 0) return file;
-    const char* program = dos::programPath();
+    const char* program = platform::dos::programPath();
     const char* slash = std::strrchr(program, '/');
     size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
     char path[512];
     if (folderLength + std::strlen(name) >= sizeof path) return -1;
     std::memcpy(path, program, folderLength);
     std::strcpy(path + folderLength, name);
-    return dos::open(path, dos::OPEN_READ);
+    return platform::dos::open(path, platform::dos::OPEN_READ);
 }
 
 void registerGraphics() {
-    dos::keepConsoleText();
-    int driver = gfx::registerDriver();
+    platform::dos::keepConsoleText();
+    int driver = platform::gfx::registerDriver();
     if (driver < 0) {
-        dos::printConsoleText("Graphics error: %s\n", gfx::errorMessage(driver));
-        dos::sendKeptText(PROGRAM_NAME);
-        dos::printConsoleText("Press any key to halt:");
-        dos::exitShowingConsole(EXIT_NO_GRAPHICS);
+        platform::dos::printConsoleText("Graphics error: %s\n",
+                                        platform::gfx::errorMessage(driver));
+        platform::dos::sendKeptText(PROGRAM_NAME);
+        platform::dos::printConsoleText("Press any key to halt:");
+        platform::dos::exitShowingConsole(EXIT_NO_GRAPHICS);
     }
-    dos::forgetKeptText();
+    platform::dos::forgetKeptText();
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ int openConfigAndLibrary(int argc, char** argv) {
     const char* name = argc > 1 ? argv[1] : "QUIZCONF";
     int file = openConfigFile(name);
     if (file < 0) {
-        dos::printConsoleText("Нет файла конфигурации: %s\n"_cp866, name);
+        platform::dos::printConsoleText("Нет файла конфигурации: %s\n"_cp866, name);
         return -1;
     }
     useConfigFile(file, name);
@@ -93,28 +95,28 @@ int openConfigAndLibrary(int argc, char** argv) {
         return -1;
     if (openTaskLibrary(name, config.libName) != 0) return -1;
     readConfigSettings(taskLibrary.usableCount);
-    dos::close(file);
+    platform::dos::close(file);
     return 0;
 }
 
 int runnerMain(int argc, char** argv) {
     clearConsole();
     printBanner();
-    dos::keepConsoleText();
+    platform::dos::keepConsoleText();
     if (openConfigAndLibrary(argc, argv) != 0) {
-        dos::sendKeptText(PROGRAM_NAME);
+        platform::dos::sendKeptText(PROGRAM_NAME);
         printHelp();
-        dos::exitShowingConsole(EXIT_BAD_SETUP);
+        platform::dos::exitShowingConsole(EXIT_BAD_SETUP);
     }
-    dos::keepConsoleText();  // what was said so far lets start-up go on
+    platform::dos::keepConsoleText();  // what was said so far lets start-up go on
     if (!allocChoiceTable()) {
-        dos::printConsoleText("Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866,
-                              config.manyTask);
-        dos::sendKeptText(PROGRAM_NAME);
-        dos::exitShowingConsole(EXIT_BAD_SETUP);
+        platform::dos::printConsoleText(
+            "Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866, config.manyTask);
+        platform::dos::sendKeptText(PROGRAM_NAME);
+        platform::dos::exitShowingConsole(EXIT_BAD_SETUP);
     }
     registerGraphics();
-    seedRandom(machine::randomSeed());
+    seedRandom(platform::machine::randomSeed());
     return runStudents();
 }
 

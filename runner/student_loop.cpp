@@ -34,15 +34,15 @@ int putTasks(int* position) {
     while (*position < config.manyTask && result == 0) {
         if (test.usedSeconds >= config.totalTime) {
             leaveGraphics();
-            dos::printConsoleText(
+            platform::dos::printConsoleText(
                 "За %d секунд, отпущенных на %d задач, Вы успели решить только %d\n"_cp866,
                 config.totalTime, config.manyTask, *position - 1);
             return 1;
         }
         LoadedTask task = loadTask(*position);
         if (task.result == LoadResult::LOADED) {
-            result = runTask(memory::blockAddress(task.block), task.size, *position);
-            memory::freeBlockWithoutProbe(task.block);
+            result = runTask(platform::memory::blockAddress(task.block), task.size, *position);
+            platform::memory::freeBlockWithoutProbe(task.block);
             ++*position;
         } else if (task.result == LoadResult::BROKEN || askAnotherVariant(*position) < 0) {
             result = -1;
@@ -59,7 +59,7 @@ void startTest() {
     chooseTasks(0);
     test.correctCount = 0;
     test.usedSeconds = 0;
-    test.date = dos::getDate();
+    test.date = platform::dos::getDate();
     startJournal();
 }
 
@@ -94,9 +94,9 @@ int runStudents() {
 }
 
 void endOnClose() {
-    if (!teacherCodeSet()) machine::exit(loop.closeExitCode);
+    if (!teacherCodeSet()) platform::machine::exit(loop.closeExitCode);
     // The prompt waiting takes it as Esc and asks for the code; a test goes on.
-    if (!loop.inTest) bios::storeKey(bios::KEY_ESC);
+    if (!loop.inTest) platform::bios::storeKey(platform::bios::KEY_ESC);
 }
 
 }  // namespace runner

@@ -17,13 +17,13 @@ bool checkTask(int index) {
     uint32_t offset = 0;
     uint32_t size = 0;
     if (!locateTask(index, &offset, &size)) return false;
-    memory::BlockRef block = memory::allocBlockPlusParagraph(size);
-    if (block == memory::NO_BLOCK) return true;  // too large for now: loading will say so
-    uint8_t* record = memory::blockAddress(block);
+    platform::memory::BlockRef block = platform::memory::allocBlockPlusParagraph(size);
+    if (block == platform::memory::NO_BLOCK) return true;  // too large for now: loading will say so
+    uint8_t* record = platform::memory::blockAddress(block);
     bool showable =
         readLibrary(static_cast<int32_t>(offset), record, size) == static_cast<int32_t>(size) &&
         taskShowable(record, size);
-    memory::freeBlockWithoutProbe(block);
+    platform::memory::freeBlockWithoutProbe(block);
     return showable;
 }
 
@@ -33,7 +33,7 @@ void checkTasks(const char* libName) {
         if (checkTask(index))
             taskLibrary.usable[taskLibrary.usableCount++] = static_cast<int16_t>(index);
     if (taskLibrary.usableCount < count)
-        dos::printConsoleText(
+        platform::dos::printConsoleText(
             "В библиотеке %s задач, которые нельзя показать: %d\nОни не будут предлагаться\n"_cp866,
             libName, count - taskLibrary.usableCount);
 }
@@ -41,29 +41,29 @@ void checkTasks(const char* libName) {
 }  // namespace
 
 int openTaskLibrary(const char* configName, const char* libName) {
-    taskLibrary.file = dos::open(libName, dos::OPEN_READ);
+    taskLibrary.file = platform::dos::open(libName, platform::dos::OPEN_READ);
     if (taskLibrary.file < 0) {
-        dos::printConsoleText("Не найден файл библиотеки : %s\n"_cp866, libName);
+        platform::dos::printConsoleText("Не найден файл библиотеки : %s\n"_cp866, libName);
         return -1;
     }
     // The runner tests the first byte only; a directory that is not sound is refused too.
     uint8_t formatByte = 0xFF;
-    if (dos::read(taskLibrary.file, &formatByte, 1) != 1 || formatByte != 0 ||
+    if (platform::dos::read(taskLibrary.file, &formatByte, 1) != 1 || formatByte != 0 ||
         library::readDirectory(taskLibrary.file, &taskLibrary.directory) != 0) {
-        dos::printConsoleText(
+        platform::dos::printConsoleText(
             "Указанный в %s файл \"%s\"\nне соответствует формату библиотеки\n"_cp866, configName,
             libName);
         return -1;
     }
     checkTasks(libName);
     if (taskLibrary.usableCount > 0) return 0;
-    dos::printConsoleText("Библиотека %s не содержит задач\n"_cp866, libName);
+    platform::dos::printConsoleText("Библиотека %s не содержит задач\n"_cp866, libName);
     return -1;
 }
 
 int32_t readLibrary(int32_t position, void* buffer, uint32_t count) {
-    dos::seek(taskLibrary.file, position, dos::SEEK_FROM_START);
-    int32_t got = dos::read(taskLibrary.file, buffer, count);
+    platform::dos::seek(taskLibrary.file, position, platform::dos::SEEK_FROM_START);
+    int32_t got = platform::dos::read(taskLibrary.file, buffer, count);
     return got < 0 ? 0 : got;
 }
 

@@ -15,11 +15,11 @@ namespace {
 constexpr int SCREEN_HEIGHTS[3] = {200, 350, 480};  // by display mode
 constexpr uint8_t GLYPH_HEIGHTS[3] = {8, 14, 16};
 
-text::RomFont font;  // the video BIOS graphics character table of the task's mode
+platform::text::RomFont font;  // the video BIOS graphics character table of the task's mode
 
 bool frameOnScreen(const library::AnswerFrame& f, int mode) {
-    return f.width >= 0 && f.height >= 0 && f.x >= 0 && f.y >= 0 && f.x + f.width < vga::WIDTH_PX &&
-           f.y + f.height < SCREEN_HEIGHTS[mode];
+    return f.width >= 0 && f.height >= 0 && f.x >= 0 && f.y >= 0 &&
+           f.x + f.width < platform::vga::WIDTH_PX && f.y + f.height < SCREEN_HEIGHTS[mode];
 }
 
 }  // namespace
@@ -40,27 +40,28 @@ TaskView viewTask(const uint8_t* record, uint32_t size) {
 }
 
 void useTaskFont(int mode) {
-    font.table = bios::characterTable();
-    font.tableRows = bios::charHeight();
+    font.table = platform::bios::characterTable();
+    font.tableRows = platform::bios::charHeight();
     font.glyphHeight = GLYPH_HEIGHTS[mode];
 }
 
 void drawTask(const TaskView& task) {
-    gfx::Palette palette;
+    platform::gfx::Palette palette;
     std::memcpy(&palette, &task.palette, sizeof palette);  // the same 17-byte record
-    gfx::setAllPalette(&palette);
-    gfx::clear();
+    platform::gfx::setAllPalette(&palette);
+    platform::gfx::clear();
     for (int i = 0; i < task.pictureCount; ++i) {
         const library::PictureEntry& picture = task.pictures[i];
-        gfx::putImage(picture.x, picture.y, picture.image, gfx::COPY_PUT);
+        platform::gfx::putImage(picture.x, picture.y, picture.image, platform::gfx::COPY_PUT);
     }
     for (int i = 0; i < task.lineCount; ++i) {
         const library::LineEntry& line = task.lines[i];
-        text::drawRomText(line.x, line.y, line.colour & 0xFF, line.text, font, text::LOGIC_REPLACE);
+        platform::text::drawRomText(line.x, line.y, line.colour & 0xFF, line.text, font,
+                                    platform::text::LOGIC_REPLACE);
     }
 }
 
-gfx::Rect frameRect(const TaskView& task, int frame) {
+platform::gfx::Rect frameRect(const TaskView& task, int frame) {
     const library::AnswerFrame& f = task.frames[frame];
     return {.x = f.x, .y = f.y, .width = f.width, .height = f.height};
 }

@@ -20,6 +20,6 @@ TaskView viewTask(const uint8_t* record, uint32_t size);
 void useTaskFont(int mode);
 // Installs the task's palette, clears the screen, draws its pictures and text lines.
 void drawTask(const TaskView& task);
-gfx::Rect frameRect(const TaskView& task, int frame);
+platform::gfx::Rect frameRect(const TaskView& task, int frame);
 
 }  // namespace runner

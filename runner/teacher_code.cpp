@@ -23,15 +23,15 @@ bool teacherCodeSet() {
 
 bool teacherAllowsExit() {
     if (!teacherCodeSet()) return true;
-    dos::printConsoleText("%s", "\nКод учителя: "_cp866);
+    platform::dos::printConsoleText("%s", "\nКод учителя: "_cp866);
     char code[CODE_INPUT_MAX + 1];
-    const int length = dos::readConsoleLine(code, CODE_INPUT_MAX);
-    dos::printConsoleText("\n");
+    const int length = platform::dos::readConsoleLine(code, CODE_INPUT_MAX);
+    platform::dos::printConsoleText("\n");
     const bool right = length > 0 && sodium_init() >= 0 &&
                        crypto_pwhash_str_verify(config.teacherCode, code,
                                                 static_cast<unsigned long long>(length)) == 0;
     sodium_memzero(code, sizeof code);
-    if (!right) bios::bell();
+    if (!right) platform::bios::bell();
     return right;
 }
 

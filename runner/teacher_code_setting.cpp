@@ -121,8 +121,8 @@ bool replaceConfig(const std::string& text) {
 int setTeacherCode(bool russian) {
     const Messages& say = russian ? RUSSIAN : ENGLISH;
     // The programs compare the code as typed at their console, in CP866.
-    const std::string code = cp866::fromUtf8(readCode(say.prompt));
-    if (code != cp866::fromUtf8(readCode(say.again))) {
+    const std::string code = platform::charset::fromUtf8(readCode(say.prompt));
+    if (code != platform::charset::fromUtf8(readCode(say.again))) {
         std::fputs(say.differ, stderr);
         return 1;
     }

@@ -28,26 +28,26 @@ constexpr int16_t SECONDS_SHOWN_MAX = 999;  // the results cell has three column
 // Waits until the clock has passed one whole second without looking at the keyboard;
 // keys typed now stay waiting (the choice throws them away).
 void waitOneSecond() {
-    timebase::pause(timebase::nowMs() + 1000);
+    platform::machine::pause(platform::machine::nowMs() + 1000);
 }
 
 int openTaskGraphics(int mode) {
-    int driver = gfx::EGA;
-    if (test.graphicsOpen) gfx::close();
+    int driver = platform::gfx::EGA;
+    if (test.graphicsOpen) platform::gfx::close();
     test.graphicsOpen = true;
-    gfx::open(&driver, &mode, "");
-    int error = gfx::result();
-    if (error == gfx::OK) return 0;
-    dos::printConsoleText("%s\n", gfx::errorMessage(error));
+    platform::gfx::open(&driver, &mode, "");
+    int error = platform::gfx::result();
+    if (error == platform::gfx::OK) return 0;
+    platform::dos::printConsoleText("%s\n", platform::gfx::errorMessage(error));
     return -1;
 }
 
 void showTitle(int position) {
-    int cx = gfx::maxX() / 2;
-    int cy = gfx::maxY() / 2;
+    int cx = platform::gfx::maxX() / 2;
+    int cy = platform::gfx::maxY() / 2;
     char text[80];
     std::snprintf(text, sizeof text, "Задача N%d"_cp866, position + 1);
-    gfx::setColor(gfx::maxColor());
+    platform::gfx::setColor(platform::gfx::maxColor());
     drawCentredText(cx, cy, 3, text);
     int tasksLeft = config.manyTask - position;
     unsigned long timeLeft = std::min(int32_t{config.totalTime} - test.usedSeconds,
@@ -55,8 +55,8 @@ void showTitle(int position) {
     bool last = position + 1 == config.manyTask;
     std::snprintf(text, sizeof text, "Осталось %lu сек на решение %u задач%c"_cp866, timeLeft,
                   static_cast<unsigned>(tasksLeft), last ? "и"_cp866[0] : ' ');
-    gfx::setColor(1);
-    drawCentredText(cx, cy + 3 * gfx::textHeight("O"), 2, text);
+    platform::gfx::setColor(1);
+    drawCentredText(cx, cy + 3 * platform::gfx::textHeight("O"), 2, text);
     waitOneSecond();
 }
 
@@ -68,11 +68,11 @@ int firstFrame(const TaskView& task) {
 }
 
 void discardKeys() {
-    while (bios::keyWaiting()) bios::readKey();
+    while (platform::bios::keyWaiting()) platform::bios::readKey();
 }
 
 void verdict(int pattern, int colour, const char* text) {
-    gfx::setFillStyle(pattern, colour);
+    platform::gfx::setFillStyle(pattern, colour);
     showVerdict(text);
     waitOneSecond();
 }
@@ -83,9 +83,9 @@ int takeAnswer(const TaskView& task) {
     for (;;) {
         int key = highlightFrame(frameRect(task, k));
         if (key < 0) return OUTCOME_TIMEOUT;
-        if (key == bios::KEY_ESC && teacherCodeSet()) continue;  // only the teacher ends
-        if (key == bios::KEY_ESC) return -1;
-        if (key == bios::KEY_ENTER) break;
+        if (key == platform::bios::KEY_ESC && teacherCodeSet()) continue;  // only the teacher ends
+        if (key == platform::bios::KEY_ESC) return -1;
+        if (key == platform::bios::KEY_ENTER) break;
         k = (k + 1) % task.frameCount;
     }
     return k == task.correctFrame ? OUTCOME_CORRECT : k;
@@ -94,9 +94,9 @@ int takeAnswer(const TaskView& task) {
 void showVerdictOf(int outcome) {
     if (config.showYes != 1 || outcome == OUTCOME_TIMEOUT) return;
     if (outcome == OUTCOME_CORRECT)
-        verdict(gfx::INTERLEAVE_FILL, 1, "Верно!"_cp866);
+        verdict(platform::gfx::INTERLEAVE_FILL, 1, "Верно!"_cp866);
     else
-        verdict(gfx::CLOSE_DOT_FILL, gfx::maxColor(), "Ответ неверный"_cp866);
+        verdict(platform::gfx::CLOSE_DOT_FILL, platform::gfx::maxColor(), "Ответ неверный"_cp866);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ int runTask(const uint8_t* record, uint32_t size, int position) {
     discardKeys();
     int outcome = takeAnswer(task);
     if (outcome < 0) {
-        gfx::close();
+        platform::gfx::close();
         return -1;
     }
     if (outcome == OUTCOME_CORRECT) ++test.correctCount;
@@ -122,12 +122,12 @@ int runTask(const uint8_t* record, uint32_t size, int position) {
     entry.outcome = static_cast<uint8_t>(outcome);
     saveJournal(position + 1);
     showVerdictOf(outcome);
-    gfx::setColor(gfx::maxColor());
+    platform::gfx::setColor(platform::gfx::maxColor());
     return 0;
 }
 
 void leaveGraphics() {
-    if (test.graphicsOpen) gfx::restoreTextMode();
+    if (test.graphicsOpen) platform::gfx::restoreTextMode();
 }
 
 }  // namespace runner

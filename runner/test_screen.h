@@ -9,10 +9,10 @@
 namespace runner {
 
 struct TestState {
-    int16_t correctCount = 0;   // correct answers of the current student
-    int16_t usedSeconds = 0;    // seconds of the current student's finished tasks
-    dos::Date date = {};        // the day the current student's test began
-    bool graphicsOpen = false;  // graphics was opened once in this run
+    int16_t correctCount = 0;       // correct answers of the current student
+    int16_t usedSeconds = 0;        // seconds of the current student's finished tasks
+    platform::dos::Date date = {};  // the day the current student's test began
+    bool graphicsOpen = false;      // graphics was opened once in this run
 };
 
 extern TestState test;

@@ -24,8 +24,8 @@ struct AppendPlace {
 // True when the byte before place is not a line end: the text then starts a line.
 bool needsLineEnd(int file, int32_t place) {
     char before = '\n';
-    return place > 0 && dos::seek(file, place - 1, dos::SEEK_FROM_START) >= 0 &&
-           dos::read(file, &before, 1) == 1 && before != '\n' && before != '\r';
+    return place > 0 && platform::dos::seek(file, place - 1, platform::dos::SEEK_FROM_START) >= 0 &&
+           platform::dos::read(file, &before, 1) == 1 && before != '\n' && before != '\r';
 }
 
 // The text as it goes into the file: after a CR LF when the last line lacks its end.
@@ -40,8 +40,8 @@ std::vector<char> placedText(bool lineEnd, const char* bytes, uint32_t count) {
 // True when the file holds only Ctrl-Z bytes from start to its end.
 bool onlyMarkersFrom(int file, int32_t start, int32_t count) {
     char bytes[END_MARKER_WINDOW];
-    return dos::seek(file, start, dos::SEEK_FROM_START) == start &&
-           dos::read(file, bytes, static_cast<uint32_t>(count)) == count &&
+    return platform::dos::seek(file, start, platform::dos::SEEK_FROM_START) == start &&
+           platform::dos::read(file, bytes, static_cast<uint32_t>(count)) == count &&
            std::all_of(bytes, bytes + count, [](char c) { return c == END_MARKER; });
 }
 
@@ -49,14 +49,14 @@ bool onlyMarkersFrom(int file, int32_t start, int32_t count) {
 // reached them; when that write fails, cuts it before them, so that no part of the new
 // text stays. 0 or -1.
 int putBack(int file, const AppendPlace& place) {
-    int result = dos::truncate(file, static_cast<uint32_t>(place.oldSize));
+    int result = platform::dos::truncate(file, static_cast<uint32_t>(place.oldSize));
     const int32_t markers = place.oldSize - place.start;
     if (markers <= 0 || onlyMarkersFrom(file, place.start, markers)) return result;
     char ends[END_MARKER_WINDOW];
     std::memset(ends, END_MARKER, sizeof ends);
-    if (dos::seek(file, place.start, dos::SEEK_FROM_START) < 0 ||
-        dos::write(file, ends, static_cast<uint32_t>(markers)) != markers) {
-        dos::truncate(file, static_cast<uint32_t>(place.start));
+    if (platform::dos::seek(file, place.start, platform::dos::SEEK_FROM_START) < 0 ||
+        platform::dos::write(file, ends, static_cast<uint32_t>(markers)) != markers) {
+        platform::dos::truncate(file, static_cast<uint32_t>(place.start));
         result = -1;
     }
     return result;
@@ -65,9 +65,9 @@ int putBack(int file, const AppendPlace& place) {
 // The one write of the text, then the commit; on a failure the file is put back.
 int writeLocked(int file, const std::vector<char>& text, const AppendPlace& place) {
     const auto size = static_cast<int32_t>(text.size());
-    if (dos::seek(file, place.start, dos::SEEK_FROM_START) == place.start &&
-        dos::write(file, text.data(), static_cast<uint32_t>(size)) == size &&
-        dos::commit(file) == 0)
+    if (platform::dos::seek(file, place.start, platform::dos::SEEK_FROM_START) == place.start &&
+        platform::dos::write(file, text.data(), static_cast<uint32_t>(size)) == size &&
+        platform::dos::commit(file) == 0)
         return 0;
     putBack(file, place);
     return -1;
@@ -76,41 +76,42 @@ int writeLocked(int file, const std::vector<char>& text, const AppendPlace& plac
 // After a close that failed: when the file still ends with the text, it is taken out
 // again (the disk may not have it, and it must not be kept twice).
 void takeBack(const char* name, const std::vector<char>& text, const AppendPlace& place) {
-    int file = dos::open(name, dos::OPEN_READ_WRITE);
+    int file = platform::dos::open(name, platform::dos::OPEN_READ_WRITE);
     if (file < 0) return;
-    dos::lock(file);
+    platform::dos::lock(file);
     const auto size = static_cast<int32_t>(text.size());
     std::vector<char> found(text.size());
-    if (dos::length(file) == std::max(place.oldSize, place.start + size) &&
-        dos::seek(file, place.start, dos::SEEK_FROM_START) == place.start &&
-        dos::read(file, found.data(), static_cast<uint32_t>(size)) == size && found == text)
+    if (platform::dos::length(file) == std::max(place.oldSize, place.start + size) &&
+        platform::dos::seek(file, place.start, platform::dos::SEEK_FROM_START) == place.start &&
+        platform::dos::read(file, found.data(), static_cast<uint32_t>(size)) == size &&
+        found == text)
         putBack(file, place);
-    dos::unlock(file);
-    dos::close(file);
+    platform::dos::unlock(file);
+    platform::dos::close(file);
 }
 
 AppendResult appendToDevice(int file, const char* bytes, uint32_t count) {
-    const bool written = dos::write(file, bytes, count) == static_cast<int32_t>(count);
-    const bool closed = dos::close(file) == 0;
+    const bool written = platform::dos::write(file, bytes, count) == static_cast<int32_t>(count);
+    const bool closed = platform::dos::close(file) == 0;
     return written && closed ? AppendResult::APPENDED : AppendResult::NOT_WRITTEN;
 }
 
 }  // namespace
 
 int openForAppend(const char* name) {
-    int file = dos::open(name, dos::OPEN_READ_WRITE);
-    if (file < 0) file = dos::create(name, ARCHIVE);
-    if (file < 0) file = dos::open(name, dos::OPEN_READ_WRITE);
+    int file = platform::dos::open(name, platform::dos::OPEN_READ_WRITE);
+    if (file < 0) file = platform::dos::create(name, ARCHIVE);
+    if (file < 0) file = platform::dos::open(name, platform::dos::OPEN_READ_WRITE);
     return file;
 }
 
 int32_t endMarkerPlace(int file, int window) {
     assert(window > 0 && window <= END_MARKER_WINDOW && "endMarkerPlace: the window is too large");
-    const int32_t size = dos::length(file);
+    const int32_t size = platform::dos::length(file);
     const int32_t from = std::max(0, size - window);
     char tail[END_MARKER_WINDOW];
-    if (dos::seek(file, from, dos::SEEK_FROM_START) != from ||
-        dos::read(file, tail, static_cast<uint32_t>(size - from)) != size - from)
+    if (platform::dos::seek(file, from, platform::dos::SEEK_FROM_START) != from ||
+        platform::dos::read(file, tail, static_cast<uint32_t>(size - from)) != size - from)
         return size;
     int32_t place = size - from;
     while (place > 0 && static_cast<uint8_t>(tail[place - 1]) == END_MARKER) --place;
@@ -118,15 +119,15 @@ int32_t endMarkerPlace(int file, int window) {
 }
 
 AppendResult appendAndClose(int file, const char* name, const char* bytes, uint32_t count) {
-    if (dos::isDevice(file)) return appendToDevice(file, bytes, count);
-    dos::lock(file);
+    if (platform::dos::isDevice(file)) return appendToDevice(file, bytes, count);
+    platform::dos::lock(file);
     AppendPlace place;
-    place.oldSize = dos::length(file);
+    place.oldSize = platform::dos::length(file);
     place.start = endMarkerPlace(file, END_MARKER_WINDOW);
     const std::vector<char> text = placedText(needsLineEnd(file, place.start), bytes, count);
     const int written = place.oldSize < 0 ? -1 : writeLocked(file, text, place);
-    dos::unlock(file);
-    if (dos::close(file) != 0) {
+    platform::dos::unlock(file);
+    if (platform::dos::close(file) != 0) {
         if (written == 0) takeBack(name, text, place);
         return AppendResult::NOT_WRITTEN;
     }

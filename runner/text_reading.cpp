@@ -11,14 +11,15 @@ namespace {
 // After a CR: an LF belongs to the line end, any other byte to what follows.
 void takeLineFeed(int file) {
     uint8_t byte = 0;
-    if (dos::read(file, &byte, 1) == 1 && byte != '\n') dos::seek(file, -1, dos::SEEK_FROM_CURRENT);
+    if (platform::dos::read(file, &byte, 1) == 1 && byte != '\n')
+        platform::dos::seek(file, -1, platform::dos::SEEK_FROM_CURRENT);
 }
 
 // After a Ctrl-Z under LAST_ENDS: the first byte that is not one, or -1 at the file's end.
 int byteAfterMarkers(int file) {
     uint8_t byte = END_MARKER;
     while (byte == END_MARKER)
-        if (dos::read(file, &byte, 1) != 1) return -1;
+        if (platform::dos::read(file, &byte, 1) != 1) return -1;
     return byte;
 }
 
@@ -30,7 +31,7 @@ bool isBlank(char c) {
 
 int readLineByte(int file, MarkerRule rule) {
     uint8_t byte = 0;
-    if (dos::read(file, &byte, 1) != 1) return FILE_END;
+    if (platform::dos::read(file, &byte, 1) != 1) return FILE_END;
     if (byte == END_MARKER) {
         if (rule == MarkerRule::ANY_ENDS) return FILE_END;
         int next = byteAfterMarkers(file);

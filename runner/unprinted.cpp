@@ -9,16 +9,16 @@ namespace runner {
 
 bool keepUnprinted(const char* block, uint32_t size, const char* meantFor) {
     if (appendToFile(UNPRINTED_FILE, block, size) == AppendResult::APPENDED) return true;
-    dos::printConsoleText(
+    platform::dos::printConsoleText(
         "Результат не записан ни в %s, ни в %s!\nПерепишите его с экрана и нажмите любую "
         "клавишу.\n"_cp866,
         meantFor, UNPRINTED_FILE);
-    bios::readKey();
+    platform::bios::readKey();
     return false;
 }
 
 void sayKeptUnprinted() {
-    dos::printConsoleText("Результат сохранён в файле %s\n"_cp866, UNPRINTED_FILE);
+    platform::dos::printConsoleText("Результат сохранён в файле %s\n"_cp866, UNPRINTED_FILE);
 }
 
 }  // namespace runner

@@ -21,8 +21,8 @@ UsageLog usageLog;
 uint32_t freeDosBytes() {
     uint16_t segment = 0;
     uint16_t largest = 0;
-    if (dos::allocateMemory(0xFFFF, &segment, &largest)) {
-        dos::freeMemory(segment);
+    if (platform::dos::allocateMemory(0xFFFF, &segment, &largest)) {
+        platform::dos::freeMemory(segment);
         largest = 0xFFFF;
     }
     return uint32_t{largest} * 16;
@@ -41,8 +41,8 @@ long residentKilobytes() {
 }  // namespace
 
 void logStudentUsage() {
-    machine::logEvent("student %d free %u rss %ld", ++usageLog.resultsWritten, freeDosBytes(),
-                      residentKilobytes());
+    platform::machine::logEvent("student %d free %u rss %ld", ++usageLog.resultsWritten,
+                                freeDosBytes(), residentKilobytes());
 }
 
 }  // namespace runner

@@ -18,7 +18,7 @@ bool searchFile(int file, const char* text, uint32_t size) {
     std::vector<char> window(PIECE_BYTES + size);
     uint32_t kept = 0;
     for (;;) {
-        const int32_t got = dos::read(file, window.data() + kept, PIECE_BYTES);
+        const int32_t got = platform::dos::read(file, window.data() + kept, PIECE_BYTES);
         if (got <= 0) return false;
         const uint32_t held = kept + static_cast<uint32_t>(got);
         const char* start = window.data();
@@ -32,10 +32,10 @@ bool searchFile(int file, const char* text, uint32_t size) {
 }  // namespace
 
 bool fileHolds(const char* name, const char* text, uint32_t size) {
-    const int file = dos::open(name, dos::OPEN_READ);
+    const int file = platform::dos::open(name, platform::dos::OPEN_READ);
     if (file < 0) return false;
-    const bool holds = size > 0 && !dos::isDevice(file) && searchFile(file, text, size);
-    dos::close(file);
+    const bool holds = size > 0 && !platform::dos::isDevice(file) && searchFile(file, text, size);
+    platform::dos::close(file);
     return holds;
 }
 

@@ -9,52 +9,52 @@
 namespace {
 
 void openMode(int mode) {
-    int driver = gfx::VGA;
-    gfx::open(&driver, &mode, "");
+    int driver = platform::gfx::VGA;
+    platform::gfx::open(&driver, &mode, "");
 }
 
 std::vector<uint8_t> picture() {
     for (int i = 0; i < 16; ++i) {
-        gfx::setFillStyle(i % 12, i);
-        gfx::bar(i * 20, 0, i * 20 + 19, 199);
+        platform::gfx::setFillStyle(i % 12, i);
+        platform::gfx::bar(i * 20, 0, i * 20 + 19, 199);
     }
-    std::vector<uint8_t> block(gfx::imageSize(0, 0, 319, 199));
-    gfx::getImage(0, 0, 319, 199, block.data());
+    std::vector<uint8_t> block(platform::gfx::imageSize(0, 0, 319, 199));
+    platform::gfx::getImage(0, 0, 319, 199, block.data());
     return block;
 }
 
 void putImage320x200(benchmark::State& state) {
-    openMode(gfx::MODE_VGA_480);
+    openMode(platform::gfx::MODE_VGA_480);
     const std::vector<uint8_t> block = picture();
     const int op = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        gfx::putImage(163, 101, block.data(), op);
+        platform::gfx::putImage(163, 101, block.data(), op);
         benchmark::ClobberMemory();
     }
-    gfx::close();
+    platform::gfx::close();
 }
-BENCHMARK(putImage320x200)->Arg(gfx::COPY_PUT)->Arg(gfx::XOR_PUT);
+BENCHMARK(putImage320x200)->Arg(platform::gfx::COPY_PUT)->Arg(platform::gfx::XOR_PUT);
 
 void getImage320x200(benchmark::State& state) {
-    openMode(gfx::MODE_VGA_480);
+    openMode(platform::gfx::MODE_VGA_480);
     std::vector<uint8_t> block = picture();
     for (auto _ : state) {
-        gfx::getImage(163, 101, 482, 300, block.data());
+        platform::gfx::getImage(163, 101, 482, 300, block.data());
         benchmark::ClobberMemory();
     }
-    gfx::close();
+    platform::gfx::close();
 }
 BENCHMARK(getImage320x200);
 
 void fullScreenBar(benchmark::State& state) {
-    openMode(gfx::MODE_VGA_480);
-    gfx::setFillStyle(static_cast<int>(state.range(0)), 9);
+    openMode(platform::gfx::MODE_VGA_480);
+    platform::gfx::setFillStyle(static_cast<int>(state.range(0)), 9);
     for (auto _ : state) {
-        gfx::bar(0, 0, gfx::maxX(), gfx::maxY());
+        platform::gfx::bar(0, 0, platform::gfx::maxX(), platform::gfx::maxY());
         benchmark::ClobberMemory();
     }
-    gfx::close();
+    platform::gfx::close();
 }
-BENCHMARK(fullScreenBar)->Arg(gfx::SOLID_FILL)->Arg(gfx::CLOSE_DOT_FILL);
+BENCHMARK(fullScreenBar)->Arg(platform::gfx::SOLID_FILL)->Arg(platform::gfx::CLOSE_DOT_FILL);
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "library/bytes.h"
 #include "library/image_block.h"
 
-namespace libbench {
+namespace bench_library {
 
 namespace {
 
@@ -80,4 +80,4 @@ void syncFile(const char* name) {
     close(fd);
 }
 
-}  // namespace libbench
+}  // namespace bench_library

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace libbench {
+namespace bench_library {
 
 // Makes the folder current once; returns its host path.
 const std::string& benchFolder();
@@ -18,4 +18,4 @@ void copyFile(const char* from, const char* to);
 // measured next.
 void syncFile(const char* name);
 
-}  // namespace libbench
+}  // namespace bench_library

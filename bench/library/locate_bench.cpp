@@ -16,9 +16,9 @@ constexpr int TASKS = 8191;
 const char* FULL = "full.qzl";
 
 int openFullLibrary() {
-    static const bool made = (libbench::makeLibrary(FULL, TASKS, 2000), true);
+    static const bool made = (bench_library::makeLibrary(FULL, TASKS, 2000), true);
     (void)made;
-    return dos::open(FULL, dos::OPEN_READ);
+    return platform::dos::open(FULL, platform::dos::OPEN_READ);
 }
 
 void BM_LocateAndReadOneTaskOf8191(benchmark::State& state) {
@@ -30,21 +30,22 @@ void BM_LocateAndReadOneTaskOf8191(benchmark::State& state) {
         k = (k + 4099) % TASKS;
         library::TaskLocation location;
         library::locateTask(handle, directory, k, &location);
-        const memory::BlockRef block = memory::allocBlockPlusParagraph(location.size);
-        uint8_t* record = memory::blockAddress(block);
+        const platform::memory::BlockRef block =
+            platform::memory::allocBlockPlusParagraph(location.size);
+        uint8_t* record = platform::memory::blockAddress(block);
         library::readAt(handle, location.offset, record, location.size);
         library::RecordView view;
         benchmark::DoNotOptimize(library::viewRecord(record, location.size, &view));
-        memory::freeBlockWithoutProbe(block);
+        platform::memory::freeBlockWithoutProbe(block);
     }
-    dos::close(handle);
+    platform::dos::close(handle);
 }
 
 void BM_CheckDirectoryOf8191(benchmark::State& state) {
     const int handle = openFullLibrary();
     library::TaskDirectory directory;
     for (auto _ : state) benchmark::DoNotOptimize(library::readDirectory(handle, &directory));
-    dos::close(handle);
+    platform::dos::close(handle);
 }
 
 BENCHMARK(BM_LocateAndReadOneTaskOf8191);

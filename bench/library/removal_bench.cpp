@@ -20,7 +20,7 @@ const char* PRISTINE = "pristine.qzl";
 const char* WORKING = "working.qzl";
 
 uint64_t pristineLength() {
-    static const uint64_t length = libbench::makeLibrary(PRISTINE, TASKS, IMAGE_BYTES);
+    static const uint64_t length = bench_library::makeLibrary(PRISTINE, TASKS, IMAGE_BYTES);
     return length;
 }
 
@@ -30,8 +30,8 @@ void measureChange(benchmark::State& state, int (*change)()) {
     const uint64_t length = pristineLength();
     for (auto _ : state) {
         state.PauseTiming();
-        libbench::copyFile(PRISTINE, WORKING);
-        libbench::syncFile(WORKING);
+        bench_library::copyFile(PRISTINE, WORKING);
+        bench_library::syncFile(WORKING);
         state.ResumeTiming();
         if (change() != library::LIBRARY_CHANGED) state.SkipWithError("change refused");
     }
@@ -56,8 +56,8 @@ void measureCommand(benchmark::State& state, const std::string& command) {
     const uint64_t length = pristineLength();
     for (auto _ : state) {
         state.PauseTiming();
-        libbench::copyFile(PRISTINE, "copied.qzl");
-        libbench::syncFile("copied.qzl");
+        bench_library::copyFile(PRISTINE, "copied.qzl");
+        bench_library::syncFile("copied.qzl");
         state.ResumeTiming();
         if (std::system(command.c_str()) != 0) state.SkipWithError("command failed");
     }

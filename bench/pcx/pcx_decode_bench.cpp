@@ -14,17 +14,17 @@ namespace {
 // A 640 x 480 four-plane file whose lines mix runs (bands of one colour) with bytes
 // that need no run, as a scanned picture does.
 std::vector<uint8_t> sixteenColourFile() {
-    std::vector<uint8_t> file(pcx::HEADER_BYTES, 0);
-    file[0] = pcx::MANUFACTURER;
+    std::vector<uint8_t> file(platform::pcx::HEADER_BYTES, 0);
+    file[0] = platform::pcx::MANUFACTURER;
     file[1] = 5;
     file[2] = 1;
-    file[pcx::AT_BITS_PER_PIXEL] = 1;
-    file[pcx::AT_X_MAX] = 639 & 0xFF;
-    file[pcx::AT_X_MAX + 1] = 639 >> 8;
-    file[pcx::AT_Y_MAX] = 479 & 0xFF;
-    file[pcx::AT_Y_MAX + 1] = 479 >> 8;
-    file[pcx::AT_PLANES] = 4;
-    file[pcx::AT_BYTES_PER_LINE] = 80;
+    file[platform::pcx::AT_BITS_PER_PIXEL] = 1;
+    file[platform::pcx::AT_X_MAX] = 639 & 0xFF;
+    file[platform::pcx::AT_X_MAX + 1] = 639 >> 8;
+    file[platform::pcx::AT_Y_MAX] = 479 & 0xFF;
+    file[platform::pcx::AT_Y_MAX + 1] = 479 >> 8;
+    file[platform::pcx::AT_PLANES] = 4;
+    file[platform::pcx::AT_BYTES_PER_LINE] = 80;
     for (int line = 0; line < 480; ++line) {
         for (int plane = 0; plane < 4; ++plane) {
             file.push_back(0xC0 | 40);
@@ -42,9 +42,9 @@ void decodeFullScreen(benchmark::State& state) {
     FILE* out = std::fopen(name.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
-    pcx::selectPcxDisplay(pcx::DISPLAY_VGA_480);
+    platform::pcx::selectPcxDisplay(platform::pcx::DISPLAY_VGA_480);
     for (auto _ : state) {
-        if (pcx::drawPcxFile(name.c_str(), 0, 0, 0) != pcx::OK) {
+        if (platform::pcx::drawPcxFile(name.c_str(), 0, 0, 0) != platform::pcx::OK) {
             state.SkipWithError("the picture does not decode");
             break;
         }

@@ -31,8 +31,8 @@ const YearFile& yearFile() {
         YearFile made;
         made.path =
             (std::filesystem::temp_directory_path() / "quiz-bench-school-year.res").string();
-        const std::string bytes =
-            resultsgen::resultsFile(resultsgen::randomClass(2026, {STUDENTS, 40, 10, 4, 0.1}));
+        const std::string bytes = tests_results::resultsFile(
+            tests_results::randomClass(2026, {STUDENTS, 40, 10, 4, 0.1}));
         std::ofstream(made.path, std::ios::binary | std::ios::trunc) << bytes;
         made.bytes = static_cast<int64_t>(bytes.size());
         return made;

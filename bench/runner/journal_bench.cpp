@@ -31,13 +31,13 @@ constexpr int LIBRARY_TASKS = 120;
 // The runner as it stands after answer `answered` of a test of manyTask tasks.
 void setUpTest(int manyTask, int answered) {
     static bool libraryMade = false;
-    libbench::benchFolder();
+    bench_library::benchFolder();
     if (!libraryMade) {
-        dos::resetMemory(0xFFFF0);
+        platform::dos::resetMemory(0xFFFF0);
         for (int i = 0; i < LIBRARY_TASKS; ++i)
             if (library::appendTask(LIBRARY, library::Task{}) != library::LIBRARY_CHANGED)
                 std::abort();
-        runner::taskLibrary.file = dos::open(LIBRARY, dos::OPEN_READ);
+        runner::taskLibrary.file = platform::dos::open(LIBRARY, platform::dos::OPEN_READ);
         if (library::readDirectory(runner::taskLibrary.file, &runner::taskLibrary.directory) != 0)
             std::abort();
         libraryMade = true;
@@ -69,7 +69,7 @@ uint32_t journalSize(int manyTask) {
 
 // Host calls alone: the journal's bytes committed over an existing file.
 void BM_SameBytesCommittedInPlace(benchmark::State& state) {
-    libbench::benchFolder();
+    bench_library::benchFolder();
     const uint32_t size = journalSize(static_cast<int>(state.range(0)));
     char bytes[runner::JOURNAL_MAX_BYTES] = {};
     const int fd = ::open("in_place.jnl", O_RDWR | O_CREAT, 0644);
@@ -84,7 +84,7 @@ void BM_SameBytesCommittedInPlace(benchmark::State& state) {
 // Host calls alone, as the journal writes: a new file committed, renamed over the
 // old one, the folder committed.
 void BM_SameBytesRenamedOver(benchmark::State& state) {
-    libbench::benchFolder();
+    bench_library::benchFolder();
     const uint32_t size = journalSize(static_cast<int>(state.range(0)));
     char bytes[runner::JOURNAL_MAX_BYTES] = {};
     const int folder = ::open(".", O_RDONLY | O_DIRECTORY);

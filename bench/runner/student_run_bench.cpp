@@ -45,11 +45,11 @@ void writeText(const std::string& name, const std::string& text) {
 // A folder of its own with the library (made once per size), a roster, QUIZCONF and
 // the key script; its name.
 std::string classroom(int tasks, int rosterLines) {
-    const std::string folder = libbench::benchFolder() + "/run-" + std::to_string(tasks) + "-" +
-                               std::to_string(rosterLines);
+    const std::string folder = bench_library::benchFolder() + "/run-" + std::to_string(tasks) +
+                               "-" + std::to_string(rosterLines);
     const std::string library = "lib" + std::to_string(tasks) + ".qzl";
     if (access(library.c_str(), F_OK) != 0)
-        libbench::makeLibrary(library.c_str(), tasks, IMAGE_BYTES, FRAMES);
+        bench_library::makeLibrary(library.c_str(), tasks, IMAGE_BYTES, FRAMES);
     if (access(folder.c_str(), F_OK) != 0 && mkdir(folder.c_str(), 0755) != 0) std::abort();
     writeText(folder + "/class.nam", rosterOf(rosterLines));
     writeText(folder + "/QUIZCONF", "Libname ../" + library +

@@ -31,14 +31,15 @@ double cpuSeconds(pid_t pid) {
 }
 
 void measureProbe(benchmark::State& state, const char* what) {
-    if (!xvfb::haveTools({"Xvfb", "xdotool"}) || !xvfb::startDisplay()) {
+    if (!tests_platform_window::haveTools({"Xvfb", "xdotool"}) ||
+        !tests_platform_window::startDisplay()) {
         state.SkipWithError("Xvfb or xdotool missing");
         return;
     }
-    std::string folder = scenario::makeFolder(std::string("cpu-") + what);
+    std::string folder = tests_support::makeFolder(std::string("cpu-") + what);
     for (auto _ : state) {
-        pid_t probe = xvfb::startProgram({WINDOW_PROBE, what}, folder);
-        if (xvfb::findWindow("window_probe").empty()) {
+        pid_t probe = tests_platform_window::startProgram({WINDOW_PROBE, what}, folder);
+        if (tests_platform_window::findWindow("window_probe").empty()) {
             state.SkipWithError("the probe's window did not appear");
             break;
         }
@@ -48,10 +49,10 @@ void measureProbe(benchmark::State& state, const char* what) {
         double used = cpuSeconds(probe) - before;
         state.SetIterationTime(MEASURE_SECONDS);
         state.counters["cpu_percent"] = 100.0 * used / MEASURE_SECONDS;
-        xvfb::runOn("xdotool key Escape");
-        xvfb::waitProgram(probe, 10);
+        tests_platform_window::runOn("xdotool key Escape");
+        tests_platform_window::waitProgram(probe, 10);
     }
-    xvfb::stopDisplay();
+    tests_platform_window::stopDisplay();
 }
 
 // CPU of the process over the next MEASURE_SECONDS, in percent of one core.
@@ -63,27 +64,28 @@ double cpuPercentFromNow(pid_t pid) {
 
 void measureOutline(benchmark::State& state, const char* program, const char* title,
                     const char* keys) {
-    if (!xvfb::haveTools({"Xvfb", "xdotool"}) || !xvfb::startDisplay()) {
+    if (!tests_platform_window::haveTools({"Xvfb", "xdotool"}) ||
+        !tests_platform_window::startDisplay()) {
         state.SkipWithError("Xvfb or xdotool missing");
         return;
     }
-    std::string folder = scenario::makeFolder(std::string("cpu-") + title);
-    outlineclassroom::make(folder);
+    std::string folder = tests_support::makeFolder(std::string("cpu-") + title);
+    tests_editor_tools::make(folder);
     for (auto _ : state) {
-        pid_t pid = xvfb::startProgram({program}, folder, {"QUIZ_SEED=5"});
-        if (xvfb::findWindow(title).empty()) {
+        pid_t pid = tests_platform_window::startProgram({program}, folder, {"QUIZ_SEED=5"});
+        if (tests_platform_window::findWindow(title).empty()) {
             state.SkipWithError("the program's window did not appear");
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // start-up not counted
         state.counters["idle_cpu_percent"] = cpuPercentFromNow(pid);
-        xvfb::typeLines(keys);
+        tests_platform_window::typeLines(keys);
         std::this_thread::sleep_for(std::chrono::seconds(2));  // the task's title, then the task
         state.counters["outline_cpu_percent"] = cpuPercentFromNow(pid);
         state.SetIterationTime(2 * MEASURE_SECONDS);
-        xvfb::waitProgram(pid, 0);
+        tests_platform_window::waitProgram(pid, 0);
     }
-    xvfb::stopDisplay();
+    tests_platform_window::stopDisplay();
 }
 
 void BM_WindowWaitingAtKeyPrompt(benchmark::State& state) {
@@ -94,10 +96,10 @@ void BM_WindowAnimatingOutline(benchmark::State& state) {
 }
 
 void BM_RunnerAnswerOutline(benchmark::State& state) {
-    measureOutline(state, QUIZRUN_PATH, "quizrun", outlineclassroom::RUNNER_KEYS);
+    measureOutline(state, QUIZRUN_PATH, "quizrun", tests_editor_tools::RUNNER_KEYS);
 }
 void BM_EditorFrameOutline(benchmark::State& state) {
-    measureOutline(state, QUIZSMTH_PATH, "quizsmth", outlineclassroom::EDITOR_KEYS);
+    measureOutline(state, QUIZSMTH_PATH, "quizsmth", tests_editor_tools::EDITOR_KEYS);
 }
 
 BENCHMARK(BM_WindowWaitingAtKeyPrompt)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

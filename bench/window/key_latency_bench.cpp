@@ -54,7 +54,7 @@ int ignoreXError(Display*, XErrorEvent*) {
 }
 
 bool openWatch(Watch& watch, const std::string& windowId) {
-    watch.x = XOpenDisplay(xvfb::displayName().c_str());
+    watch.x = XOpenDisplay(tests_platform_window::displayName().c_str());
     if (watch.x == nullptr) return false;
     XSetErrorHandler(ignoreXError);
     watch.window = static_cast<Window>(std::strtoul(windowId.c_str(), nullptr, 10));
@@ -119,11 +119,11 @@ double percentile(std::vector<double> ms, double share) {
 // The bare program: each key repaints its square, read in the middle.
 Latencies bareSdl(const std::string& folder, std::mt19937& random) {
     Latencies result;
-    pid_t pid = xvfb::startProgram({BARE_SDL_WINDOW}, folder);
-    std::string window = xvfb::findWindow("bare_sdl_window");
+    pid_t pid = tests_platform_window::startProgram({BARE_SDL_WINDOW}, folder);
+    std::string window = tests_platform_window::findWindow("bare_sdl_window");
     Watch watch;
     if (window.empty() || !openWatch(watch, window)) {
-        xvfb::waitProgram(pid, 0);
+        tests_platform_window::waitProgram(pid, 0);
         return result;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // mapped and painted
@@ -134,8 +134,8 @@ Latencies bareSdl(const std::string& folder, std::mt19937& random) {
         if (ms >= 0) result.ms.push_back(ms);
     }
     closeWatch(watch);
-    xvfb::runOn("xdotool key Escape");
-    xvfb::waitProgram(pid, 5);
+    tests_platform_window::runOn("xdotool key Escape");
+    tests_platform_window::waitProgram(pid, 5);
     return result;
 }
 
@@ -148,7 +148,7 @@ std::vector<Region> frameEdges(const Watch& watch) {
     int monitorHeight = monitorWidth * 3 / 4;
     int left = (window.width - monitorWidth) / 2, top = (window.height - monitorHeight) / 2;
     std::vector<Region> edges;
-    for (const outlineclassroom::Frame& f : outlineclassroom::FRAMES) {
+    for (const tests_editor_tools::Frame& f : tests_editor_tools::FRAMES) {
         int x0 = left + (f.x + f.width / 4) * monitorWidth / 640;
         int x1 = left + (f.x + 3 * f.width / 4) * monitorWidth / 640;
         int y0 = top + (f.y - 1) * monitorHeight / 480;
@@ -178,15 +178,15 @@ int marchingFrame(const Watch& watch, const std::vector<Region>& edges) {
 Latencies outlineSteps(const char* program, const char* title, const char* keys,
                        const std::string& folder, std::mt19937& random) {
     Latencies result;
-    pid_t pid = xvfb::startProgram({program}, folder, {"QUIZ_SEED=5"});
-    std::string window = xvfb::findWindow(title);
+    pid_t pid = tests_platform_window::startProgram({program}, folder, {"QUIZ_SEED=5"});
+    std::string window = tests_platform_window::findWindow(title);
     Watch watch;
     if (window.empty() || !openWatch(watch, window)) {
-        xvfb::waitProgram(pid, 0);
+        tests_platform_window::waitProgram(pid, 0);
         return result;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    xvfb::typeLines(keys);
+    tests_platform_window::typeLines(keys);
     std::vector<Region> edges = frameEdges(watch);
     int current = marchingFrame(watch, edges);
     for (int i = 0; i < SAMPLES && current >= 0; ++i) {
@@ -201,7 +201,7 @@ Latencies outlineSteps(const char* program, const char* title, const char* keys,
         }
     }
     closeWatch(watch);
-    xvfb::waitProgram(pid, 0);
+    tests_platform_window::waitProgram(pid, 0);
     return result;
 }
 
@@ -213,12 +213,13 @@ void report(benchmark::State& state, const std::string& prefix, const Latencies&
 
 void measureKeyToPixels(benchmark::State& state, const char* program, const char* title,
                         const char* keys) {
-    if (!xvfb::haveTools({"Xvfb", "xdotool"}) || !xvfb::startDisplay()) {
+    if (!tests_platform_window::haveTools({"Xvfb", "xdotool"}) ||
+        !tests_platform_window::startDisplay()) {
         state.SkipWithError("Xvfb or xdotool missing");
         return;
     }
-    std::string folder = scenario::makeFolder(std::string("latency-") + title);
-    outlineclassroom::make(folder);
+    std::string folder = tests_support::makeFolder(std::string("latency-") + title);
+    tests_editor_tools::make(folder);
     std::mt19937 random(19);
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
@@ -235,14 +236,14 @@ void measureKeyToPixels(benchmark::State& state, const char* program, const char
             percentile(steps.ms, 0.5) - percentile(bare.ms, 0.5);
         state.counters["over_bare_p95_ms"] = percentile(steps.ms, 0.95) - percentile(bare.ms, 0.95);
     }
-    xvfb::stopDisplay();
+    tests_platform_window::stopDisplay();
 }
 
 void BM_KeyToPixelsRunnerOutline(benchmark::State& state) {
-    measureKeyToPixels(state, QUIZRUN_PATH, "quizrun", outlineclassroom::RUNNER_KEYS);
+    measureKeyToPixels(state, QUIZRUN_PATH, "quizrun", tests_editor_tools::RUNNER_KEYS);
 }
 void BM_KeyToPixelsEditorOutline(benchmark::State& state) {
-    measureKeyToPixels(state, QUIZSMTH_PATH, "quizsmth", outlineclassroom::EDITOR_KEYS);
+    measureKeyToPixels(state, QUIZSMTH_PATH, "quizsmth", tests_editor_tools::EDITOR_KEYS);
 }
 
 BENCHMARK(BM_KeyToPixelsRunnerOutline)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -6,11 +6,11 @@
 
 #include "editor/shell/menu.h"
 
-namespace menu {
+namespace editor::shell {
 
 // Makes bar a one-item row on the bottom edge in the colours of menu.
-void prepareHintBar(const shell::Ui& ui, const Menu& menu, Menu& bar, MenuItem& barItem);
+void prepareHintBar(const editor::shell::Ui& ui, const Menu& menu, Menu& bar, MenuItem& barItem);
 // Shows the hint of item index of menu in the bar.
-void showHint(const shell::Ui& ui, const Menu& menu, Menu& bar, int16_t index);
+void showHint(const editor::shell::Ui& ui, const Menu& menu, Menu& bar, int16_t index);
 
-}  // namespace menu
+}  // namespace editor::shell

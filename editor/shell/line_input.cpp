@@ -9,7 +9,7 @@
 #include "platform/bios/video.h"
 #include "platform/gfx/graphics.h"
 
-namespace dialog {
+namespace editor::shell {
 namespace {
 
 constexpr uint8_t CURSOR_INSERT = 8;     // dark grey
@@ -18,7 +18,7 @@ constexpr char BLANK = ' ';
 
 // One editLine call's field state; positions are 1-based.
 struct Field {
-    shell::Ui& ui;
+    editor::shell::Ui& ui;
     char* text;  // the box's field
     const char* allowed = nullptr;
     int16_t width = 0;
@@ -29,29 +29,30 @@ struct Field {
 };
 
 void ringBell() {
-    bios::teletype(7);
+    platform::bios::teletype(7);
 }
 
 // One layout try; a failed try leaves the corner where it was before it.
-bool layoutFits(const shell::Ui& ui, menu::Menu& box) {
+bool layoutFits(const editor::shell::Ui& ui, editor::shell::Menu& box) {
     const int16_t x1 = box.x1;
     const int16_t y1 = box.y1;
     box.count = 2;
-    if (menu::layoutMenu(ui, box) == menu::LAYOUT_FITS) return true;
+    if (editor::shell::layoutMenu(ui, box) == editor::shell::LAYOUT_FITS) return true;
     box.x1 = x1;
     box.y1 = y1;
     return false;
 }
 
 // The current scale first, then narrower ones from 16/8 down to 1/8.
-bool fitBox(const shell::Ui& ui, menu::Menu& box) {
+bool fitBox(const editor::shell::Ui& ui, editor::shell::Menu& box) {
     if (layoutFits(ui, box)) return true;
-    const text::TextStyle& style = ui.style;
+    const editor::shell::TextStyle& style = ui.style;
     for (int16_t numerator = style.scaleXNum; numerator >= 1; --numerator) {
-        gfx::setUserCharSize(numerator, style.scaleXDen, style.scaleYNum, style.scaleYDen);
+        platform::gfx::setUserCharSize(numerator, style.scaleXDen, style.scaleYNum,
+                                       style.scaleYDen);
         if (layoutFits(ui, box)) return true;
     }
-    text::restoreScale(style);
+    editor::shell::restoreScale(style);
     return false;
 }
 
@@ -64,27 +65,27 @@ void prepareTexts(LineBox& line, const char* dest, const char* prompt, int16_t w
     line.field[width] = '\0';
     const size_t start = std::strlen(dest);
     std::memcpy(line.field, dest, start < static_cast<size_t>(width) ? start : width);
-    line.items[0] = menu::MenuItem{};
+    line.items[0] = editor::shell::MenuItem{};
     line.items[0].title = line.promptLine;
     line.items[0].hotPos = -1;
-    line.items[1] = menu::MenuItem{};
+    line.items[1] = editor::shell::MenuItem{};
     line.items[1].title = line.field;
     line.items[1].hotLen = 1;
-    line.items[2] = menu::MenuItem{};
+    line.items[2] = editor::shell::MenuItem{};
 }
 
 void drawField(Field& state) {
     LineBox& line = state.ui.line;
-    menu::MenuItem& item = line.items[1];
+    editor::shell::MenuItem& item = line.items[1];
     if (state.redraw) {
         item.hotPos = static_cast<int8_t>(state.cursor);
-        menu::drawMenuItem(state.ui, line.box, 1, menu::ItemLook::WITH_CURSOR);
+        editor::shell::drawMenuItem(state.ui, line.box, 1, editor::shell::ItemLook::WITH_CURSOR);
         state.redraw = false;
     } else {
         item.hotPos = static_cast<int8_t>(state.previous);
-        menu::drawMenuItem(state.ui, line.box, 1, menu::ItemLook::CURSOR_ERASE);
+        editor::shell::drawMenuItem(state.ui, line.box, 1, editor::shell::ItemLook::CURSOR_ERASE);
         item.hotPos = static_cast<int8_t>(state.cursor);
-        menu::drawMenuItem(state.ui, line.box, 1, menu::ItemLook::CURSOR_ONLY);
+        editor::shell::drawMenuItem(state.ui, line.box, 1, editor::shell::ItemLook::CURSOR_ONLY);
     }
     state.previous = state.cursor;
 }
@@ -135,27 +136,27 @@ bool enterCharacter(Field& state, uint8_t c) {
 // Acts on one editing key; false when the next key is to be read without drawing.
 bool actOn(Field& state, uint16_t key) {
     switch (key) {
-        case bios::KEY_LEFT:
+        case platform::bios::KEY_LEFT:
             if (state.cursor == 1)
                 ringBell();
             else
                 --state.cursor;
             return true;
-        case bios::KEY_RIGHT:
+        case platform::bios::KEY_RIGHT:
             if (state.cursor == state.width)
                 ringBell();
             else
                 ++state.cursor;
             return true;
-        case bios::KEY_HOME:
+        case platform::bios::KEY_HOME:
             state.cursor = 1;
             return true;
-        case bios::KEY_END: {
+        case platform::bios::KEY_END: {
             const int16_t last = lastNonBlank(state.text, state.width, 1);
             state.cursor = last == 0 ? 1 : last;
             return true;
         }
-        case bios::KEY_BACKSPACE:
+        case platform::bios::KEY_BACKSPACE:
             if (state.cursor == 1) {
                 ringBell();
                 return true;
@@ -163,14 +164,14 @@ bool actOn(Field& state, uint16_t key) {
             --state.cursor;
             deleteAtCursor(state);
             return true;
-        case bios::KEY_DEL:
+        case platform::bios::KEY_DEL:
             deleteAtCursor(state);
             return true;
-        case bios::KEY_INS:
+        case platform::bios::KEY_INS:
             state.insert = !state.insert;
             state.ui.line.box.selBg = state.insert ? CURSOR_INSERT : CURSOR_OVERWRITE;
             return true;
-        case bios::KEY_F1:
+        case platform::bios::KEY_F1:
             return true;
         default:
             return enterCharacter(state, static_cast<uint8_t>(key & 0xFF));
@@ -201,7 +202,7 @@ LineBox::LineBox()
           .vertical = 1,
           .items = items} {}
 
-int16_t editLine(shell::Ui& ui, char* dest, const char* prompt, const char* allowed,
+int16_t editLine(editor::shell::Ui& ui, char* dest, const char* prompt, const char* allowed,
                  int16_t width) {
     assert(width >= 1 && width <= FIELD_MAX_WIDTH && "editLine: field width out of 1..99");
     assert(std::strlen(prompt) <= static_cast<size_t>(width) && "editLine: prompt too long");
@@ -212,23 +213,25 @@ int16_t editLine(shell::Ui& ui, char* dest, const char* prompt, const char* allo
     state.width = width;
     line.box.selBg = CURSOR_INSERT;
     if (!fitBox(ui, line.box)) return 0;
-    menu::drawMenu(ui, line.box);
+    editor::shell::drawMenu(ui, line.box);
     for (;;) {
         drawField(state);
-        uint16_t key = bios::readKey();
-        while (key != bios::KEY_ENTER && key != bios::KEY_ESC && !actOn(state, key))
-            key = bios::readKey();
-        if (key == bios::KEY_ENTER || key == bios::KEY_ESC) {
-            const int16_t length = key == bios::KEY_ENTER ? accept(line.field, dest, width) : 0;
-            menu::closeMenu(ui, line.box);
-            text::restoreScale(ui.style);
+        uint16_t key = platform::bios::readKey();
+        while (key != platform::bios::KEY_ENTER && key != platform::bios::KEY_ESC &&
+               !actOn(state, key))
+            key = platform::bios::readKey();
+        if (key == platform::bios::KEY_ENTER || key == platform::bios::KEY_ESC) {
+            const int16_t length =
+                key == platform::bios::KEY_ENTER ? accept(line.field, dest, width) : 0;
+            editor::shell::closeMenu(ui, line.box);
+            editor::shell::restoreScale(ui.style);
             return length;
         }
     }
 }
 
-int16_t askFileName(shell::Ui& ui, char* dest, const char* prompt) {
+int16_t askFileName(editor::shell::Ui& ui, char* dest, const char* prompt) {
     return editLine(ui, dest, prompt, FILE_NAME_CHARACTERS, FILE_NAME_WIDTH);
 }
 
-}  // namespace dialog
+}  // namespace editor::shell

@@ -5,7 +5,7 @@
 
 #include "editor/shell/menu.h"
 
-namespace dialog {
+namespace editor::shell {
 
 constexpr int FIELD_MAX_WIDTH = 99;
 constexpr int FILE_NAME_WIDTH = 40;
@@ -21,8 +21,8 @@ struct LineBox {
 
     char promptLine[FIELD_MAX_WIDTH + 1] = {};
     char field[FIELD_MAX_WIDTH + 1] = {};
-    menu::MenuItem items[3];
-    menu::Menu box;
+    editor::shell::MenuItem items[3];
+    editor::shell::Menu box;
 };
 
 // Lets the user edit dest (its text is the start value; at most width characters) under
@@ -31,8 +31,9 @@ struct LineBox {
 // length written to dest after Enter (1 or more; trailing blanks cut, a blank field gives one
 // blank), 0 after Esc or when the box fits at no scale; dest is written only on Enter, so it must
 // hold width + 1 bytes.
-int16_t editLine(shell::Ui& ui, char* dest, const char* prompt, const char* allowed, int16_t width);
+int16_t editLine(editor::shell::Ui& ui, char* dest, const char* prompt, const char* allowed,
+                 int16_t width);
 // editLine for a file name of up to 40 characters; dest holds at least 41 bytes.
-int16_t askFileName(shell::Ui& ui, char* dest, const char* prompt);
+int16_t askFileName(editor::shell::Ui& ui, char* dest, const char* prompt);
 
-}  // namespace dialog
+}  // namespace editor::shell

@@ -6,7 +6,7 @@
 #include "editor/shell/ui.h"
 #include "platform/gfx/graphics.h"
 
-namespace menu {
+namespace editor::shell {
 
 namespace {
 
@@ -17,14 +17,14 @@ int8_t countTitles(const Menu& menu) {
 }
 
 void fillBar(int colour, int left, int top, int right, int bottom) {
-    gfx::setFillStyle(gfx::SOLID_FILL, colour);
-    gfx::bar(left, top, right, bottom);
+    platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, colour);
+    platform::gfx::bar(left, top, right, bottom);
 }
 
 }  // namespace
 
-int16_t layoutMenu(const shell::Ui& ui, Menu& menu) {
-    const text::TextStyle& style = ui.style;
+int16_t layoutMenu(const editor::shell::Ui& ui, Menu& menu) {
+    const editor::shell::TextStyle& style = ui.style;
     if (menu.count == 0) menu.count = countTitles(menu);
     const int16_t outer = style.outerMargin;
     const int16_t inner = style.innerMargin;
@@ -32,30 +32,30 @@ int16_t layoutMenu(const shell::Ui& ui, Menu& menu) {
     int y = outer;
     for (int i = 0; i < menu.count; ++i) {
         MenuItem& item = menu.items[i];
-        const int w = text::textWidth(style, item.title);
+        const int w = editor::shell::textWidth(style, item.title);
         if (menu.vertical) {
             item.x = 5;
             item.y = static_cast<int16_t>(y);
             if (w > x) x = w;
-            y += text::lineStep(style) + 2 * inner;
+            y += editor::shell::lineStep(style) + 2 * inner;
         } else {
             item.x = static_cast<int16_t>(x);
             item.y = outer;
             x += w + 6;
-            y = text::lineStep(style);
+            y = editor::shell::lineStep(style);
         }
     }
     const int width = x + 10;
     const int height = y + 2 * outer + 1;
     menu.x2 = static_cast<int16_t>(menu.x1 + width);
-    if (menu.x2 > gfx::maxX()) {
-        menu.x2 = static_cast<int16_t>(gfx::maxX());
-        menu.x1 = static_cast<int16_t>(gfx::maxX() - width);
+    if (menu.x2 > platform::gfx::maxX()) {
+        menu.x2 = static_cast<int16_t>(platform::gfx::maxX());
+        menu.x1 = static_cast<int16_t>(platform::gfx::maxX() - width);
     }
     menu.y2 = static_cast<int16_t>(menu.y1 + height);
-    if (menu.y2 > gfx::maxY()) {
-        menu.y2 = static_cast<int16_t>(gfx::maxY());
-        menu.y1 = static_cast<int16_t>(gfx::maxY() - height);
+    if (menu.y2 > platform::gfx::maxY()) {
+        menu.y2 = static_cast<int16_t>(platform::gfx::maxY());
+        menu.y1 = static_cast<int16_t>(platform::gfx::maxY() - height);
     }
     if (menu.y1 < 0) {
         menu.count = 0;
@@ -68,9 +68,10 @@ int16_t layoutMenu(const shell::Ui& ui, Menu& menu) {
     return LAYOUT_FITS;
 }
 
-void layoutAllMenus(shell::Ui& ui) {
-    text::selectTextStyle(ui.style, ui.style.smallFontId);
-    const int16_t d = static_cast<int16_t>(text::lineStep(ui.style) + ui.style.outerMargin);
+void layoutAllMenus(editor::shell::Ui& ui) {
+    editor::shell::selectTextStyle(ui.style, ui.style.smallFontId);
+    const int16_t d =
+        static_cast<int16_t>(editor::shell::lineStep(ui.style) + ui.style.outerMargin);
     for (Menu* menu : ui.menus.all) {
         if (menu->parent != nullptr) {
             const MenuItem& under = menu->parent->items[menu->parentItem];
@@ -82,21 +83,21 @@ void layoutAllMenus(shell::Ui& ui) {
 }
 
 void drawMenuFrame(Menu& menu) {
-    if (menu.keepsBackground && menu.savedImage == memory::NO_BLOCK) {
-        const uint16_t size = gfx::imageSize(menu.x1, menu.y1, menu.x2, menu.y2);
-        if (size != gfx::IMAGE_TOO_LARGE) {
-            menu.savedImage = memory::allocBlock(size);
-            if (menu.savedImage != memory::NO_BLOCK)
-                gfx::getImage(menu.x1, menu.y1, menu.x2, menu.y2,
-                              memory::blockAddress(menu.savedImage));
+    if (menu.keepsBackground && menu.savedImage == platform::memory::NO_BLOCK) {
+        const uint16_t size = platform::gfx::imageSize(menu.x1, menu.y1, menu.x2, menu.y2);
+        if (size != platform::gfx::IMAGE_TOO_LARGE) {
+            menu.savedImage = platform::memory::allocBlock(size);
+            if (menu.savedImage != platform::memory::NO_BLOCK)
+                platform::gfx::getImage(menu.x1, menu.y1, menu.x2, menu.y2,
+                                        platform::memory::blockAddress(menu.savedImage));
         }
     }
     fillBar(menu.bg, menu.x1, menu.y1, menu.x2, menu.y2);
-    gfx::setColor(menu.border);
-    gfx::rectangle(menu.x1 + 1, menu.y1 + 1, menu.x2 - 1, menu.y2 - 1);
+    platform::gfx::setColor(menu.border);
+    platform::gfx::rectangle(menu.x1 + 1, menu.y1 + 1, menu.x2 - 1, menu.y2 - 1);
 }
 
-int drawMenu(const shell::Ui& ui, Menu& menu) {
+int drawMenu(const editor::shell::Ui& ui, Menu& menu) {
     if (menu.count == 0) return -1;
     drawMenuFrame(menu);
     for (int16_t i = static_cast<int16_t>(menu.count - 1); i >= 0; --i)
@@ -104,19 +105,20 @@ int drawMenu(const shell::Ui& ui, Menu& menu) {
     return 0;
 }
 
-void drawMenuItem(const shell::Ui& ui, const Menu& menu, int16_t index, ItemLook look) {
-    const text::TextStyle& style = ui.style;
+void drawMenuItem(const editor::shell::Ui& ui, const Menu& menu, int16_t index, ItemLook look) {
+    const editor::shell::TextStyle& style = ui.style;
     const MenuItem& item = menu.items[index];
     const int tx = menu.x1 + item.x + 3;
     const int ty = menu.y1 + item.y;
-    const int gap = text::lineStep(style) - style.textHeight;
-    const int band = text::lineStep(style) + gap;
+    const int gap = editor::shell::lineStep(style) - style.textHeight;
+    const int band = editor::shell::lineStep(style) + gap;
     const bool whole =
         look == ItemLook::SELECTED || look == ItemLook::NORMAL || look == ItemLook::WITH_CURSOR;
     if (whole) {
         fillBar(look == ItemLook::SELECTED ? menu.selBg : menu.bg, tx - 3, ty,
-                tx + text::textWidth(style, item.title), ty + band);
-        text::drawText(style, item.hotPos < 0 ? menu.disabledFg : menu.fg, tx, ty, item.title);
+                tx + editor::shell::textWidth(style, item.title), ty + band);
+        editor::shell::drawText(style, item.hotPos < 0 ? menu.disabledFg : menu.fg, tx, ty,
+                                item.title);
     }
     if (look == ItemLook::SELECTED || item.hotPos < 1) return;
 
@@ -125,7 +127,7 @@ void drawMenuItem(const shell::Ui& ui, const Menu& menu, int16_t index, ItemLook
     if (before > 100) before = 100;
     std::memcpy(segment, item.title, before);
     segment[before] = '\0';
-    const int sx = tx + text::textWidth(style, segment);
+    const int sx = tx + editor::shell::textWidth(style, segment);
     const size_t length = std::strlen(item.title);
     size_t take = static_cast<size_t>(before) < length ? length - before : 0;
     if (take > item.hotLen) take = item.hotLen;
@@ -133,27 +135,29 @@ void drawMenuItem(const shell::Ui& ui, const Menu& menu, int16_t index, ItemLook
     segment[take] = '\0';
     if (look != ItemLook::NORMAL)
         fillBar(look == ItemLook::CURSOR_ERASE ? menu.bg : menu.selBg, sx - 1, ty + gap,
-                sx + text::textWidth(style, segment) - 2, ty + band);
-    text::drawText(style, look == ItemLook::CURSOR_ERASE ? menu.fg : menu.hotFg, sx, ty, segment);
+                sx + editor::shell::textWidth(style, segment) - 2, ty + band);
+    editor::shell::drawText(style, look == ItemLook::CURSOR_ERASE ? menu.fg : menu.hotFg, sx, ty,
+                            segment);
 }
 
-void closeMenu(shell::Ui& ui, Menu& menu) {
-    if (menu.savedImage != memory::NO_BLOCK) {
-        gfx::putImage(menu.x1, menu.y1, memory::blockAddress(menu.savedImage), gfx::COPY_PUT);
-        memory::freeBlock(menu.savedImage);
-        menu.savedImage = memory::NO_BLOCK;
+void closeMenu(editor::shell::Ui& ui, Menu& menu) {
+    if (menu.savedImage != platform::memory::NO_BLOCK) {
+        platform::gfx::putImage(menu.x1, menu.y1, platform::memory::blockAddress(menu.savedImage),
+                                platform::gfx::COPY_PUT);
+        platform::memory::freeBlock(menu.savedImage);
+        menu.savedImage = platform::memory::NO_BLOCK;
         return;
     }
     fillBar(0, menu.x1, menu.y1, menu.x2, menu.y2);
     ui.menusNeedRedraw = true;
 }
 
-void discardMenuBackgrounds(shell::Ui& ui) {
+void discardMenuBackgrounds(editor::shell::Ui& ui) {
     for (Menu* menu : ui.menus.all) {
-        if (menu->savedImage == memory::NO_BLOCK) continue;
-        memory::freeBlock(menu->savedImage);
-        menu->savedImage = memory::NO_BLOCK;
+        if (menu->savedImage == platform::memory::NO_BLOCK) continue;
+        platform::memory::freeBlock(menu->savedImage);
+        menu->savedImage = platform::memory::NO_BLOCK;
     }
 }
 
-}  // namespace menu
+}  // namespace editor::shell

@@ -8,11 +8,11 @@
 
 #include "platform/memory/blocks.h"
 
-namespace shell {
+namespace editor::shell {
 struct Ui;
 }
 
-namespace menu {
+namespace editor::shell {
 
 // How drawMenuItem draws an item.
 enum class ItemLook : uint8_t {
@@ -49,8 +49,9 @@ struct Menu {
     uint8_t vertical = 0;         // 0 a row, 1 a column
     bool keepsBackground = true;  // the screen under the open frame is saved
     MenuItem* items = nullptr;
-    memory::BlockRef savedImage = memory::NO_BLOCK;  // screen under the open frame
-    Menu* parent = nullptr;                          // the menu under whose item this one opens
+    platform::memory::BlockRef savedImage =
+        platform::memory::NO_BLOCK;  // screen under the open frame
+    Menu* parent = nullptr;          // the menu under whose item this one opens
     int16_t parentItem = 0;
 };
 
@@ -61,22 +62,22 @@ constexpr int16_t LAYOUT_TOO_WIDE = -3;
 
 // Places the items for the text style, computes x2, y2 and pushes the frame back from
 // the right and bottom edges; a menu that still does not fit gets count 0.
-int16_t layoutMenu(const shell::Ui& ui, Menu& menu);
+int16_t layoutMenu(const editor::shell::Ui& ui, Menu& menu);
 // Selects the menu font, places every submenu under its parent item and lays out all seven.
-void layoutAllMenus(shell::Ui& ui);
+void layoutAllMenus(editor::shell::Ui& ui);
 // Saves the background (when asked and none is held), fills the frame, draws the border.
 void drawMenuFrame(Menu& menu);
 // The frame and every item in the normal look; -1 and nothing drawn when count is 0.
-int drawMenu(const shell::Ui& ui, Menu& menu);
-void drawMenuItem(const shell::Ui& ui, const Menu& menu, int16_t index, ItemLook look);
+int drawMenu(const editor::shell::Ui& ui, Menu& menu);
+void drawMenuItem(const editor::shell::Ui& ui, const Menu& menu, int16_t index, ItemLook look);
 // Puts the saved background back and releases it, or blanks the frame in black and
 // raises ui.menusNeedRedraw when none is held.
-void closeMenu(shell::Ui& ui, Menu& menu);
+void closeMenu(editor::shell::Ui& ui, Menu& menu);
 // Releases the saved backgrounds of the seven menus without putting them back.
-void discardMenuBackgrounds(shell::Ui& ui);
+void discardMenuBackgrounds(editor::shell::Ui& ui);
 // Lets the user choose an item; returns the key that ended the choice: Enter (the
 // menu stays on the screen, the chosen item current), Esc, Left or Right (the menu is
 // closed). Needs count >= 1 and one enabled item.
-uint16_t runMenu(shell::Ui& ui, Menu& menu);
+uint16_t runMenu(editor::shell::Ui& ui, Menu& menu);
 
-}  // namespace menu
+}  // namespace editor::shell

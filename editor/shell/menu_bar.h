@@ -5,9 +5,9 @@
 
 #include "editor/shell/ui.h"
 
-namespace shell {
+namespace editor::shell {
 
-constexpr int8_t LAST_COMMAND_ITEM = menu::MAIN_ANSWER;
+constexpr int8_t LAST_COMMAND_ITEM = editor::shell::MAIN_ANSWER;
 
 // Opens the graphics system in driver and mode and selects the small font as the menu
 // font. When the graphics cannot be opened, says why on the console, waits for a key
@@ -18,4 +18,4 @@ void startGraphics(Ui& ui, int driver, int mode);
 // selected; otherwise the user chooses in the bar, and Esc gives Выход.
 int8_t nextBarItem(Ui& ui, uint16_t lastMenuKey);
 
-}  // namespace shell
+}  // namespace editor::shell

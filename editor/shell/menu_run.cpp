@@ -6,7 +6,7 @@
 #include "editor/shell/ui.h"
 #include "platform/bios/keyboard.h"
 
-namespace menu {
+namespace editor::shell {
 namespace {
 
 enum class Exit : uint8_t { NONE, CLOSING, CHOOSING };
@@ -23,21 +23,21 @@ Exit actOn(Menu& menu, uint16_t key) {
     const bool column = menu.vertical != 0;
     const bool child = column && menu.parent != nullptr;
     switch (key) {
-        case bios::KEY_UP:
+        case platform::bios::KEY_UP:
             step(menu, -1);
             return Exit::NONE;
-        case bios::KEY_DOWN:
+        case platform::bios::KEY_DOWN:
             if (!column) return Exit::CHOOSING;
             step(menu, 1);
             return Exit::NONE;
-        case bios::KEY_LEFT:
-        case bios::KEY_RIGHT:
+        case platform::bios::KEY_LEFT:
+        case platform::bios::KEY_RIGHT:
             if (child) return Exit::CLOSING;
-            step(menu, key == bios::KEY_LEFT ? -1 : 1);
+            step(menu, key == platform::bios::KEY_LEFT ? -1 : 1);
             return Exit::NONE;
-        case bios::KEY_ENTER:
+        case platform::bios::KEY_ENTER:
             return Exit::CHOOSING;
-        case bios::KEY_ESC:
+        case platform::bios::KEY_ESC:
             return Exit::CLOSING;
         default:
             return Exit::NONE;
@@ -46,7 +46,7 @@ Exit actOn(Menu& menu, uint16_t key) {
 
 }  // namespace
 
-uint16_t runMenu(shell::Ui& ui, Menu& menu) {
+uint16_t runMenu(editor::shell::Ui& ui, Menu& menu) {
     if (menu.current < 0 || menu.current >= menu.count) menu.current = 0;
     Menu hintBar;
     MenuItem hintItem;
@@ -61,14 +61,14 @@ uint16_t runMenu(shell::Ui& ui, Menu& menu) {
             drawMenuItem(ui, menu, shown, ItemLook::SELECTED);
             showHint(ui, menu, hintBar, shown);
         }
-        const uint16_t key = bios::readKey();
+        const uint16_t key = platform::bios::readKey();
         const Exit exit = actOn(menu, key);
         if (exit == Exit::NONE) continue;
         closeMenu(ui, hintBar);
-        if (exit == Exit::CHOOSING) return bios::KEY_ENTER;
+        if (exit == Exit::CHOOSING) return platform::bios::KEY_ENTER;
         closeMenu(ui, menu);
         return key;
     }
 }
 
-}  // namespace menu
+}  // namespace editor::shell

@@ -9,7 +9,7 @@
 
 #include "platform/charset/cp866_literal.h"
 
-namespace menu {
+namespace editor::shell {
 namespace {
 
 constexpr MenuItem MAIN_ITEMS[] = {
@@ -128,4 +128,4 @@ EditorMenus::EditorMenus() {
     answerMenu = blueMenu(6, COLUMN, answerItems, &mainMenu, MAIN_ANSWER);
 }
 
-}  // namespace menu
+}  // namespace editor::shell

@@ -7,7 +7,7 @@
 
 #include "editor/shell/menu.h"
 
-namespace menu {
+namespace editor::shell {
 
 constexpr int MENU_COUNT = 7;
 
@@ -65,4 +65,4 @@ struct EditorMenus {
     MenuItem answerItems[6];
 };
 
-}  // namespace menu
+}  // namespace editor::shell

@@ -5,7 +5,7 @@
 #include "platform/bios/keyboard.h"
 #include "platform/gfx/graphics.h"
 
-namespace dialog {
+namespace editor::shell {
 namespace {
 
 // Halving toward minus infinity, as an arithmetic shift does.
@@ -32,48 +32,49 @@ MessageBoxes::MessageBoxes()
                 .disabledFg = 15,
                 .vertical = 0} {}
 
-int chooseButton(shell::Ui& ui, menu::MenuItem* items, int8_t count) {
-    menu::Menu& row = ui.messages.buttonRow;
+int chooseButton(editor::shell::Ui& ui, editor::shell::MenuItem* items, int8_t count) {
+    editor::shell::Menu& row = ui.messages.buttonRow;
     row.items = items;
     row.count = count;
     row.current = 0;
     centreMenu(ui, row);
-    const bool chosen = menu::drawMenu(ui, row) == 0 && menu::runMenu(ui, row) != bios::KEY_ESC;
-    if (chosen) menu::closeMenu(ui, row);
+    const bool chosen = editor::shell::drawMenu(ui, row) == 0 &&
+                        editor::shell::runMenu(ui, row) != platform::bios::KEY_ESC;
+    if (chosen) editor::shell::closeMenu(ui, row);
     row.items = nullptr;  // the caller's items end with its call
     return chosen ? row.current : -1;
 }
 
-menu::Menu& openMessageBox(shell::Ui& ui, const char* const* lines) {
+editor::shell::Menu& openMessageBox(editor::shell::Ui& ui, const char* const* lines) {
     MessageBoxes& boxes = ui.messages;
     int8_t count = 0;
     while (count < MESSAGE_MAX_LINES && lines[count] != nullptr) {
-        boxes.lines[count] = menu::MenuItem{};
+        boxes.lines[count] = editor::shell::MenuItem{};
         boxes.lines[count].title = lines[count];
         ++count;
     }
-    boxes.lines[count] = menu::MenuItem{};
+    boxes.lines[count] = editor::shell::MenuItem{};
     boxes.box.count = count;
     centreMenu(ui, boxes.box);
-    menu::drawMenu(ui, boxes.box);
+    editor::shell::drawMenu(ui, boxes.box);
     return boxes.box;
 }
 
-void centreMenu(const shell::Ui& ui, menu::Menu& box) {
-    menu::layoutMenu(ui, box);
+void centreMenu(const editor::shell::Ui& ui, editor::shell::Menu& box) {
+    editor::shell::layoutMenu(ui, box);
     const int w = box.x2 - box.x1;
     const int h = box.y2 - box.y1;
-    box.x1 = half(gfx::maxX() - w);
+    box.x1 = half(platform::gfx::maxX() - w);
     box.x2 = static_cast<int16_t>(box.x1 + w);
-    box.y1 = half(gfx::maxY() - h);
+    box.y1 = half(platform::gfx::maxY() - h);
     box.y2 = static_cast<int16_t>(box.y1 + h);
 }
 
-uint16_t showMessage(shell::Ui& ui, const char* const* lines) {
-    menu::Menu& box = openMessageBox(ui, lines);
-    const uint16_t key = bios::readKey();
-    menu::closeMenu(ui, box);
+uint16_t showMessage(editor::shell::Ui& ui, const char* const* lines) {
+    editor::shell::Menu& box = openMessageBox(ui, lines);
+    const uint16_t key = platform::bios::readKey();
+    editor::shell::closeMenu(ui, box);
     return key;
 }
 
-}  // namespace dialog
+}  // namespace editor::shell

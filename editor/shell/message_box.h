@@ -6,7 +6,7 @@
 
 #include "editor/shell/menu.h"
 
-namespace dialog {
+namespace editor::shell {
 
 constexpr int MESSAGE_MAX_LINES = 15;
 
@@ -17,21 +17,21 @@ struct MessageBoxes {
     MessageBoxes(const MessageBoxes&) = delete;
     MessageBoxes& operator=(const MessageBoxes&) = delete;
 
-    menu::MenuItem lines[MESSAGE_MAX_LINES + 1];
-    menu::Menu box;
-    menu::Menu buttonRow;
+    editor::shell::MenuItem lines[MESSAGE_MAX_LINES + 1];
+    editor::shell::Menu box;
+    editor::shell::Menu buttonRow;
 };
 
 // Draws the box with the lines (ended by a null pointer; the first 15 are used) and
-// returns it open; the caller closes it with menu::closeMenu.
-menu::Menu& openMessageBox(shell::Ui& ui, const char* const* lines);
+// returns it open; the caller closes it with editor::shell::closeMenu.
+editor::shell::Menu& openMessageBox(editor::shell::Ui& ui, const char* const* lines);
 // Lays the box out from its present corner and centres it on the screen.
-void centreMenu(const shell::Ui& ui, menu::Menu& box);
+void centreMenu(const editor::shell::Ui& ui, editor::shell::Menu& box);
 // Opens the box, waits for one key, closes the box and returns the key.
-uint16_t showMessage(shell::Ui& ui, const char* const* lines);
+uint16_t showMessage(editor::shell::Ui& ui, const char* const* lines);
 // A row of count buttons centred on the screen in the message boxes' red, the first one
 // highlighted: the index of the one chosen with Enter, or -1 after Esc (or when the row
 // cannot be drawn).
-int chooseButton(shell::Ui& ui, menu::MenuItem* items, int8_t count);
+int chooseButton(editor::shell::Ui& ui, editor::shell::MenuItem* items, int8_t count);
 
-}  // namespace dialog
+}  // namespace editor::shell

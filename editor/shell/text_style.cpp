@@ -8,7 +8,7 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
 
-namespace text {
+namespace editor::shell {
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr DisplayMetrics METRICS[] = {
 
 // Latin Y and Cyrillic Н: the height of a line of mixed text.
 int16_t sampleHeight() {
-    return static_cast<int16_t>(gfx::textHeight("YН"_cp866));
+    return static_cast<int16_t>(platform::gfx::textHeight("YН"_cp866));
 }
 
 }  // namespace
@@ -43,21 +43,22 @@ void selectTextStyle(TextStyle& style, int16_t font) {
         return;
     }
     if (font == DEFAULT_FONT) {
-        gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
+        platform::gfx::setTextStyle(platform::gfx::DEFAULT_FONT, platform::gfx::HORIZ_DIR, 1);
     } else {
-        gfx::setTextStyle(font, gfx::HORIZ_DIR, gfx::USER_CHAR_SIZE);
+        platform::gfx::setTextStyle(font, platform::gfx::HORIZ_DIR, platform::gfx::USER_CHAR_SIZE);
         restoreScale(style);
     }
     style.textHeight = sampleHeight();
 }
 
 void restoreScale(const TextStyle& style) {
-    gfx::setUserCharSize(style.scaleXNum, style.scaleXDen, style.scaleYNum, style.scaleYDen);
+    platform::gfx::setUserCharSize(style.scaleXNum, style.scaleXDen, style.scaleYNum,
+                                   style.scaleYDen);
 }
 
 int16_t setDisplayMetrics(TextStyle& style, int16_t mode) {
-    style.romFont.table = bios::characterTable();
-    style.romFont.tableRows = bios::charHeight();
+    style.romFont.table = platform::bios::characterTable();
+    style.romFont.tableRows = platform::bios::charHeight();
     if (mode < 0 || mode > 2) return mode;
     const DisplayMetrics& metrics = METRICS[mode];
     style.romFont.glyphHeight = metrics.romGlyphHeight;
@@ -69,18 +70,19 @@ int16_t setDisplayMetrics(TextStyle& style, int16_t mode) {
 
 void drawText(const TextStyle& style, uint16_t colour, int16_t x, int16_t y, const char* text) {
     if (style.currentFont == BIOS_FONT) {
-        drawRomText(static_cast<uint16_t>(x), y, colour, text, style.romFont, style.textLogicOp);
+        platform::text::drawRomText(static_cast<uint16_t>(x), y, colour, text, style.romFont,
+                                    style.textLogicOp);
         return;
     }
-    const int kept = gfx::color();
-    gfx::setColor(colour);
-    gfx::outTextXY(x, y, text);
-    gfx::setColor(kept);
+    const int kept = platform::gfx::color();
+    platform::gfx::setColor(colour);
+    platform::gfx::outTextXY(x, y, text);
+    platform::gfx::setColor(kept);
 }
 
 int16_t textWidth(const TextStyle& style, const char* text) {
     if (style.currentFont == BIOS_FONT) return static_cast<int16_t>(8 * std::strlen(text));
-    return static_cast<int16_t>(gfx::textWidth(text));
+    return static_cast<int16_t>(platform::gfx::textWidth(text));
 }
 
-}  // namespace text
+}  // namespace editor::shell

@@ -6,7 +6,7 @@
 
 #include "platform/text/rom_text.h"
 
-namespace text {
+namespace editor::shell {
 
 constexpr int16_t BIOS_FONT = -1;    // currentFont value of the video BIOS font
 constexpr int16_t DEFAULT_FONT = 0;  // the graphics library's 8 x 8 bitmap font
@@ -25,8 +25,8 @@ struct TextStyle {
     int16_t innerMargin = 2;
     // The BIOS graphics character table (interrupt vector 0x43) and the rows of a
     // glyph the display mode draws.
-    RomFont romFont{nullptr, 0, 14};
-    uint8_t textLogicOp = LOGIC_REPLACE;  // LOGIC_XOR while a line is moved
+    platform::text::RomFont romFont{nullptr, 0, 14};
+    uint8_t textLogicOp = platform::text::LOGIC_REPLACE;  // LOGIC_XOR while a line is moved
 };
 
 // textHeight * 9 / 8: the step between menu rows (18 for the BIOS font).
@@ -46,4 +46,4 @@ void drawText(const TextStyle& style, uint16_t colour, int16_t x, int16_t y, con
 // Width in pixels in the style (8 per character for the BIOS font).
 int16_t textWidth(const TextStyle& style, const char* text);
 
-}  // namespace text
+}  // namespace editor::shell

@@ -4,7 +4,7 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
 
-namespace shell {
+namespace editor::shell {
 namespace {
 
 constexpr const char* TITLE = "Quiz-Smith";
@@ -13,26 +13,26 @@ const char* const SAMPLE = "YН"_cp866;
 
 }  // namespace
 
-int16_t fitTextScale(const text::TextStyle& style, const char* text, int16_t maxWidth) {
+int16_t fitTextScale(const editor::shell::TextStyle& style, const char* text, int16_t maxWidth) {
     for (int16_t n = 64; n >= 1; --n) {
-        gfx::setUserCharSize(n, 4, n, 4);
-        if (text::textWidth(style, text) <= maxWidth) return n;
+        platform::gfx::setUserCharSize(n, 4, n, 4);
+        if (editor::shell::textWidth(style, text) <= maxWidth) return n;
     }
     return 1;
 }
 
-void showTitleScreen(const text::TextStyle& style) {
-    const int width = gfx::maxX();
+void showTitleScreen(const editor::shell::TextStyle& style) {
+    const int width = platform::gfx::maxX();
     fitTextScale(style, TITLE, static_cast<int16_t>(width - 16));
-    const int y0 = gfx::maxY() / 2 - gfx::textHeight(SAMPLE);
+    const int y0 = platform::gfx::maxY() / 2 - platform::gfx::textHeight(SAMPLE);
     // Fourteen copies in colours 1 to 14 step down to the right under the white one.
     for (int i = 1; i <= 15; ++i)
-        text::drawText(style, static_cast<uint16_t>(i), static_cast<int16_t>(i),
-                       static_cast<int16_t>(y0 + i / 2), TITLE);
+        editor::shell::drawText(style, static_cast<uint16_t>(i), static_cast<int16_t>(i),
+                                static_cast<int16_t>(y0 + i / 2), TITLE);
     const char* subtitle = "Редактоp для задач из пакета Квизион"_cp866;
     fitTextScale(style, subtitle, static_cast<int16_t>(width - 40));
-    const int y1 = (gfx::maxY() + gfx::textHeight(SAMPLE)) / 2;
-    text::drawText(style, 10, 20, static_cast<int16_t>(y1), subtitle);
+    const int y1 = (platform::gfx::maxY() + platform::gfx::textHeight(SAMPLE)) / 2;
+    editor::shell::drawText(style, 10, 20, static_cast<int16_t>(y1), subtitle);
 }
 
-}  // namespace shell
+}  // namespace editor::shell

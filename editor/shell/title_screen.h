@@ -6,11 +6,11 @@
 
 #include "editor/shell/text_style.h"
 
-namespace shell {
+namespace editor::shell {
 
-void showTitleScreen(const text::TextStyle& style);
+void showTitleScreen(const editor::shell::TextStyle& style);
 // Sets the stroked font's scale to the largest n/4 (n = 64 down to 1) at which text is
 // at most maxWidth pixels wide in style and returns n; 1 (scale 1/4) when none fits.
-int16_t fitTextScale(const text::TextStyle& style, const char* text, int16_t maxWidth);
+int16_t fitTextScale(const editor::shell::TextStyle& style, const char* text, int16_t maxWidth);
 
-}  // namespace shell
+}  // namespace editor::shell

@@ -8,16 +8,16 @@
 #include "editor/shell/message_box.h"
 #include "editor/shell/text_style.h"
 
-namespace shell {
+namespace editor::shell {
 
 struct Ui {
-    text::TextStyle style;
-    menu::EditorMenus menus;
-    dialog::MessageBoxes messages;
-    dialog::LineBox line;
+    editor::shell::TextStyle style;
+    editor::shell::EditorMenus menus;
+    editor::shell::MessageBoxes messages;
+    editor::shell::LineBox line;
     // True when the menus must be drawn again by the handler that runs next: a close
     // found no saved background, or a command repainted the screen.
     bool menusNeedRedraw = true;
 };
 
-}  // namespace shell
+}  // namespace editor::shell

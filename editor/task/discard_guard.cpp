@@ -5,25 +5,27 @@
 #include "platform/bios/keyboard.h"
 #include "platform/charset/cp866_literal.h"
 
-namespace dialog {
+namespace editor::task {
 
-uint16_t confirmDiscard(editor::Editor& editor) {
-    shell::Ui& ui = editor.ui;
-    menu::Menu& buttons = ui.menus.quitMenu;
-    buttons.current = menu::QUIT_SAVE;
-    if (editor.taskSaved) return bios::KEY_ENTER;
+uint16_t confirmDiscard(editor::task::Editor& editor) {
+    editor::shell::Ui& ui = editor.ui;
+    editor::shell::Menu& buttons = ui.menus.quitMenu;
+    buttons.current = editor::shell::QUIT_SAVE;
+    if (editor.taskSaved) return platform::bios::KEY_ENTER;
 
     const char* const lines[] = {"Выбранная Вами операция может повредить"_cp866,
                                  "текущую задачу, которая не сохранялась."_cp866, nullptr};
-    menu::Menu& box = openMessageBox(ui, lines);
-    menu::drawMenu(ui, buttons);
-    const uint16_t key = menu::runMenu(ui, buttons);
-    if (key != bios::KEY_ESC) menu::closeMenu(ui, buttons);
-    menu::closeMenu(ui, box);
+    editor::shell::Menu& box = editor::shell::openMessageBox(ui, lines);
+    editor::shell::drawMenu(ui, buttons);
+    const uint16_t key = editor::shell::runMenu(ui, buttons);
+    if (key != platform::bios::KEY_ESC) editor::shell::closeMenu(ui, buttons);
+    editor::shell::closeMenu(ui, box);
 
-    if (key == bios::KEY_ESC || buttons.current == menu::QUIT_CONTINUE) return bios::KEY_ESC;
-    if (buttons.current == menu::QUIT_SAVE && libcmd::saveTask(editor) != 0) return bios::KEY_ESC;
-    return bios::KEY_ENTER;
+    if (key == platform::bios::KEY_ESC || buttons.current == editor::shell::QUIT_CONTINUE)
+        return platform::bios::KEY_ESC;
+    if (buttons.current == editor::shell::QUIT_SAVE && editor::task::saveTask(editor) != 0)
+        return platform::bios::KEY_ESC;
+    return platform::bios::KEY_ENTER;
 }
 
-}  // namespace dialog
+}  // namespace editor::task

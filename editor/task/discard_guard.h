@@ -5,10 +5,10 @@
 
 #include "editor/task/editor.h"
 
-namespace dialog {
+namespace editor::task {
 
 // Enter when the caller may destroy the task in memory (nothing unsaved, "Не сохранять",
 // or a save that worked), Esc when it must not (Esc, "Продолжить", a failed save).
-uint16_t confirmDiscard(editor::Editor& editor);
+uint16_t confirmDiscard(editor::task::Editor& editor);
 
-}  // namespace dialog
+}  // namespace editor::task

@@ -11,7 +11,7 @@
 #include "library/task.h"
 #include "platform/gfx/graphics.h"
 
-namespace editor {
+namespace editor::task {
 
 constexpr int LIBRARY_NAME_SIZE = 64;
 constexpr int PICTURE_NAME_SIZE = 64;
@@ -35,11 +35,11 @@ struct ToolState {
     int16_t penColour = 12;              // colour of the Space keys while nudging; New keeps it
     int16_t stepSize = STEP_SIZE_START;  // pixels one nudge moves: 1, 2, 4, ... 64
     char pictureFileName[PICTURE_NAME_SIZE] = {};  // the name typed last at the prompt
-    tools::OutlineStyle outline;
+    editor::task::OutlineStyle outline;
 };
 
 struct Editor {
-    shell::Ui ui;
+    editor::shell::Ui ui;
     // The task in memory; entries past each count are unused. Its mode and palette are
     // those it was read with until Save takes the screen's.
     library::Task task;
@@ -49,10 +49,10 @@ struct Editor {
     // Driver and mode handed to the graphics system, always set together: (3, 0) EGA
     // 640 x 200, (3, 1) EGA 640 x 350, (9, 2) VGA 640 x 480. The mode is also the display
     // mode index of the text metrics.
-    int16_t graphDriver = gfx::EGA;
-    int16_t graphMode = gfx::MODE_EGA_350;
+    int16_t graphDriver = platform::gfx::EGA;
+    int16_t graphMode = platform::gfx::MODE_EGA_350;
     LibraryState library;
     ToolState tools;
 };
 
-}  // namespace editor
+}  // namespace editor::task

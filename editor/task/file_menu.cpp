@@ -9,30 +9,33 @@
 #include "platform/machine/machine.h"
 #include "platform/memory/blocks.h"
 
-namespace libcmd {
+namespace editor::task {
 namespace {
 
 bool leavesMenu(uint16_t key) {
-    return key == bios::KEY_ESC || key == bios::KEY_LEFT || key == bios::KEY_RIGHT;
+    return key == platform::bios::KEY_ESC || key == platform::bios::KEY_LEFT ||
+           key == platform::bios::KEY_RIGHT;
 }
 
-void runCommand(editor::Editor& editor, menu::Menu& fileMenu) {
+void runCommand(editor::task::Editor& editor, editor::shell::Menu& fileMenu) {
     switch (fileMenu.current) {
-        case menu::FILE_LOAD:
+        case editor::shell::FILE_LOAD:
             loadFromLibrary(editor);
             return;
-        case menu::FILE_SAVE:
+        case editor::shell::FILE_SAVE:
             saveTask(editor);
-            menu::drawMenuItem(editor.ui, fileMenu, menu::FILE_SAVE, menu::ItemLook::NORMAL);
-            fileMenu.current = menu::FILE_NEW;
+            editor::shell::drawMenuItem(editor.ui, fileMenu, editor::shell::FILE_SAVE,
+                                        editor::shell::ItemLook::NORMAL);
+            fileMenu.current = editor::shell::FILE_NEW;
             return;
-        case menu::FILE_DELETE:
+        case editor::shell::FILE_DELETE:
             // A Delete that removed nothing leaves the highlight where it was.
             if (!deleteFromLibrary(editor)) return;
-            menu::drawMenuItem(editor.ui, fileMenu, menu::FILE_DELETE, menu::ItemLook::NORMAL);
-            fileMenu.current = menu::FILE_LOAD;
+            editor::shell::drawMenuItem(editor.ui, fileMenu, editor::shell::FILE_DELETE,
+                                        editor::shell::ItemLook::NORMAL);
+            fileMenu.current = editor::shell::FILE_LOAD;
             return;
-        case menu::FILE_MODE:
+        case editor::shell::FILE_MODE:
             changeDisplayMode(editor);
             return;
         default:
@@ -43,64 +46,66 @@ void runCommand(editor::Editor& editor, menu::Menu& fileMenu) {
 
 }  // namespace
 
-uint16_t runFileMenu(editor::Editor& editor) {
-    shell::Ui& ui = editor.ui;
-    menu::Menu& fileMenu = ui.menus.fileMenu;
-    menu::drawMenu(ui, fileMenu);
+uint16_t runFileMenu(editor::task::Editor& editor) {
+    editor::shell::Ui& ui = editor.ui;
+    editor::shell::Menu& fileMenu = ui.menus.fileMenu;
+    editor::shell::drawMenu(ui, fileMenu);
     ui.menusNeedRedraw = false;
     for (;;) {
         if (ui.menusNeedRedraw) {
-            menu::drawMenu(ui, ui.menus.mainMenu);
-            menu::drawMenu(ui, fileMenu);
+            editor::shell::drawMenu(ui, ui.menus.mainMenu);
+            editor::shell::drawMenu(ui, fileMenu);
             ui.menusNeedRedraw = false;
         }
-        const uint16_t key = menu::runMenu(ui, fileMenu);
+        const uint16_t key = editor::shell::runMenu(ui, fileMenu);
         if (leavesMenu(key)) return key;
         runCommand(editor, fileMenu);
     }
 }
 
-void changeDisplayMode(editor::Editor& editor) {
+void changeDisplayMode(editor::task::Editor& editor) {
     static const char* const FRAME_TOO_TALL[] = {"Рамка не помещается на экран"_cp866,
                                                  "этого режима: режим не изменён."_cp866, nullptr};
-    shell::Ui& ui = editor.ui;
-    menu::Menu& modeMenu = ui.menus.modeMenu;
-    menu::drawMenu(ui, modeMenu);
-    if (leavesMenu(menu::runMenu(ui, modeMenu))) return;
+    editor::shell::Ui& ui = editor.ui;
+    editor::shell::Menu& modeMenu = ui.menus.modeMenu;
+    editor::shell::drawMenu(ui, modeMenu);
+    if (leavesMenu(editor::shell::runMenu(ui, modeMenu))) return;
     const int16_t oldMode = editor.graphMode;
     const int16_t newMode = modeMenu.current;
-    if (!model::framesFit(editor.task, model::maxRowOfMode(newMode))) {
-        menu::closeMenu(ui, modeMenu);
-        dialog::showMessage(ui, FRAME_TOO_TALL);
+    if (!editor::task::framesFit(editor.task, editor::task::maxRowOfMode(newMode))) {
+        editor::shell::closeMenu(ui, modeMenu);
+        editor::shell::showMessage(ui, FRAME_TOO_TALL);
         return;
     }
-    gfx::Palette palette;
-    gfx::getPalette(&palette);
+    platform::gfx::Palette palette;
+    platform::gfx::getPalette(&palette);
     // A mode the graphics system refuses leaves the previous one in force.
-    if (!model::openDisplayMode(editor, newMode)) model::openDisplayMode(editor, oldMode);
-    gfx::setAllPalette(&palette);
-    model::bringItemsOnScreen(editor.task, static_cast<int16_t>(gfx::maxY()));
+    if (!editor::task::openDisplayMode(editor, newMode))
+        editor::task::openDisplayMode(editor, oldMode);
+    platform::gfx::setAllPalette(&palette);
+    editor::task::bringItemsOnScreen(editor.task, static_cast<int16_t>(platform::gfx::maxY()));
     // The next Save stores the new mode: a task with items has changed.
-    if (editor.graphMode != oldMode && model::taskHoldsItems(editor.task)) editor.taskSaved = false;
-    text::setDisplayMetrics(ui.style, editor.graphMode);
-    menu::discardMenuBackgrounds(ui);
-    menu::layoutAllMenus(ui);
+    if (editor.graphMode != oldMode && editor::task::taskHoldsItems(editor.task))
+        editor.taskSaved = false;
+    editor::shell::setDisplayMetrics(ui.style, editor.graphMode);
+    editor::shell::discardMenuBackgrounds(ui);
+    editor::shell::layoutAllMenus(ui);
     ui.menusNeedRedraw = true;
-    model::redrawTask(editor);
+    editor::task::redrawTask(editor);
 }
 
-void newTask(editor::Editor& editor) {
-    if (dialog::confirmDiscard(editor) != bios::KEY_ENTER) return;
-    shell::Ui& ui = editor.ui;
-    menu::discardMenuBackgrounds(ui);
-    model::resetTask(editor);
+void newTask(editor::task::Editor& editor) {
+    if (editor::task::confirmDiscard(editor) != platform::bios::KEY_ENTER) return;
+    editor::shell::Ui& ui = editor.ui;
+    editor::shell::discardMenuBackgrounds(ui);
+    editor::task::resetTask(editor);
     editor.library.loadedTaskInMemory = false;
     ui.menusNeedRedraw = true;
     editor.taskSaved = true;
-    text::selectTextStyle(ui.style, ui.style.smallFontId);
+    editor::shell::selectTextStyle(ui.style, ui.style.smallFontId);
     // The event log's memory figure of an empty task: long runs check it never shrinks.
-    memory::probeFreeMemory();
-    machine::logEvent("new free %u", memory::freeParagraphs() * 16u);
+    platform::memory::probeFreeMemory();
+    platform::machine::logEvent("new free %u", platform::memory::freeParagraphs() * 16u);
 }
 
-}  // namespace libcmd
+}  // namespace editor::task

@@ -17,47 +17,47 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
 
-namespace libcmd {
+namespace editor::task {
 namespace {
 
 // Reads and checks the header and the directory; shows the message and returns false
 // when the file is not a library or holds no task.
-bool readLibrary(shell::Ui& ui, int handle, library::TaskDirectory& directory) {
+bool readLibrary(editor::shell::Ui& ui, int handle, library::TaskDirectory& directory) {
     if (library::checkLibrary(handle, &directory) != 0) return false;
     if (directory.taskCount != 0) return true;
-    dialog::showMessage(ui, EMPTY_LIBRARY);
+    editor::shell::showMessage(ui, EMPTY_LIBRARY);
     return false;
 }
 
 // Shows the tasks one after the other from task 0 until Enter takes one; the key that
 // ends the last task's animation stays waiting. Returns the index of the task taken,
 // or -1 when the last task could not be read and the task in memory is empty.
-int16_t browse(editor::Editor& editor, int handle, const library::TaskDirectory& directory) {
+int16_t browse(editor::task::Editor& editor, int handle, const library::TaskDirectory& directory) {
     for (int16_t i = 0;; ++i) {
         const bool shown = readTaskAt(editor, handle, directory, i);
         if (shown) {
-            model::redrawTask(editor);
-            tools::animateFramesUntilKey(editor.tools.outline, editor.task);
+            editor::task::redrawTask(editor);
+            editor::task::animateFramesUntilKey(editor.tools.outline, editor.task);
         }
         if (i + 1 == directory.taskCount) return shown ? i : -1;
-        if (shown && bios::readKey() == bios::KEY_ENTER) return i;
+        if (shown && platform::bios::readKey() == platform::bios::KEY_ENTER) return i;
     }
 }
 
 // Whether the library is still there and holds task k: another program may have
 // changed it. Shows why not.
-bool stillHolds(shell::Ui& ui, const char* name, int16_t k) {
-    const int handle = dos::open(name, dos::OPEN_READ);
+bool stillHolds(editor::shell::Ui& ui, const char* name, int16_t k) {
+    const int handle = platform::dos::open(name, platform::dos::OPEN_READ);
     if (handle < 0) {
-        dialog::showMessage(ui, CANNOT_DELETE);
+        editor::shell::showMessage(ui, CANNOT_DELETE);
         return false;
     }
     library::TaskDirectory directory;
     const bool isLibrary = library::checkLibrary(handle, &directory) == 0;
-    dos::close(handle);
+    platform::dos::close(handle);
     if (!isLibrary) return false;
     if (k < directory.taskCount) return true;
-    dialog::showMessage(ui, NOTHING_LOADED);
+    editor::shell::showMessage(ui, NOTHING_LOADED);
     return false;
 }
 
@@ -66,22 +66,22 @@ bool sameFile(const char* a, const char* b) {
     constexpr uint32_t HOST_PATH_BYTES = 4096;
     char hostA[HOST_PATH_BYTES] = {};
     char hostB[HOST_PATH_BYTES] = {};
-    return dos::hostPath(a, hostA, sizeof hostA) && dos::hostPath(b, hostB, sizeof hostB) &&
-           std::strcmp(hostA, hostB) == 0;
+    return platform::dos::hostPath(a, hostA, sizeof hostA) &&
+           platform::dos::hostPath(b, hostB, sizeof hostB) && std::strcmp(hostA, hostB) == 0;
 }
 
 // A task with frames must name one of them as the correct answer.
-bool correctFrameNamed(editor::Editor& editor) {
+bool correctFrameNamed(editor::task::Editor& editor) {
     const library::Task& task = editor.task;
     if (task.frameCount == 0 || (task.correctFrame >= 0 && task.correctFrame < task.frameCount))
         return true;
-    dialog::showMessage(editor.ui, NO_CORRECT_FRAME);
+    editor::shell::showMessage(editor.ui, NO_CORRECT_FRAME);
     return false;
 }
 
 }  // namespace
 
-bool readTaskAt(editor::Editor& editor, int handle, const library::TaskDirectory& directory,
+bool readTaskAt(editor::task::Editor& editor, int handle, const library::TaskDirectory& directory,
                 int k) {
     library::freeItemBlocks(editor.task);
     library::TaskLocation location;
@@ -89,36 +89,40 @@ bool readTaskAt(editor::Editor& editor, int handle, const library::TaskDirectory
         library::showMessage(library::Message::NOT_A_LIBRARY);
         return false;
     }
-    dos::seek(handle, static_cast<int32_t>(location.offset), dos::SEEK_FROM_START);
+    platform::dos::seek(handle, static_cast<int32_t>(location.offset),
+                        platform::dos::SEEK_FROM_START);
     library::RecordReading reading;
     if (library::readTaskHeader(handle, location.size, editor.task, &reading) != 0) return false;
-    model::showTaskDisplay(editor);
+    editor::task::showTaskDisplay(editor);
     return library::readTaskItems(reading, editor.task) == 0;
 }
 
-int openLibraryForReading(shell::Ui& ui, char* nameBuffer, const char* prompt, uint8_t access) {
+int openLibraryForReading(editor::shell::Ui& ui, char* nameBuffer, const char* prompt,
+                          uint8_t access) {
     for (;;) {
-        dialog::askFileName(ui, nameBuffer, prompt);
-        const int handle = dos::open(nameBuffer, static_cast<dos::OpenMode>(access));
+        editor::shell::askFileName(ui, nameBuffer, prompt);
+        const int handle =
+            platform::dos::open(nameBuffer, static_cast<platform::dos::OpenMode>(access));
         if (handle >= 0) return handle;
-        if (dialog::showMessage(ui, FILE_MISSING) == bios::KEY_ESC) return -1;
+        if (editor::shell::showMessage(ui, FILE_MISSING) == platform::bios::KEY_ESC) return -1;
     }
 }
 
-void loadFromLibrary(editor::Editor& editor) {
-    shell::Ui& ui = editor.ui;
-    editor::LibraryState& libraries = editor.library;
+void loadFromLibrary(editor::task::Editor& editor) {
+    editor::shell::Ui& ui = editor.ui;
+    editor::task::LibraryState& libraries = editor.library;
     int handle = openLibraryForReading(ui, libraries.loadLibraryName, "Имя библиотеки :"_cp866,
-                                       dos::OPEN_READ);
+                                       platform::dos::OPEN_READ);
     if (handle < 0) return;
     library::TaskDirectory directory;
     // The library is opened again after the guard, whose Save may have put a grown
     // library in its place.
-    if (readLibrary(ui, handle, directory) && dialog::confirmDiscard(editor) == bios::KEY_ENTER) {
-        dos::close(handle);
-        handle = dos::open(libraries.loadLibraryName, dos::OPEN_READ);
+    if (readLibrary(ui, handle, directory) &&
+        editor::task::confirmDiscard(editor) == platform::bios::KEY_ENTER) {
+        platform::dos::close(handle);
+        handle = platform::dos::open(libraries.loadLibraryName, platform::dos::OPEN_READ);
         if (handle >= 0 && readLibrary(ui, handle, directory)) {
-            menu::discardMenuBackgrounds(ui);
+            editor::shell::discardMenuBackgrounds(ui);
             ui.menusNeedRedraw = true;
             libraries.loadedTaskIndex = browse(editor, handle, directory);
             libraries.loadedTaskInMemory = libraries.loadedTaskIndex >= 0;
@@ -126,27 +130,27 @@ void loadFromLibrary(editor::Editor& editor) {
             std::strcpy(libraries.loadedLibraryName, libraries.loadLibraryName);
         }
     }
-    if (handle >= 0) dos::close(handle);
+    if (handle >= 0) platform::dos::close(handle);
 }
 
-int saveTask(editor::Editor& editor) {
-    shell::Ui& ui = editor.ui;
-    editor::LibraryState& libraries = editor.library;
+int saveTask(editor::task::Editor& editor) {
+    editor::shell::Ui& ui = editor.ui;
+    editor::task::LibraryState& libraries = editor.library;
     if (!correctFrameNamed(editor) || refuseOversizedTask(editor)) return -1;
-    if (dialog::askFileName(ui, libraries.saveLibraryName,
-                            "Имя библиотеки для добавления:"_cp866) == 0)
+    if (editor::shell::askFileName(ui, libraries.saveLibraryName,
+                                   "Имя библиотеки для добавления:"_cp866) == 0)
         return -1;
     SaveChoice choice = SaveChoice::APPEND;
     if (libraries.loadedTaskInMemory && libraries.loadedTaskIndex >= 0 &&
         sameFile(libraries.saveLibraryName, libraries.loadedLibraryName))
         choice = askReplaceOrAppend(ui, libraries.loadedTaskIndex);
     if (choice == SaveChoice::CANCEL) return -1;
-    model::takeScreenDisplay(editor.task);
+    editor::task::takeScreenDisplay(editor.task);
     int result = 0;
     if (choice == SaveChoice::REPLACE) {
         result =
             library::replaceTask(libraries.saveLibraryName, libraries.loadedTaskIndex, editor.task);
-        if (result == library::LIBRARY_NOT_OPENED) dialog::showMessage(ui, CANNOT_REPLACE);
+        if (result == library::LIBRARY_NOT_OPENED) editor::shell::showMessage(ui, CANNOT_REPLACE);
     } else {
         result = library::appendTask(libraries.saveLibraryName, editor.task);
     }
@@ -155,20 +159,20 @@ int saveTask(editor::Editor& editor) {
     return 0;
 }
 
-bool deleteFromLibrary(editor::Editor& editor) {
-    shell::Ui& ui = editor.ui;
-    editor::LibraryState& libraries = editor.library;
+bool deleteFromLibrary(editor::task::Editor& editor) {
+    editor::shell::Ui& ui = editor.ui;
+    editor::task::LibraryState& libraries = editor.library;
     if (libraries.loadedTaskIndex == -1) {
-        dialog::showMessage(ui, NOTHING_LOADED);
+        editor::shell::showMessage(ui, NOTHING_LOADED);
         return false;
     }
     if (!stillHolds(ui, libraries.loadedLibraryName, libraries.loadedTaskIndex)) return false;
     const int result = library::removeTask(libraries.loadedLibraryName, libraries.loadedTaskIndex);
-    if (result == library::LIBRARY_NOT_OPENED) dialog::showMessage(ui, CANNOT_DELETE);
+    if (result == library::LIBRARY_NOT_OPENED) editor::shell::showMessage(ui, CANNOT_DELETE);
     if (result < 0) return false;
     libraries.loadedTaskIndex = -1;
     editor.taskSaved = false;
     return true;
 }
 
-}  // namespace libcmd
+}  // namespace editor::task

@@ -8,27 +8,29 @@
 #include "editor/task/editor.h"
 #include "library/directory.h"
 
-namespace libcmd {
+namespace editor::task {
 
 // Reads task k of the library open as handle into the task in memory, showing its
 // mode and palette first; false, with the message shown and the task empty, when it
 // cannot be read.
-bool readTaskAt(editor::Editor& editor, int handle, const library::TaskDirectory& directory, int k);
+bool readTaskAt(editor::task::Editor& editor, int handle, const library::TaskDirectory& directory,
+                int k);
 // Runs the File menu until it is left; returns Esc, Left or Right, with the menu closed.
-uint16_t runFileMenu(editor::Editor& editor);
-void loadFromLibrary(editor::Editor& editor);
+uint16_t runFileMenu(editor::task::Editor& editor);
+void loadFromLibrary(editor::task::Editor& editor);
 // Stores the task in a library: appended, or, when it is the task loaded from that
 // library, in its place if the user chooses so. 0 when the task has been stored, -1
 // when not (a task whose frames name no correct one, a record too large for the
 // runner, prompt or choice left with Esc, library refused, not creatable or not
 // writable).
-int saveTask(editor::Editor& editor);
+int saveTask(editor::task::Editor& editor);
 // True when the task last loaded has been removed from its library.
-bool deleteFromLibrary(editor::Editor& editor);
-void changeDisplayMode(editor::Editor& editor);
-void newTask(editor::Editor& editor);
+bool deleteFromLibrary(editor::task::Editor& editor);
+void changeDisplayMode(editor::task::Editor& editor);
+void newTask(editor::task::Editor& editor);
 // Asks for a library name in nameBuffer (LIBRARY_NAME_SIZE bytes) until the file opens;
 // returns its handle, or -1 when the user gives up with Esc at the file-missing message.
-int openLibraryForReading(shell::Ui& ui, char* nameBuffer, const char* prompt, uint8_t access);
+int openLibraryForReading(editor::shell::Ui& ui, char* nameBuffer, const char* prompt,
+                          uint8_t access);
 
-}  // namespace libcmd
+}  // namespace editor::task

@@ -3,9 +3,9 @@
 // message boxes.
 #include "editor/shell/ui.h"
 
-namespace libcmd {
+namespace editor::task {
 
 // The library's messages go to message boxes drawn with ui, for as long as ui lives.
-void installLibraryHandlers(shell::Ui& ui);
+void installLibraryHandlers(editor::shell::Ui& ui);
 
-}  // namespace libcmd
+}  // namespace editor::task

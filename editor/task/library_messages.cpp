@@ -3,7 +3,7 @@
 
 #include "platform/charset/cp866_literal.h"
 
-namespace libcmd {
+namespace editor::task {
 
 const char* const FILE_MISSING[] = {"Файл недоступен ( отсутствует )."_cp866,
                                     "Введите имя существующего файла."_cp866,
@@ -18,4 +18,4 @@ const char* const CANNOT_REPLACE[] = {"Библиотека не может бы
 const char* const NO_CORRECT_FRAME[] = {"Верный ответ не указан ни в одной"_cp866,
                                         "рамке: задача не записана."_cp866, nullptr};
 
-}  // namespace libcmd
+}  // namespace editor::task

@@ -5,13 +5,13 @@
 #include "platform/bios/ticks.h"
 #include "platform/gfx/graphics.h"
 
-namespace tools {
+namespace editor::task {
 
 namespace {
 
 void solidCopyMode() {
-    gfx::setLineStyle(gfx::SOLID_LINE, 1, gfx::NORM_WIDTH);
-    gfx::setWriteMode(gfx::COPY_PUT);
+    platform::gfx::setLineStyle(platform::gfx::SOLID_LINE, 1, platform::gfx::NORM_WIDTH);
+    platform::gfx::setWriteMode(platform::gfx::COPY_PUT);
 }
 
 void drawAllFrames(const library::Task& task) {
@@ -20,27 +20,28 @@ void drawAllFrames(const library::Task& task) {
 
 }  // namespace
 
-gfx::Rect outlineOf(const library::AnswerFrame& frame) {
+platform::gfx::Rect outlineOf(const library::AnswerFrame& frame) {
     return {.x = frame.x, .y = frame.y, .width = frame.width, .height = frame.height};
 }
 
-gfx::Rect outlineOf(const library::Picture& picture) {
+platform::gfx::Rect outlineOf(const library::Picture& picture) {
     return {.x = picture.x, .y = picture.y, .width = picture.width, .height = picture.height};
 }
 
 void stepOutlineStyle(OutlineStyle& style) {
     style.pattern = static_cast<uint16_t>((style.pattern << 1) | (style.pattern >> 15));
-    style.colour = static_cast<int16_t>(style.colour % gfx::maxColor() + 1);
-    gfx::setLineStyle(gfx::USERBIT_LINE, style.pattern, gfx::NORM_WIDTH);
-    gfx::setColor(style.colour);
+    style.colour = static_cast<int16_t>(style.colour % platform::gfx::maxColor() + 1);
+    platform::gfx::setLineStyle(platform::gfx::USERBIT_LINE, style.pattern,
+                                platform::gfx::NORM_WIDTH);
+    platform::gfx::setColor(style.colour);
 }
 
-void drawOutline(const gfx::Rect& rect) {
-    gfx::moveTo(rect.x, rect.y);
-    gfx::lineRel(0, rect.height);
-    gfx::lineRel(rect.width, 0);
-    gfx::lineRel(0, -rect.height);
-    gfx::lineRel(-rect.width, 0);
+void drawOutline(const platform::gfx::Rect& rect) {
+    platform::gfx::moveTo(rect.x, rect.y);
+    platform::gfx::lineRel(0, rect.height);
+    platform::gfx::lineRel(rect.width, 0);
+    platform::gfx::lineRel(0, -rect.height);
+    platform::gfx::lineRel(-rect.width, 0);
 }
 
 void drawFrameOutlines(OutlineStyle& style, const library::Task& task, int n) {
@@ -52,16 +53,17 @@ void drawFrameOutlines(OutlineStyle& style, const library::Task& task, int n) {
 }
 
 uint8_t waitNextTick(uint8_t last) {
-    auto now = static_cast<uint8_t>(bios::tickCount());
-    while (now == last && !bios::keyWaiting()) now = static_cast<uint8_t>(bios::waitNextTick());
+    auto now = static_cast<uint8_t>(platform::bios::tickCount());
+    while (now == last && !platform::bios::keyWaiting())
+        now = static_cast<uint8_t>(platform::bios::waitNextTick());
     return now;
 }
 
 void animateFramesUntilKey(OutlineStyle& style, const library::Task& task) {
-    gfx::setWriteMode(gfx::XOR_PUT);
+    platform::gfx::setWriteMode(platform::gfx::XOR_PUT);
     drawFrameOutlines(style, task, 0);
     uint8_t tick = 0;
-    while (!bios::keyWaiting()) {
+    while (!platform::bios::keyWaiting()) {
         drawFrameOutlines(style, task, 1);
         tick = waitNextTick(tick);
     }
@@ -69,10 +71,10 @@ void animateFramesUntilKey(OutlineStyle& style, const library::Task& task) {
     solidCopyMode();
 }
 
-void animateOutlineUntilKey(OutlineStyle& style, const gfx::Rect& rect) {
-    gfx::setWriteMode(gfx::XOR_PUT);
+void animateOutlineUntilKey(OutlineStyle& style, const platform::gfx::Rect& rect) {
+    platform::gfx::setWriteMode(platform::gfx::XOR_PUT);
     uint8_t tick = 0;
-    while (!bios::keyWaiting()) {
+    while (!platform::bios::keyWaiting()) {
         stepOutlineStyle(style);
         drawOutline(rect);
         tick = waitNextTick(tick);
@@ -81,9 +83,9 @@ void animateOutlineUntilKey(OutlineStyle& style, const gfx::Rect& rect) {
     solidCopyMode();
 }
 
-uint16_t pickByOutline(OutlineStyle& style, const gfx::Rect& rect) {
+uint16_t pickByOutline(OutlineStyle& style, const platform::gfx::Rect& rect) {
     animateOutlineUntilKey(style, rect);
-    return bios::readKey();
+    return platform::bios::readKey();
 }
 
-}  // namespace tools
+}  // namespace editor::task

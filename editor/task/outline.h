@@ -7,7 +7,7 @@
 #include "library/task.h"
 #include "platform/gfx/rect.h"
 
-namespace tools {
+namespace editor::task {
 
 constexpr uint16_t OUTLINE_PATTERN_START = 0x79CF;
 
@@ -17,13 +17,13 @@ struct OutlineStyle {
     int16_t colour = 1;                        // 1 to the highest colour, never 0
 };
 
-gfx::Rect outlineOf(const library::AnswerFrame& frame);
-gfx::Rect outlineOf(const library::Picture& picture);
+platform::gfx::Rect outlineOf(const library::AnswerFrame& frame);
+platform::gfx::Rect outlineOf(const library::Picture& picture);
 
 // Rotates the pattern left by one bit, steps the colour, and makes both current.
 void stepOutlineStyle(OutlineStyle& style);
 // The outline once, with the current line style, colour and write mode.
-void drawOutline(const gfx::Rect& rect);
+void drawOutline(const platform::gfx::Rect& rect);
 // The outlines of the task's frames, n + 1 times (n 0 or 1) with a style step between
 // passes.
 void drawFrameOutlines(OutlineStyle& style, const library::Task& task, int n);
@@ -34,8 +34,8 @@ uint8_t waitNextTick(uint8_t last);
 // gone after.
 void animateFramesUntilKey(OutlineStyle& style, const library::Task& task);
 // Marches one rectangle until a key waits (left in the buffer).
-void animateOutlineUntilKey(OutlineStyle& style, const gfx::Rect& rect);
+void animateOutlineUntilKey(OutlineStyle& style, const platform::gfx::Rect& rect);
 // animateOutlineUntilKey, then reads and returns the key.
-uint16_t pickByOutline(OutlineStyle& style, const gfx::Rect& rect);
+uint16_t pickByOutline(OutlineStyle& style, const platform::gfx::Rect& rect);
 
-}  // namespace tools
+}  // namespace editor::task

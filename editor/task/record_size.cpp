@@ -9,11 +9,11 @@
 #include "library/record_layout.h"
 #include "platform/charset/cp866_literal.h"
 
-namespace libcmd {
+namespace editor::task {
 namespace {
 
 // Shows " Задача занимает N байт," and what that means.
-void showSize(shell::Ui& ui, uint32_t bytes) {
+void showSize(editor::shell::Ui& ui, uint32_t bytes) {
     char first[48];
     char last[48];
     std::snprintf(first, sizeof first, "%s%lu%s", " Задача занимает "_cp866,
@@ -28,7 +28,7 @@ void showSize(shell::Ui& ui, uint32_t bytes) {
         lines[1] = " до предела записи в 65535 байт"_cp866;
         lines[2] = last;
     }
-    dialog::showMessage(ui, lines);
+    editor::shell::showMessage(ui, lines);
 }
 
 }  // namespace
@@ -37,29 +37,32 @@ uint32_t recordBytes(const library::Task& task) {
     uint32_t bytes = library::RECORD_HEADER_BYTES + library::COUNT_BYTES +
                      library::FRAME_BYTES * static_cast<uint32_t>(task.frameCount);
     for (int i = 0; i < task.pictureCount; ++i) {
-        const uint8_t* image = memory::blockAddress(task.pictures[i].image);
+        const uint8_t* image = platform::memory::blockAddress(task.pictures[i].image);
         bytes += library::PICTURE_HEADER_BYTES +
                  library::imageBlockSize(library::imageWidthMinus1(image),
                                          library::imageHeightMinus1(image));
     }
     for (int i = 0; i < task.textCount; ++i) {
-        const auto* text = reinterpret_cast<const char*>(memory::blockAddress(task.lines[i].text));
-        bytes += library::LINE_HEADER_BYTES +
-                 static_cast<uint32_t>(strnlen(text, memory::blockBytes(task.lines[i].text))) + 1;
+        const auto* text =
+            reinterpret_cast<const char*>(platform::memory::blockAddress(task.lines[i].text));
+        bytes +=
+            library::LINE_HEADER_BYTES +
+            static_cast<uint32_t>(strnlen(text, platform::memory::blockBytes(task.lines[i].text))) +
+            1;
     }
     return bytes;
 }
 
-bool refuseOversizedTask(editor::Editor& editor) {
+bool refuseOversizedTask(editor::task::Editor& editor) {
     const uint32_t bytes = recordBytes(editor.task);
     if (bytes <= RECORD_LIMIT_BYTES) return false;
     showSize(editor.ui, bytes);
     return true;
 }
 
-void warnOfTaskSize(editor::Editor& editor) {
+void warnOfTaskSize(editor::task::Editor& editor) {
     const uint32_t bytes = recordBytes(editor.task);
     if (bytes >= RECORD_WARN_BYTES) showSize(editor.ui, bytes);
 }
 
-}  // namespace libcmd
+}  // namespace editor::task

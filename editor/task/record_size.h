@@ -7,7 +7,7 @@
 #include "editor/task/editor.h"
 #include "library/task.h"
 
-namespace libcmd {
+namespace editor::task {
 
 constexpr uint32_t RECORD_LIMIT_BYTES = 65535;  // the largest record the runner can read
 constexpr uint32_t RECORD_WARN_BYTES = 61440;   // from here on the picture tools warn
@@ -16,8 +16,8 @@ constexpr uint32_t RECORD_WARN_BYTES = 61440;   // from here on the picture tool
 uint32_t recordBytes(const library::Task& task);
 // When the task in memory is over the limit: says so (crop or remove a picture) and
 // returns true.
-bool refuseOversizedTask(editor::Editor& editor);
+bool refuseOversizedTask(editor::task::Editor& editor);
 // After a picture command: says how large the task is when it is near or over the limit.
-void warnOfTaskSize(editor::Editor& editor);
+void warnOfTaskSize(editor::task::Editor& editor);
 
-}  // namespace libcmd
+}  // namespace editor::task

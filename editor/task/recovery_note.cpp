@@ -5,7 +5,7 @@
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
 
-namespace libcmd {
+namespace editor::task {
 namespace {
 
 const char* const RECOVERY_NOTE[] = {" Работа редактора была прервана. Задача,"_cp866,
@@ -19,19 +19,19 @@ const char* const RECOVERY_NOTE[] = {" Работа редактора была 
 }  // namespace
 
 void leaveRecoveryNote() {
-    const int handle = dos::create(RECOVERY_NOTE_DUE);
-    if (handle >= 0) dos::close(handle);
+    const int handle = platform::dos::create(RECOVERY_NOTE_DUE);
+    if (handle >= 0) platform::dos::close(handle);
 }
 
-bool showRecoveryNote(shell::Ui& ui) {
-    const int handle = dos::open(RECOVERY_NOTE_DUE, dos::OPEN_READ);
+bool showRecoveryNote(editor::shell::Ui& ui) {
+    const int handle = platform::dos::open(RECOVERY_NOTE_DUE, platform::dos::OPEN_READ);
     if (handle < 0) return false;
-    dos::close(handle);
-    gfx::clear();
-    dialog::showMessage(ui, RECOVERY_NOTE);
-    dos::remove(RECOVERY_NOTE_DUE);
-    gfx::clear();
+    platform::dos::close(handle);
+    platform::gfx::clear();
+    editor::shell::showMessage(ui, RECOVERY_NOTE);
+    platform::dos::remove(RECOVERY_NOTE_DUE);
+    platform::gfx::clear();
     return true;
 }
 
-}  // namespace libcmd
+}  // namespace editor::task

@@ -4,7 +4,7 @@
 // takes it away once the note has been read.
 #include "editor/shell/ui.h"
 
-namespace libcmd {
+namespace editor::task {
 
 constexpr const char* RECOVERY_NOTE_DUE = "quizsmth-recovered.new";
 
@@ -12,6 +12,6 @@ constexpr const char* RECOVERY_NOTE_DUE = "quizsmth-recovered.new";
 void leaveRecoveryNote();
 // When the note is due: shows it in a message box on a screen of its own until a key
 // is pressed, then clears the screen, marks it shown and returns true. Otherwise false.
-bool showRecoveryNote(shell::Ui& ui);
+bool showRecoveryNote(editor::shell::Ui& ui);
 
-}  // namespace libcmd
+}  // namespace editor::task

@@ -5,12 +5,12 @@
 
 #include "editor/shell/ui.h"
 
-namespace libcmd {
+namespace editor::task {
 
 enum class SaveChoice : uint8_t { REPLACE, APPEND, CANCEL };
 
 // Shows " Заменить задачу N " / " Добавить новую " with N the loaded task's number (as
 // the results files count tasks, from 0) and returns the choice; Esc cancels.
-SaveChoice askReplaceOrAppend(shell::Ui& ui, int16_t taskNumber);
+SaveChoice askReplaceOrAppend(editor::shell::Ui& ui, int16_t taskNumber);
 
-}  // namespace libcmd
+}  // namespace editor::task

@@ -6,7 +6,7 @@
 
 #include "editor/shell/text_style.h"
 
-namespace model {
+namespace editor::task {
 
 int16_t maxRowOfMode(int16_t mode) {
     static constexpr int16_t MAX_ROWS[] = {199, 349, 479};
@@ -27,8 +27,8 @@ void bringItemsOnScreen(library::Task& task, int16_t maxY) {
     }
     for (int i = 0; i < task.textCount; ++i) {
         library::TextLine& line = task.lines[i];
-        if (line.y + text::BIOS_TEXT_HEIGHT > maxY)
-            line.y = static_cast<int16_t>(maxY - text::BIOS_TEXT_HEIGHT);
+        if (line.y + editor::shell::BIOS_TEXT_HEIGHT > maxY)
+            line.y = static_cast<int16_t>(maxY - editor::shell::BIOS_TEXT_HEIGHT);
     }
     for (int i = 0; i < task.pictureCount; ++i) {
         library::Picture& picture = task.pictures[i];
@@ -40,4 +40,4 @@ bool taskHoldsItems(const library::Task& task) {
     return task.frameCount + task.pictureCount + task.textCount > 0;
 }
 
-}  // namespace model
+}  // namespace editor::task

@@ -5,7 +5,7 @@
 
 #include "library/task.h"
 
-namespace model {
+namespace editor::task {
 
 // The largest row of display mode 0-2: 199, 349 or 479.
 int16_t maxRowOfMode(int16_t mode);
@@ -18,4 +18,4 @@ void bringItemsOnScreen(library::Task& task, int16_t maxY);
 // True when the task holds anything to lose.
 bool taskHoldsItems(const library::Task& task);
 
-}  // namespace model
+}  // namespace editor::task

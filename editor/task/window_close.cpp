@@ -13,7 +13,7 @@
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 
-namespace shell {
+namespace editor::task {
 namespace {
 
 constexpr int EXIT_QUIT = 255;
@@ -22,27 +22,27 @@ constexpr int EXIT_QUIT = 255;
 // standard error instead.
 void reportOnStandardError(void*, const char* const* lines, int count) {
     for (int i = 0; i < count; ++i) {
-        const std::string line = cp866::toUtf8(lines[i], std::strlen(lines[i]));
+        const std::string line = platform::charset::toUtf8(lines[i], std::strlen(lines[i]));
         std::fprintf(stderr, "quizsmth: %s\n", line.c_str());
     }
 }
 
 }  // namespace
 
-void closeWindow(editor::Editor& editor) {
+void closeWindow(editor::task::Editor& editor) {
     if (!editor.taskSaved) {
         library::setMessageHandler(reportOnStandardError, nullptr);
-        model::takeScreenDisplay(editor.task);
+        editor::task::takeScreenDisplay(editor.task);
         if (library::appendTask(RECOVERY_LIBRARY, editor.task) >= 0) {
-            libcmd::leaveRecoveryNote();
+            editor::task::leaveRecoveryNote();
             std::fprintf(stderr, "quizsmth: the unsaved task was added to %s\n", RECOVERY_LIBRARY);
         } else {
             std::fprintf(stderr, "quizsmth: the unsaved task could not be stored in %s\n",
                          RECOVERY_LIBRARY);
         }
     }
-    gfx::close();
-    machine::exit(EXIT_QUIT);
+    platform::gfx::close();
+    platform::machine::exit(EXIT_QUIT);
 }
 
-}  // namespace shell
+}  // namespace editor::task

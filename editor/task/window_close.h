@@ -5,11 +5,11 @@
 // would, the note about it is left for the next start, and standard error says so.
 #include "editor/task/editor.h"
 
-namespace shell {
+namespace editor::task {
 
 constexpr const char* RECOVERY_LIBRARY = "quizsmth-recovered.qzl";
 
 // What the machine's close and hang-up handlers do; ends the program with exit code 255.
-[[noreturn]] void closeWindow(editor::Editor& editor);
+[[noreturn]] void closeWindow(editor::task::Editor& editor);
 
-}  // namespace shell
+}  // namespace editor::task

@@ -4,9 +4,9 @@
 #include "editor/tools/submenus.h"
 #include "platform/charset/cp866_literal.h"
 
-namespace tools {
+namespace editor::tools {
 
-uint16_t runAnswerMenu(editor::Editor& editor) {
+uint16_t runAnswerMenu(editor::task::Editor& editor) {
     static const char* const NO_FRAMES[] = {"Поля ответов не введены."_cp866, nullptr};
     static const Command COMMANDS[] = {addFrame,  selectFrame, deleteFrame,
                                        moveFrame, resizeFrame, markCorrectFrame};
@@ -14,4 +14,4 @@ uint16_t runAnswerMenu(editor::Editor& editor) {
                                &editor.tools.selectedFrame, NO_FRAMES, COMMANDS});
 }
 
-}  // namespace tools
+}  // namespace editor::tools

@@ -9,35 +9,36 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/gfx/graphics.h"
 
-namespace tools {
+namespace editor::tools {
 
 namespace {
 
 constexpr int16_t FIRST_FRAME_SIZE = 10;
 
-library::AnswerFrame& selected(editor::Editor& editor) {
+library::AnswerFrame& selected(editor::task::Editor& editor) {
     return editor.task.frames[editor.tools.selectedFrame];
 }
 
 // Nudges the pair (the frame's corner or its size) until Enter or Esc, undoing every
 // step that would bring the frame's right or bottom edge to the screen's last column
 // or row; Esc puts the whole frame back as it was.
-void nudgeFrame(editor::Editor& editor, int16_t library::AnswerFrame::*first,
+void nudgeFrame(editor::task::Editor& editor, int16_t library::AnswerFrame::*first,
                 int16_t library::AnswerFrame::*second) {
     library::AnswerFrame& frame = selected(editor);
     const library::AnswerFrame kept = frame;
     editor.taskSaved = false;
-    model::repaintScreen(editor);
+    editor::task::repaintScreen(editor);
     for (;;) {
         const int16_t oldFirst = frame.*first;
         const int16_t oldSecond = frame.*second;
         const uint16_t key = nudgePoint(editor, frame.*first, frame.*second);
-        if (key == bios::KEY_ENTER) return;
-        if (key == bios::KEY_ESC) {
+        if (key == platform::bios::KEY_ENTER) return;
+        if (key == platform::bios::KEY_ESC) {
             frame = kept;
             return;
         }
-        if (!(gfx::maxY() > frame.y + frame.height && gfx::maxX() > frame.x + frame.width)) {
+        if (!(platform::gfx::maxY() > frame.y + frame.height &&
+              platform::gfx::maxX() > frame.x + frame.width)) {
             frame.*first = oldFirst;
             frame.*second = oldSecond;
         }
@@ -46,7 +47,7 @@ void nudgeFrame(editor::Editor& editor, int16_t library::AnswerFrame::*first,
 
 }  // namespace
 
-void addFrame(editor::Editor& editor) {
+void addFrame(editor::task::Editor& editor) {
     library::Task& task = editor.task;
     if (task.frameCount == library::MAX_FRAMES) return;
     editor.tools.selectedFrame = task.frameCount++;
@@ -61,34 +62,36 @@ void addFrame(editor::Editor& editor) {
         frame.x = before.x;
         frame.y = before.y;
     }
-    menu::Menu& answerMenu = editor.ui.menus.answerMenu;
-    menu::drawMenuItem(editor.ui, answerMenu, menu::ANSWER_ADD, menu::ItemLook::NORMAL);
+    editor::shell::Menu& answerMenu = editor.ui.menus.answerMenu;
+    editor::shell::drawMenuItem(editor.ui, answerMenu, editor::shell::ANSWER_ADD,
+                                editor::shell::ItemLook::NORMAL);
     editor.taskSaved = false;
-    answerMenu.current = menu::ANSWER_MOVE;
+    answerMenu.current = editor::shell::ANSWER_MOVE;
 }
 
-void chooseFrame(editor::Editor& editor) {
+void chooseFrame(editor::task::Editor& editor) {
     static const char* const ONLY_ONE[] = {"Ответ пока единственный"_cp866,
                                            "Он выбран по умолчанию"_cp866, nullptr};
-    menu::discardMenuBackgrounds(editor.ui);
+    editor::shell::discardMenuBackgrounds(editor.ui);
     editor.ui.menusNeedRedraw = true;
     if (editor.task.frameCount == 1) {
-        dialog::showMessage(editor.ui, ONLY_ONE);
+        editor::shell::showMessage(editor.ui, ONLY_ONE);
         return;
     }
-    gfx::clear();
-    model::redrawTask(editor);
-    chooseByOutline(
-        editor, editor.tools.selectedFrame, editor.task.frameCount,
-        [](const library::Task& task, int16_t index) { return outlineOf(task.frames[index]); });
+    platform::gfx::clear();
+    editor::task::redrawTask(editor);
+    chooseByOutline(editor, editor.tools.selectedFrame, editor.task.frameCount,
+                    [](const library::Task& task, int16_t index) {
+                        return editor::task::outlineOf(task.frames[index]);
+                    });
 }
 
-void selectFrame(editor::Editor& editor) {
+void selectFrame(editor::task::Editor& editor) {
     chooseFrame(editor);
-    editor.ui.menus.answerMenu.current = menu::ANSWER_MOVE;
+    editor.ui.menus.answerMenu.current = editor::shell::ANSWER_MOVE;
 }
 
-void markCorrectFrame(editor::Editor& editor) {
+void markCorrectFrame(editor::task::Editor& editor) {
     library::Task& task = editor.task;
     int16_t& selectedFrame = editor.tools.selectedFrame;
     const int16_t remembered = selectedFrame;
@@ -99,10 +102,10 @@ void markCorrectFrame(editor::Editor& editor) {
     task.correctFrame = task.frameCount == 1 ? 0 : selectedFrame;
     selectedFrame = remembered;
     if (task.correctFrame != before) editor.taskSaved = false;
-    editor.ui.menus.answerMenu.current = menu::ANSWER_SELECT;
+    editor.ui.menus.answerMenu.current = editor::shell::ANSWER_SELECT;
 }
 
-void deleteFrame(editor::Editor& editor) {
+void deleteFrame(editor::task::Editor& editor) {
     library::Task& task = editor.task;
     int16_t& selectedFrame = editor.tools.selectedFrame;
     const int16_t deleted = selectedFrame;
@@ -115,19 +118,19 @@ void deleteFrame(editor::Editor& editor) {
                                 ? static_cast<int16_t>(task.correctFrame - 1)
                                 : 0;
     editor.taskSaved = false;
-    model::repaintScreen(editor);
+    editor::task::repaintScreen(editor);
     if (selectedFrame == task.frameCount) selectedFrame = task.frameCount - 1;
-    editor.ui.menus.answerMenu.current = menu::ANSWER_ADD;
+    editor.ui.menus.answerMenu.current = editor::shell::ANSWER_ADD;
 }
 
-void moveFrame(editor::Editor& editor) {
+void moveFrame(editor::task::Editor& editor) {
     nudgeFrame(editor, &library::AnswerFrame::x, &library::AnswerFrame::y);
-    editor.ui.menus.answerMenu.current = menu::ANSWER_RESIZE;
+    editor.ui.menus.answerMenu.current = editor::shell::ANSWER_RESIZE;
 }
 
-void resizeFrame(editor::Editor& editor) {
+void resizeFrame(editor::task::Editor& editor) {
     nudgeFrame(editor, &library::AnswerFrame::width, &library::AnswerFrame::height);
-    editor.ui.menus.answerMenu.current = menu::ANSWER_SELECT;
+    editor.ui.menus.answerMenu.current = editor::shell::ANSWER_SELECT;
 }
 
-}  // namespace tools
+}  // namespace editor::tools

@@ -4,16 +4,16 @@
 // they show only as marching outlines while a command waits for a key.
 #include "editor/task/editor.h"
 
-namespace tools {
+namespace editor::tools {
 
-void addFrame(editor::Editor& editor);
-void selectFrame(editor::Editor& editor);
-void deleteFrame(editor::Editor& editor);
-void moveFrame(editor::Editor& editor);
-void resizeFrame(editor::Editor& editor);
-void markCorrectFrame(editor::Editor& editor);
+void addFrame(editor::task::Editor& editor);
+void selectFrame(editor::task::Editor& editor);
+void deleteFrame(editor::task::Editor& editor);
+void moveFrame(editor::task::Editor& editor);
+void resizeFrame(editor::task::Editor& editor);
+void markCorrectFrame(editor::task::Editor& editor);
 // Steps through the frames from selectedFrame on; Enter leaves the choice in
 // selectedFrame, Esc brings back the value it had.
-void chooseFrame(editor::Editor& editor);
+void chooseFrame(editor::task::Editor& editor);
 
-}  // namespace tools
+}  // namespace editor::tools

@@ -7,7 +7,7 @@
 
 #include "editor/task/editor.h"
 
-namespace tools {
+namespace editor::tools {
 
 // The nudge range: 0 <= a <= NUDGE_LIMIT_X and 0 <= b <= nudgeLimitY().
 constexpr int16_t NUDGE_LIMIT_X = 640;
@@ -15,12 +15,13 @@ constexpr int16_t NUDGE_LIMIT_Y = 350;
 constexpr int16_t NUDGE_LIMIT_Y_VGA = 480;  // in the 640 x 480 mode
 
 // The second limit of the nudge range in the editor's display mode.
-int16_t nudgeLimitY(const editor::Editor& editor);
+int16_t nudgeLimitY(const editor::task::Editor& editor);
 // Acts on key as nudgePoint does, with shift the BIOS shift flags: moves (a, b) by the
 // step when the result stays in the nudge range, or changes the step size or the pen
 // colour.
-void applyNudgeKey(editor::Editor& editor, uint16_t key, uint8_t shift, int16_t& a, int16_t& b);
+void applyNudgeKey(editor::task::Editor& editor, uint16_t key, uint8_t shift, int16_t& a,
+                   int16_t& b);
 // Marches the frames until a key is pressed, reads it, applies it and returns it.
-uint16_t nudgePoint(editor::Editor& editor, int16_t& a, int16_t& b);
+uint16_t nudgePoint(editor::task::Editor& editor, int16_t& a, int16_t& b);
 
-}  // namespace tools
+}  // namespace editor::tools

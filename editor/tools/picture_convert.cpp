@@ -17,7 +17,7 @@
 #include "platform/pcx/colour_pcx.h"
 #include "platform/vga/vga.h"
 
-namespace tools {
+namespace editor::tools {
 
 namespace {
 
@@ -28,9 +28,9 @@ constexpr int16_t NOT_DECODED = -21;  // not a picture of these formats, damaged
 constexpr uint32_t CHUNK_BYTES = 1 << 16;
 
 bool readWhole(const char* name, std::vector<uint8_t>* bytes) {
-    const int handle = dos::open(name, dos::OPEN_READ);
+    const int handle = platform::dos::open(name, platform::dos::OPEN_READ);
     if (handle < 0) return false;
-    const int32_t length = dos::length(handle);
+    const int32_t length = platform::dos::length(handle);
     bool whole = length >= 0 && static_cast<uint64_t>(length) <= picture::MAX_FILE_BYTES;
     if (whole) {
         bytes->resize(static_cast<size_t>(length));
@@ -38,21 +38,22 @@ bool readWhole(const char* name, std::vector<uint8_t>* bytes) {
         while (done < bytes->size()) {
             const auto want =
                 static_cast<uint32_t>(std::min<size_t>(CHUNK_BYTES, bytes->size() - done));
-            const int32_t got = dos::read(handle, bytes->data() + done, want);
+            const int32_t got = platform::dos::read(handle, bytes->data() + done, want);
             if (got <= 0) break;
             done += static_cast<size_t>(got);
         }
         whole = done == bytes->size();
     }
-    dos::close(handle);
+    platform::dos::close(handle);
     return whole;
 }
 
 int16_t decode(const std::vector<uint8_t>& bytes, picture::RgbaImage* image) {
-    if (!bytes.empty() && bytes[0] == pcx::MANUFACTURER) {
-        pcx::ColourImage colour;
-        const int16_t result = pcx::decodeColourPcx(bytes.data(), bytes.size(), &colour);
-        if (result == pcx::OK) *image = {colour.widthPx, colour.heightPx, std::move(colour.rgba)};
+    if (!bytes.empty() && bytes[0] == platform::pcx::MANUFACTURER) {
+        platform::pcx::ColourImage colour;
+        const int16_t result = platform::pcx::decodeColourPcx(bytes.data(), bytes.size(), &colour);
+        if (result == platform::pcx::OK)
+            *image = {colour.widthPx, colour.heightPx, std::move(colour.rgba)};
         return result;
     }
     return picture::decodePicture(bytes.data(), bytes.size(), image) == picture::Decoded::OK
@@ -61,19 +62,19 @@ int16_t decode(const std::vector<uint8_t>& bytes, picture::RgbaImage* image) {
 }
 
 // " С растрированием " / " Без растрирования "; false after Esc.
-bool askDithering(shell::Ui& ui, bool* dither) {
-    menu::MenuItem ditherItems[] = {
+bool askDithering(editor::shell::Ui& ui, bool* dither) {
+    editor::shell::MenuItem ditherItems[] = {
         {" С растрированием "_cp866, "Смешивать цвета точками: для фотографий"_cp866, "Dither"},
         {" Без растрирования "_cp866, "Ровные цвета: для рисунков и чертежей"_cp866, "Flat"},
         {},
     };
-    const int chosen = dialog::chooseButton(ui, ditherItems, 2);
+    const int chosen = editor::shell::chooseButton(ui, ditherItems, 2);
     *dither = chosen == 0;
     return chosen >= 0;
 }
 
 // The task's palette and the colours its text lines use decide the picture's palette.
-picture::PaletteRule taskRule(const library::Task& task, const gfx::Palette& palette) {
+picture::PaletteRule taskRule(const library::Task& task, const platform::gfx::Palette& palette) {
     picture::EgaPalette ega{};
     for (int e = 0; e < picture::PALETTE_ENTRIES; ++e)
         ega[e] = static_cast<uint8_t>(palette.colors[e] & 0x3F);
@@ -88,11 +89,12 @@ void drawPlanes(const picture::IndexedPicture& converted) {
     std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
     for (int y = 0; y < converted.heightPx; ++y) {
         const uint8_t* pixels = converted.indices.data() + size_t{1} * y * converted.widthPx;
-        for (int plane = 0; plane < vga::PLANES; ++plane) {
+        for (int plane = 0; plane < platform::vga::PLANES; ++plane) {
             std::fill(row.begin(), row.end(), 0);
             for (int x = 0; x < converted.widthPx; ++x)
                 if (pixels[x] >> plane & 1) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-            std::memcpy(vga::plane(plane) + y * vga::BYTES_PER_ROW, row.data(), row.size());
+            std::memcpy(platform::vga::plane(plane) + y * platform::vga::BYTES_PER_ROW, row.data(),
+                        row.size());
         }
     }
 }
@@ -100,16 +102,17 @@ void drawPlanes(const picture::IndexedPicture& converted) {
 }  // namespace
 
 bool kitDrawsFile(const char* name) {
-    uint8_t header[pcx::HEADER_BYTES] = {};
-    const int handle = dos::open(name, dos::OPEN_READ);
+    uint8_t header[platform::pcx::HEADER_BYTES] = {};
+    const int handle = platform::dos::open(name, platform::dos::OPEN_READ);
     if (handle < 0) return false;
-    const int32_t got = dos::read(handle, header, pcx::HEADER_BYTES);
-    dos::close(handle);
-    return got > 0 && header[0] == pcx::MANUFACTURER &&
-           (got < pcx::HEADER_BYTES || !pcx::colourImage(pcx::parseHeader(header)));
+    const int32_t got = platform::dos::read(handle, header, platform::pcx::HEADER_BYTES);
+    platform::dos::close(handle);
+    return got > 0 && header[0] == platform::pcx::MANUFACTURER &&
+           (got < platform::pcx::HEADER_BYTES ||
+            !platform::pcx::colourImage(platform::pcx::parseHeader(header)));
 }
 
-int16_t drawConvertedPicture(editor::Editor& editor, const char* name, DrawnSize* size) {
+int16_t drawConvertedPicture(editor::task::Editor& editor, const char* name, DrawnSize* size) {
     std::vector<uint8_t> bytes;
     if (!readWhole(name, &bytes)) return NOT_READ;
     picture::RgbaImage image;
@@ -118,20 +121,20 @@ int16_t drawConvertedPicture(editor::Editor& editor, const char* name, DrawnSize
     bytes = {};
     picture::ConvertOptions options;
     if (!askDithering(editor.ui, &options.dither)) return IMPORT_CANCELLED;
-    gfx::Palette palette;
-    gfx::getPalette(&palette);
+    platform::gfx::Palette palette;
+    platform::gfx::getPalette(&palette);
     options.mode = editor.graphMode;
     options.rule = taskRule(editor.task, palette);
     const picture::IndexedPicture converted = picture::convertPicture(image, options);
     drawPlanes(converted);
     // The DAC back to the EGA colours (the 640 x 480 mode shows the registers through it).
-    vga::resetPalette();
+    platform::vga::resetPalette();
     palette.size = picture::PALETTE_ENTRIES;
     for (int e = 0; e < picture::PALETTE_ENTRIES; ++e)
         palette.colors[e] = static_cast<int8_t>(converted.palette[e]);
-    gfx::setAllPalette(&palette);
+    platform::gfx::setAllPalette(&palette);
     *size = {converted.widthPx, converted.heightPx};
     return 0;
 }
 
-}  // namespace tools
+}  // namespace editor::tools

@@ -7,7 +7,7 @@
 
 #include "editor/task/editor.h"
 
-namespace tools {
+namespace editor::tools {
 
 // The picture's size on the screen, as drawn.
 struct DrawnSize {
@@ -21,6 +21,6 @@ bool kitDrawsFile(const char* name);
 // was left with Esc; a non-zero code when the file is not a picture of these formats,
 // is damaged or larger than 16 megapixels. The display's palette changes only when the
 // picture is drawn.
-int16_t drawConvertedPicture(editor::Editor& editor, const char* name, DrawnSize* size);
+int16_t drawConvertedPicture(editor::task::Editor& editor, const char* name, DrawnSize* size);
 
-}  // namespace tools
+}  // namespace editor::tools

@@ -5,7 +5,7 @@
 
 #include "library/image_block.h"
 
-namespace tools {
+namespace editor::tools {
 namespace {
 
 constexpr int PLANES = 4;
@@ -46,4 +46,4 @@ void cutImage(const uint8_t* source, int left, int top, uint16_t widthMinus1, ui
     }
 }
 
-}  // namespace tools
+}  // namespace editor::tools

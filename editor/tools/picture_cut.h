@@ -3,7 +3,7 @@
 // it does not cut, also where the picture stands past the screen's edge.
 #include <cstdint>
 
-namespace tools {
+namespace editor::tools {
 
 // Writes into cut the image block (library::imageBlockSize bytes of the new size) of
 // the rectangle from (left, top) to (left + widthMinus1, top + heightMinus1) of the
@@ -11,4 +11,4 @@ namespace tools {
 void cutImage(const uint8_t* source, int left, int top, uint16_t widthMinus1, uint16_t heightMinus1,
               uint8_t* cut);
 
-}  // namespace tools
+}  // namespace editor::tools

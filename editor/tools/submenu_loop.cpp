@@ -5,19 +5,20 @@
 
 #include "platform/bios/keyboard.h"
 
-namespace tools {
+namespace editor::tools {
 
 namespace {
 
 bool leavesMenu(uint16_t key) {
-    return key == bios::KEY_ESC || key == bios::KEY_LEFT || key == bios::KEY_RIGHT;
+    return key == platform::bios::KEY_ESC || key == platform::bios::KEY_LEFT ||
+           key == platform::bios::KEY_RIGHT;
 }
 
-void redrawMenusIfNeeded(shell::Ui& ui, menu::Menu& submenu) {
+void redrawMenusIfNeeded(editor::shell::Ui& ui, editor::shell::Menu& submenu) {
     if (!ui.menusNeedRedraw) return;
-    text::selectTextStyle(ui.style, ui.style.smallFontId);
-    menu::drawMenu(ui, ui.menus.mainMenu);
-    menu::drawMenu(ui, submenu);
+    editor::shell::selectTextStyle(ui.style, ui.style.smallFontId);
+    editor::shell::drawMenu(ui, ui.menus.mainMenu);
+    editor::shell::drawMenu(ui, submenu);
     ui.menusNeedRedraw = false;
 }
 
@@ -29,18 +30,18 @@ void clampSelection(const Submenu& submenu) {
 
 }  // namespace
 
-uint16_t runSubmenu(editor::Editor& editor, const Submenu& submenu) {
+uint16_t runSubmenu(editor::task::Editor& editor, const Submenu& submenu) {
     assert(submenu.menu && submenu.count && submenu.selection && submenu.emptyMessage &&
            submenu.commands && "runSubmenu: every field of the submenu must be given");
-    shell::Ui& ui = editor.ui;
-    menu::drawMenu(ui, *submenu.menu);
+    editor::shell::Ui& ui = editor.ui;
+    editor::shell::drawMenu(ui, *submenu.menu);
     for (;;) {
         redrawMenusIfNeeded(ui, *submenu.menu);
-        const uint16_t key = menu::runMenu(ui, *submenu.menu);
+        const uint16_t key = editor::shell::runMenu(ui, *submenu.menu);
         if (leavesMenu(key)) return key;
         const int item = submenu.menu->current;
         if (*submenu.count == 0 && item != 0) {
-            dialog::showMessage(ui, submenu.emptyMessage);
+            editor::shell::showMessage(ui, submenu.emptyMessage);
             continue;
         }
         if (*submenu.count != 0) clampSelection(submenu);
@@ -48,4 +49,4 @@ uint16_t runSubmenu(editor::Editor& editor, const Submenu& submenu) {
     }
 }
 
-}  // namespace tools
+}  // namespace editor::tools

@@ -6,12 +6,12 @@
 
 #include "editor/task/editor.h"
 
-namespace tools {
+namespace editor::tools {
 
-using Command = void (*)(editor::Editor& editor);
+using Command = void (*)(editor::task::Editor& editor);
 
 struct Submenu {
-    menu::Menu* menu = nullptr;                 // one of the editor's menus
+    editor::shell::Menu* menu = nullptr;        // one of the editor's menus
     const int16_t* count = nullptr;             // items of the task the commands act on
     int16_t* selection = nullptr;               // the one they act on, in the editor
     const char* const* emptyMessage = nullptr;  // shown for every item but 0 when count is 0
@@ -19,6 +19,6 @@ struct Submenu {
 };
 
 // Runs the submenu; returns the key that left it, with the submenu closed.
-uint16_t runSubmenu(editor::Editor& editor, const Submenu& submenu);
+uint16_t runSubmenu(editor::task::Editor& editor, const Submenu& submenu);
 
-}  // namespace tools
+}  // namespace editor::tools

@@ -6,10 +6,10 @@
 
 #include "editor/task/editor.h"
 
-namespace tools {
+namespace editor::tools {
 
-uint16_t runPictureMenu(editor::Editor& editor);
-uint16_t runTextMenu(editor::Editor& editor);
-uint16_t runAnswerMenu(editor::Editor& editor);
+uint16_t runPictureMenu(editor::task::Editor& editor);
+uint16_t runTextMenu(editor::task::Editor& editor);
+uint16_t runAnswerMenu(editor::task::Editor& editor);
 
-}  // namespace tools
+}  // namespace editor::tools

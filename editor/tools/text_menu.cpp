@@ -4,9 +4,9 @@
 #include "editor/tools/text_tools.h"
 #include "platform/charset/cp866_literal.h"
 
-namespace tools {
+namespace editor::tools {
 
-uint16_t runTextMenu(editor::Editor& editor) {
+uint16_t runTextMenu(editor::task::Editor& editor) {
     static const char* const NO_TEXT[] = {" В задаче текста нет. "_cp866, nullptr};
     static const Command COMMANDS[] = {addTextLine, selectTextLine, deleteTextLine, moveTextLine,
                                        editTextLine};
@@ -14,4 +14,4 @@ uint16_t runTextMenu(editor::Editor& editor) {
                                &editor.tools.selectedText, NO_TEXT, COMMANDS});
 }
 
-}  // namespace tools
+}  // namespace editor::tools

@@ -5,7 +5,7 @@
 
 #include "platform/charset/cp866_literal.h"
 
-namespace window {
+namespace platform::bios {
 namespace {
 
 // A run of main-block keys with consecutive scan codes and the characters they type.
@@ -182,4 +182,4 @@ uint16_t fallbackCode(uint8_t scan, Modifiers modifiers) {
     return withScan(scan, typedCharacter(scan, modifiers, Layout::LATIN));
 }
 
-}  // namespace window
+}  // namespace platform::bios

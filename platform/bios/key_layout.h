@@ -4,7 +4,7 @@
 // the Russian ЙЦУКЕН layouts. Leaves out the extended codes function 0 never returns.
 #include <cstdint>
 
-namespace window {
+namespace platform::bios {
 
 constexpr uint16_t NO_KEY = 0;  // function 0 gives nothing for this key
 
@@ -42,4 +42,4 @@ uint16_t characterCode(uint8_t character);
 // The code of a key that waited for text, when the desktop sent none: its US character.
 uint16_t fallbackCode(uint8_t scan, Modifiers modifiers);
 
-}  // namespace window
+}  // namespace platform::bios

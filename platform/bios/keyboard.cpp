@@ -11,7 +11,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
 
-namespace bios {
+namespace platform::bios {
 
 namespace {
 
@@ -84,8 +84,8 @@ bool interruptsEnabled() {
 
 void pollHost() {
     if (!interruptsEnabled()) return;
-    machine::activeFrontend().pollEvents();
-    machine::hangUpIfSignalled();
+    platform::machine::activeFrontend().pollEvents();
+    platform::machine::hangUpIfSignalled();
 }
 
 bool storeKey(uint16_t code) {
@@ -117,9 +117,9 @@ bool keyWaiting(uint16_t* code) {
     pollHost();
     uint16_t key = 0;
     bool found = peekKey(&key);
-    timebase::keyLook(found);
+    platform::machine::keyLook(found);
     if (!found) {
-        timebase::idleLook();
+        platform::machine::idleLook();
         return false;
     }
     if (code != nullptr) *code = key;
@@ -132,18 +132,18 @@ namespace {
 bool awaitKeyUntil(int64_t deadlineMs, uint16_t* key) {
     pollHost();
     while (!peekKey(key)) {
-        if (timebase::nowMs() >= deadlineMs) return false;
-        timebase::keyLook(false);
-        timebase::waitUntil(deadlineMs);
+        if (platform::machine::nowMs() >= deadlineMs) return false;
+        platform::machine::keyLook(false);
+        platform::machine::waitUntil(deadlineMs);
         pollHost();
     }
-    timebase::keyLook(true);
+    platform::machine::keyLook(true);
     return true;
 }
 
 uint16_t removeKey(uint16_t key) {
     writeDataWord(KB_HEAD, nextSlot(pointer(KB_HEAD)));
-    machine::logEvent("key 0x%04X", key);
+    platform::machine::logEvent("key 0x%04X", key);
     return key;
 }
 
@@ -151,7 +151,7 @@ uint16_t removeKey(uint16_t key) {
 
 uint16_t awaitKey() {
     uint16_t key = 0;
-    awaitKeyUntil(timebase::NEVER, &key);
+    awaitKeyUntil(platform::machine::NEVER, &key);
     return key;
 }
 
@@ -161,7 +161,7 @@ uint16_t readKey() {
 
 uint16_t readKeyWithin(int64_t ms) {
     uint16_t key = 0;
-    return awaitKeyUntil(timebase::nowMs() + ms, &key) ? removeKey(key) : 0;
+    return awaitKeyUntil(platform::machine::nowMs() + ms, &key) ? removeKey(key) : 0;
 }
 
 uint8_t shiftState() {
@@ -169,4 +169,4 @@ uint8_t shiftState() {
     return readDataByte(KB_FLAGS);
 }
 
-}  // namespace bios
+}  // namespace platform::bios

@@ -5,7 +5,7 @@
 // as the keyboard interrupt would put them.
 #include <cstdint>
 
-namespace bios {
+namespace platform::bios {
 
 constexpr uint16_t KB_FLAGS = 0x17;
 constexpr uint16_t KB_HEAD = 0x1A;
@@ -80,4 +80,4 @@ void setShiftFlags(uint8_t flags);
 // Empties the buffer and clears the flags (power-on state).
 void resetKeyboard();
 
-}  // namespace bios
+}  // namespace platform::bios

@@ -5,7 +5,7 @@
 #include "platform/bios/keyboard.h"
 #include "platform/machine/frontend.h"
 
-namespace bios {
+namespace platform::bios {
 
 namespace {
 
@@ -13,26 +13,26 @@ void waitForKeyUntil(int64_t deadlineMs) {
     uint16_t tail = readDataWord(KB_TAIL);
     for (;;) {
         pollHost();
-        if (readDataWord(KB_TAIL) != tail || timebase::hostNowMs() >= deadlineMs) return;
-        machine::activeFrontend().waitEvents(deadlineMs);
+        if (readDataWord(KB_TAIL) != tail || platform::machine::hostNowMs() >= deadlineMs) return;
+        platform::machine::activeFrontend().waitEvents(deadlineMs);
     }
 }
 
 void pauseTakingEvents(int64_t deadlineMs) {
     for (;;) {
         pollHost();
-        if (timebase::hostNowMs() >= deadlineMs) return;
-        machine::activeFrontend().waitEvents(deadlineMs);
+        if (platform::machine::hostNowMs() >= deadlineMs) return;
+        platform::machine::activeFrontend().waitEvents(deadlineMs);
     }
 }
 
 }  // namespace
 
-timebase::Clock keyboardClock() {
-    timebase::Clock clock = timebase::hostClock();
+platform::machine::Clock keyboardClock() {
+    platform::machine::Clock clock = platform::machine::hostClock();
     clock.waitUntil = waitForKeyUntil;
     clock.pause = pauseTakingEvents;
     return clock;
 }
 
-}  // namespace bios
+}  // namespace platform::bios

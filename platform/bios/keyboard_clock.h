@@ -3,8 +3,8 @@
 // end's events through the keyboard interrupt, and a key that arrives ends waitUntil.
 #include "platform/machine/timebase.h"
 
-namespace bios {
+namespace platform::bios {
 
-timebase::Clock keyboardClock();
+platform::machine::Clock keyboardClock();
 
-}  // namespace bios
+}  // namespace platform::bios

@@ -14,7 +14,7 @@
 
 #include "platform/charset/cp866.h"
 
-namespace bios {
+namespace platform::bios {
 
 namespace {
 
@@ -72,7 +72,7 @@ bool putByte(uint8_t value) {
     if (!printer.utf8) return std::fputc(value, printer.job) != EOF;
     if (value == CTRL_Z) return true;
     const char byte = static_cast<char>(value);
-    const std::string text = cp866::toUtf8(&byte, 1);
+    const std::string text = platform::charset::toUtf8(&byte, 1);
     return std::fwrite(text.data(), 1, text.size(), printer.job) == text.size();
 }
 
@@ -148,4 +148,4 @@ bool endPrintJob(int port) {
     return handed;
 }
 
-}  // namespace bios
+}  // namespace platform::bios

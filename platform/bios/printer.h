@@ -3,7 +3,7 @@
 // Where printed bytes go is a setting of the machine (QUIZ_PRINTER).
 #include <cstdint>
 
-namespace bios {
+namespace platform::bios {
 
 // Status byte bits.
 constexpr uint8_t PRINTER_TIMEOUT = 0x01;
@@ -39,4 +39,4 @@ struct PrinterSetting {
 // False with *error set for a status or charset it does not know.
 bool configurePrinter(const PrinterSetting& setting, const char** error);
 
-}  // namespace bios
+}  // namespace platform::bios

@@ -3,7 +3,7 @@
 
 #include "platform/machine/timebase.h"
 
-namespace bios {
+namespace platform::bios {
 
 namespace {
 
@@ -35,17 +35,17 @@ int64_t nextTickMs(int64_t nowMs) {
 }  // namespace
 
 uint32_t tickCount() {
-    uint32_t count = ticksAt(timebase::nowMs());
-    if (count == ticks.lastSeen) timebase::idleLook();
+    uint32_t count = ticksAt(platform::machine::nowMs());
+    if (count == ticks.lastSeen) platform::machine::idleLook();
     ticks.lastSeen = count;
     return count;
 }
 
 uint32_t waitNextTick() {
-    timebase::waitUntil(nextTickMs(timebase::nowMs()));
-    uint32_t count = ticksAt(timebase::nowMs());
+    platform::machine::waitUntil(nextTickMs(platform::machine::nowMs()));
+    uint32_t count = ticksAt(platform::machine::nowMs());
     ticks.lastSeen = count;
     return count;
 }
 
-}  // namespace bios
+}  // namespace platform::bios

@@ -2,7 +2,7 @@
 // The BIOS time of day (interrupt 0x1A function 0): ticks at 18.2 Hz since midnight.
 #include <cstdint>
 
-namespace bios {
+namespace platform::bios {
 
 constexpr uint32_t TICKS_PER_DAY = 0x1800B0;
 
@@ -12,4 +12,4 @@ uint32_t tickCount();
 // Returns early when a key arrives, so that a key-polling loop answers at once.
 uint32_t waitNextTick();
 
-}  // namespace bios
+}  // namespace platform::bios

@@ -4,12 +4,12 @@
 // Leaves out pages, the attribute-controller calls and character generator loading.
 #include <cstdint>
 
-namespace bios {
+namespace platform::bios {
 
-constexpr uint8_t MODE_TEXT = 0x03;       // 80 x 25 colour text
-constexpr uint8_t MODE_EGA_200 = 0x0E;    // 640 x 200 16 colours
-constexpr uint8_t MODE_EGA_350 = 0x10;    // 640 x 350 16 colours
-constexpr uint8_t MODE_VGA_480 = 0x12;    // 640 x 480 16 colours
+constexpr uint8_t MODE_TEXT = 0x03;     // 80 x 25 colour text
+constexpr uint8_t MODE_EGA_200 = 0x0E;  // 640 x 200 16 colours
+constexpr uint8_t MODE_EGA_350 = 0x10;  // 640 x 350 16 colours
+constexpr uint8_t MODE_VGA_480 = 0x12;  // 640 x 480 16 colours
 
 // Function 0: sets the mode, clears the screen, loads the default palette and the
 // character table of the mode (8 x 8 for 640 x 200, 8 x 14, 8 x 16).
@@ -37,4 +37,4 @@ uint8_t charHeight();
 // The CP866 text-mode font (8 x 16), used to show text mode.
 const uint8_t* textModeFont();
 
-}  // namespace bios
+}  // namespace platform::bios

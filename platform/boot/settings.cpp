@@ -13,7 +13,7 @@
 #include <sstream>
 #include <utility>
 
-namespace boot {
+namespace platform::boot {
 
 namespace {
 
@@ -41,10 +41,10 @@ bool failCall(const char* text, Settings* settings) {
     uint64_t number = 0;
     if (!wholeNumber(std::string(text, colon).c_str(), UINT32_MAX, &number) || number == 0)
         return false;
-    static constexpr std::pair<const char*, dos::FaultKind> KINDS[] = {
-        {"once", dos::FaultKind::ONCE},
-        {"for-good", dos::FaultKind::FOR_GOOD},
-        {"half", dos::FaultKind::HALF}};
+    static constexpr std::pair<const char*, platform::dos::FaultKind> KINDS[] = {
+        {"once", platform::dos::FaultKind::ONCE},
+        {"for-good", platform::dos::FaultKind::FOR_GOOD},
+        {"half", platform::dos::FaultKind::HALF}};
     for (const auto& [name, kind] : KINDS) {
         if (std::strcmp(colon + 1, name) != 0) continue;
         settings->failCall = static_cast<uint32_t>(number);
@@ -85,10 +85,11 @@ bool readVideo(Settings* settings, std::string* error) {
     const char* video = variable("QUIZ_VIDEO");
     bool display = variable("DISPLAY") != nullptr || variable("WAYLAND_DISPLAY") != nullptr;
     if (video == nullptr) {
-        settings->video = display ? machine::Video::WINDOW : machine::Video::HEADLESS;
-    } else if (std::strcmp(video, "window") == 0 || std::strcmp(video, "headless") == 0) {
         settings->video =
-            std::strcmp(video, "window") == 0 ? machine::Video::WINDOW : machine::Video::HEADLESS;
+            display ? platform::machine::Video::WINDOW : platform::machine::Video::HEADLESS;
+    } else if (std::strcmp(video, "window") == 0 || std::strcmp(video, "headless") == 0) {
+        settings->video = std::strcmp(video, "window") == 0 ? platform::machine::Video::WINDOW
+                                                            : platform::machine::Video::HEADLESS;
     } else {
         *error = "QUIZ_VIDEO must be window or headless";
         return false;
@@ -114,7 +115,7 @@ bool readScriptText(Settings* settings, std::string* text, std::string* error) {
         std::stringstream bytes;
         bytes << in.rdbuf();
         *text = bytes.str();
-    } else if (settings->video == machine::Video::HEADLESS) {
+    } else if (settings->video == platform::machine::Video::HEADLESS) {
         if (isatty(STDIN_FILENO)) {
             *error =
                 "headless mode needs a key script: set QUIZ_SCRIPT=FILE or pipe the script "
@@ -136,7 +137,7 @@ bool readScript(Settings* settings, std::string* error) {
     if (!readScriptText(settings, &text, error)) return false;
     if (!settings->scripted) return true;
     std::string reason;
-    if (!headless::parseScript(text, &settings->script, &reason)) {
+    if (!platform::headless::parseScript(text, &settings->script, &reason)) {
         *error = "key script " + reason;
         return false;
     }
@@ -221,4 +222,4 @@ bool readSettings(Settings* settings, std::string* error) {
     return true;
 }
 
-}  // namespace boot
+}  // namespace platform::boot

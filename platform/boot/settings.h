@@ -5,8 +5,8 @@
 // QUIZ_PRINTER, QUIZ_PRINTER_STATUS, QUIZ_DRIVE_x) and QUIZ_PRINTER_CHARSET, the machine
 // reads QUIZ_FULLSCREEN=0|1 for the window, and for tests QUIZ_FAIL_WRITE=N (the N-th file
 // write of the run and every later one fail as on a full disk) and QUIZ_FAIL_CALL=N:KIND
-// (the N-th call that changes a file fails once, for good, or half done: dos::failCall)
-// and QUIZ_KILL_CALL=N (the program kills itself just before the N-th: dos::killAtCall).
+// (the N-th call that changes a file fails once, for good, or half done: platform::dos::failCall)
+// and QUIZ_KILL_CALL=N (the program kills itself just before the N-th: platform::dos::killAtCall).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,27 +16,28 @@
 #include "platform/headless/script.h"
 #include "platform/machine/machine.h"
 
-namespace boot {
+namespace platform::boot {
 
 struct Settings {
-    machine::Video video = machine::Video::HEADLESS;
+    platform::machine::Video video = platform::machine::Video::HEADLESS;
     bool fullscreen = false;
     bool scripted = false;
-    std::vector<headless::ScriptItem> script;
+    std::vector<platform::headless::ScriptItem> script;
     int64_t clockMs = 0;  // start of the virtual clock, ms since 1970 of local time
     bool seedSet = false;
     uint32_t seed = 0;
     uint32_t memoryBytes = 0xFFFF * 16;
     int64_t idleLimitMs = 600000;
     std::string logPath;
-    bios::PrinterSetting printer;  // QUIZ_PRINTER, QUIZ_PRINTER_STATUS, QUIZ_PRINTER_CHARSET
-    uint32_t failWrite = 0;        // QUIZ_FAIL_WRITE: the first write that fails, 0 none
-    uint32_t failCall = 0;         // QUIZ_FAIL_CALL: the file call that fails, 0 none
-    dos::FaultKind failCallKind = dos::FaultKind::ONCE;
+    platform::bios::PrinterSetting
+        printer;             // QUIZ_PRINTER, QUIZ_PRINTER_STATUS, QUIZ_PRINTER_CHARSET
+    uint32_t failWrite = 0;  // QUIZ_FAIL_WRITE: the first write that fails, 0 none
+    uint32_t failCall = 0;   // QUIZ_FAIL_CALL: the file call that fails, 0 none
+    platform::dos::FaultKind failCallKind = platform::dos::FaultKind::ONCE;
     uint32_t killCall = 0;  // QUIZ_KILL_CALL: the call the program is killed at, 0 none
 };
 
 // Reads the settings; false with *error saying which one is refused and why.
 bool readSettings(Settings* settings, std::string* error);
 
-}  // namespace boot
+}  // namespace platform::boot

@@ -19,7 +19,7 @@
 #include "platform/machine/timebase.h"
 #include "platform/window/window.h"
 
-namespace boot {
+namespace platform::boot {
 
 namespace {
 
@@ -31,7 +31,7 @@ int refuse(const char* name, const std::string& reason) {
 }
 
 void endPrinting() {
-    bios::endPrintJob(0);
+    platform::bios::endPrintJob(0);
 }
 
 }  // namespace
@@ -41,35 +41,36 @@ int start(const char* name) {
     std::string error;
     if (!readSettings(&settings, &error)) return refuse(name, error);
     const char* printerError = nullptr;
-    if (!bios::configurePrinter(settings.printer, &printerError)) {
+    if (!platform::bios::configurePrinter(settings.printer, &printerError)) {
         return refuse(name, printerError);
     }
-    if (!settings.logPath.empty() && !machine::openEventLog(settings.logPath.c_str()))
+    if (!settings.logPath.empty() && !platform::machine::openEventLog(settings.logPath.c_str()))
         return refuse(name, "QUIZ_LOG: " + settings.logPath + " cannot be written");
-    machine::setEndOfRun(endPrinting);
-    machine::setVideo(settings.video);
-    if (settings.seedSet) machine::setRandomSeed(settings.seed);
-    machine::Frontend frontend{};
-    if (settings.video == machine::Video::WINDOW) {
-        if (!window::start(name, settings.fullscreen, &frontend)) return EXIT_REFUSED;
+    platform::machine::setEndOfRun(endPrinting);
+    platform::machine::setVideo(settings.video);
+    if (settings.seedSet) platform::machine::setRandomSeed(settings.seed);
+    platform::machine::Frontend frontend{};
+    if (settings.video == platform::machine::Video::WINDOW) {
+        if (!platform::window::start(name, settings.fullscreen, &frontend)) return EXIT_REFUSED;
     } else {
-        headless::makeFrontend(&frontend);
+        platform::headless::makeFrontend(&frontend);
     }
-    machine::setFrontend(frontend);
-    bios::resetKeyboard();
-    dos::resetFiles();
-    dos::resetMemory(settings.memoryBytes);
-    if (settings.failWrite != 0) dos::failWritesFrom(settings.failWrite);
-    if (settings.failCall != 0) dos::failCall(settings.failCall, settings.failCallKind);
-    if (settings.killCall != 0) dos::killAtCall(settings.killCall);
-    bios::setVideoMode(bios::MODE_TEXT);
+    platform::machine::setFrontend(frontend);
+    platform::bios::resetKeyboard();
+    platform::dos::resetFiles();
+    platform::dos::resetMemory(settings.memoryBytes);
+    if (settings.failWrite != 0) platform::dos::failWritesFrom(settings.failWrite);
+    if (settings.failCall != 0) platform::dos::failCall(settings.failCall, settings.failCallKind);
+    if (settings.killCall != 0) platform::dos::killAtCall(settings.killCall);
+    platform::bios::setVideoMode(platform::bios::MODE_TEXT);
     if (settings.scripted) {
-        timebase::setClock(headless::scriptClock());
-        headless::startPlayer(std::move(settings.script), settings.clockMs, settings.idleLimitMs);
+        platform::machine::setClock(platform::headless::scriptClock());
+        platform::headless::startPlayer(std::move(settings.script), settings.clockMs,
+                                        settings.idleLimitMs);
     } else {
-        timebase::setClock(bios::keyboardClock());
+        platform::machine::setClock(platform::bios::keyboardClock());
     }
     return 0;
 }
 
-}  // namespace boot
+}  // namespace platform::boot

@@ -2,7 +2,7 @@
 // box drawing and the signs after ё.
 #include "platform/charset/cp866.h"
 
-namespace cp866 {
+namespace platform::charset {
 
 namespace {
 
@@ -134,4 +134,4 @@ bool decodeUtf8(const std::string& utf8, std::vector<uint32_t>* codePoints) {
     return true;
 }
 
-}  // namespace cp866
+}  // namespace platform::charset

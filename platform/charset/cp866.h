@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace cp866 {
+namespace platform::charset {
 
 // The Unicode code point of a CP866 byte (0x00-0x1F as the IBM symbols, except for
 // the controls the console acts on when toUtf8 is asked for text).
@@ -20,4 +20,4 @@ std::string fromUtf8(const std::string& utf8);
 // Decodes UTF-8 into code points; false when the text is not well-formed UTF-8.
 bool decodeUtf8(const std::string& utf8, std::vector<uint32_t>* codePoints);
 
-}  // namespace cp866
+}  // namespace platform::charset

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -109,4 +109,4 @@ uint16_t blockParagraphs(uint16_t segment) {
     return block != nullptr ? static_cast<uint16_t>(block->paragraphs) : 0;
 }
 
-}  // namespace dos
+}  // namespace platform::dos

@@ -4,7 +4,7 @@
 // so a segment is never 0; a failed request reports the largest free block.
 #include <cstdint>
 
-namespace dos {
+namespace platform::dos {
 
 // Function 0x48: allocates paragraphs (16 bytes each). On success returns true with
 // *segment set; on failure returns false with *largest set to the largest free block.
@@ -18,4 +18,4 @@ uint16_t blockParagraphs(uint16_t segment);
 // Makes an empty arena of bytes (rounded down to paragraphs, at most 0xFFFF paragraphs).
 void resetMemory(uint32_t bytes);
 
-}  // namespace dos
+}  // namespace platform::dos

@@ -10,7 +10,7 @@
 #include "platform/bios/video.h"
 #include "platform/dos/failure_report.h"
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -48,7 +48,7 @@ std::vector<char> formatted(const char* format, va_list args) {
 
 void writeConsole(const char* text, size_t count) {
     noteConsoleText(text, count);
-    for (size_t i = 0; i < count; ++i) bios::teletype(static_cast<uint8_t>(text[i]));
+    for (size_t i = 0; i < count; ++i) platform::bios::teletype(static_cast<uint8_t>(text[i]));
 }
 
 int printConsole(const char* format, ...) {
@@ -67,8 +67,8 @@ int printConsoleText(const char* format, ...) {
     va_end(args);
     noteConsoleText(text.data(), text.size());
     for (char c : text) {
-        if (c == '\n') bios::teletype('\r');
-        bios::teletype(static_cast<uint8_t>(c));
+        if (c == '\n') platform::bios::teletype('\r');
+        platform::bios::teletype(static_cast<uint8_t>(c));
     }
     return static_cast<int>(text.size());
 }
@@ -76,7 +76,7 @@ int printConsoleText(const char* format, ...) {
 int readConsoleLine(char* buffer, int maxChars) {
     int count = 0;
     for (;;) {
-        uint8_t character = static_cast<uint8_t>(bios::readKey());
+        uint8_t character = static_cast<uint8_t>(platform::bios::readKey());
         if (character == '\r') break;
         if (character == '\b') {
             if (count > 0) erase(1);
@@ -87,13 +87,13 @@ int readConsoleLine(char* buffer, int maxChars) {
         } else if (character < FIRST_PRINTABLE || character == DELETE) {
             continue;  // no control character gets into a line (Ctrl-Z would end a file)
         } else if (count >= maxChars) {
-            bios::bell();
+            platform::bios::bell();
         } else {
             buffer[count++] = static_cast<char>(character);
-            bios::teletype(character);
+            platform::bios::teletype(character);
         }
     }
-    bios::teletype('\r');
+    platform::bios::teletype('\r');
     buffer[count] = '\0';
     return count;
 }
@@ -101,7 +101,7 @@ int readConsoleLine(char* buffer, int maxChars) {
 int32_t readConsoleBytes(char* buffer, uint32_t count) {
     if (console.pendingAt == console.pendingCount) {
         int length = readConsoleLine(console.pending, READ_LINE_CHARS);
-        bios::teletype('\n');
+        platform::bios::teletype('\n');
         console.pending[length] = '\r';
         console.pending[length + 1] = '\n';
         console.pendingCount = static_cast<uint32_t>(length) + 2;
@@ -114,4 +114,4 @@ int32_t readConsoleBytes(char* buffer, uint32_t count) {
     return static_cast<int32_t>(taken);
 }
 
-}  // namespace dos
+}  // namespace platform::dos

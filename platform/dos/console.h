@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace dos {
+namespace platform::dos {
 
 // Writes bytes to the console (teletype); in headless mode also copied to standard
 // output as UTF-8.
@@ -24,4 +24,4 @@ int readConsoleLine(char* buffer, int maxChars);
 // followed by CR LF, handed out over as many reads as count asks for.
 int32_t readConsoleBytes(char* buffer, uint32_t count);
 
-}  // namespace dos
+}  // namespace platform::dos

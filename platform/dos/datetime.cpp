@@ -4,7 +4,7 @@
 
 #include "platform/machine/timebase.h"
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -18,8 +18,8 @@ Clock clock;
 
 // A look at the time that finds the same hundredth as the last look is an idle look.
 int64_t lookMs() {
-    int64_t now = timebase::nowMs();
-    if (now / 10 == clock.lastSeenMs / 10) timebase::idleLook();
+    int64_t now = platform::machine::nowMs();
+    if (now / 10 == clock.lastSeenMs / 10) platform::machine::idleLook();
     clock.lastSeenMs = now;
     return now;
 }
@@ -61,4 +61,4 @@ int64_t timeSeconds() {
     return floorDiv(lookMs(), 1000);
 }
 
-}  // namespace dos
+}  // namespace platform::dos

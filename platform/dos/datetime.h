@@ -2,13 +2,13 @@
 // DOS date and time (functions 0x2A and 0x2C) from the machine's clock.
 #include <cstdint>
 
-namespace dos {
+namespace platform::dos {
 
 struct Date {
     uint16_t year;
-    uint8_t month;   // 1-12
-    uint8_t day;     // 1-31
-    uint8_t weekday; // 0 Sunday
+    uint8_t month;    // 1-12
+    uint8_t day;      // 1-31
+    uint8_t weekday;  // 0 Sunday
 };
 struct Time {
     uint8_t hour, minute, second, hundredths;
@@ -19,4 +19,4 @@ Time getTime();
 // Seconds since 1970-01-01 00:00 of the local clock (the C library's time() as DOS gives it).
 int64_t timeSeconds();
 
-}  // namespace dos
+}  // namespace platform::dos

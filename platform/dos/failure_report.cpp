@@ -8,7 +8,7 @@
 #include "platform/charset/cp866.h"
 #include "platform/machine/machine.h"
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -23,7 +23,7 @@ struct FailureReport {
 FailureReport report;
 
 void exitOnClose() {
-    machine::exit(report.exitCode);
+    platform::machine::exit(report.exitCode);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void forgetKeptText() {
 }
 
 void sendKeptText(const char* name) {
-    const std::string text = cp866::toUtf8(report.kept.data(), report.kept.size());
+    const std::string text = platform::charset::toUtf8(report.kept.data(), report.kept.size());
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -57,13 +57,13 @@ void sendKeptText(const char* name) {
 
 [[noreturn]] void exitShowingConsole(int code) {
     report.exitCode = code;
-    machine::setCloseHandler(exitOnClose);
-    bios::readKeyWithin(SHOWN_MS);
-    machine::exit(code);
+    platform::machine::setCloseHandler(exitOnClose);
+    platform::bios::readKeyWithin(SHOWN_MS);
+    platform::machine::exit(code);
 }
 
 void noteConsoleText(const char* text, size_t count) {
     if (report.keeping) report.kept.append(text, count);
 }
 
-}  // namespace dos
+}  // namespace platform::dos

@@ -4,7 +4,7 @@
 // stays a while before the program ends.
 #include <cstddef>
 
-namespace dos {
+namespace platform::dos {
 
 // From now on a copy of the text given to the console is kept (one kept before is
 // dropped).
@@ -21,4 +21,4 @@ void forgetKeptText();
 // The console's side: each text it is given, kept while keeping is on.
 void noteConsoleText(const char* text, size_t count);
 
-}  // namespace dos
+}  // namespace platform::dos

@@ -12,7 +12,7 @@
 #include "platform/dos/host_calls.h"
 #include "platform/dos/paths.h"
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -54,4 +54,4 @@ int remove(const char* path) {
     return hostPath(path, host, sizeof host) && hostRemove(host) == 0 ? 0 : -1;
 }
 
-}  // namespace dos
+}  // namespace platform::dos

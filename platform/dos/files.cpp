@@ -21,7 +21,7 @@
 #include "platform/dos/paths.h"
 #include "platform/dos/read_ahead.h"
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -119,7 +119,8 @@ int32_t writeDevice(DeviceKind kind, const void* buffer, uint32_t count) {
     const char* bytes = static_cast<const char*>(buffer);
     if (kind == DeviceKind::CONSOLE) writeConsole(bytes, count);
     if (kind == DeviceKind::PRINTER) {
-        for (uint32_t i = 0; i < count; ++i) bios::printByte(0, static_cast<uint8_t>(bytes[i]));
+        for (uint32_t i = 0; i < count; ++i)
+            platform::bios::printByte(0, static_cast<uint8_t>(bytes[i]));
     }
     return static_cast<int32_t>(count);
 }
@@ -281,7 +282,7 @@ DeviceKind deviceKind(int handle) {
 int close(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
-    const bool handed = entry->kind != DeviceKind::PRINTER || bios::endPrintJob(0);
+    const bool handed = entry->kind != DeviceKind::PRINTER || platform::bios::endPrintJob(0);
     int result = entry->fd >= 0 ? hostClose(entry->fd) : 0;
     *entry = Handle{};
     return result == 0 && handed ? 0 : -1;
@@ -310,4 +311,4 @@ void resetFiles() {
     signal(SIGXFSZ, SIG_IGN);
 }
 
-}  // namespace dos
+}  // namespace platform::dos

@@ -5,7 +5,7 @@
 // printer). Leaves out attributes beyond creation, directories and FCBs.
 #include <cstdint>
 
-namespace dos {
+namespace platform::dos {
 
 constexpr int HANDLE_STDIN = 0;
 constexpr int HANDLE_STDOUT = 1;
@@ -103,4 +103,4 @@ uint32_t writeCount();
 // on a write past the process's file size limit fails instead of ending it.
 void resetFiles();
 
-}  // namespace dos
+}  // namespace platform::dos

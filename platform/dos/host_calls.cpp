@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -136,4 +136,4 @@ int hostClose(int fd) {
     return verdict == Verdict::RUN ? result : failed();
 }
 
-}  // namespace dos
+}  // namespace platform::dos

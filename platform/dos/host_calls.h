@@ -8,7 +8,7 @@
 
 #include "platform/dos/files.h"
 
-namespace dos {
+namespace platform::dos {
 
 // The counted calls, for the file unit: each as its host call, or the fault.
 int hostCreate(const char* path, int flags, mode_t mode);
@@ -19,4 +19,4 @@ int hostRename(const char* from, const char* to, bool replace);
 int hostRemove(const char* path);
 int hostClose(int fd);
 
-}  // namespace dos
+}  // namespace platform::dos

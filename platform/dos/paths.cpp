@@ -16,7 +16,7 @@
 
 #include "platform/charset/cp866.h"
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -49,7 +49,7 @@ bool exists(const std::string& path) {
 
 bool validUtf8(const std::string& text) {
     std::vector<uint32_t> codePoints;
-    return cp866::decodeUtf8(text, &codePoints);
+    return platform::charset::decodeUtf8(text, &codePoints);
 }
 
 // The entry of folder whose name matches name ignoring case, or name itself.
@@ -111,7 +111,7 @@ bool hostPath(const char* dosPath, char* out, uint32_t outSize) {
         return false;
     }
     for (char& c : path) c = c == '\\' ? '/' : c;
-    if (!validUtf8(path)) path = cp866::toUtf8(path.data(), path.size());
+    if (!validUtf8(path)) path = platform::charset::toUtf8(path.data(), path.size());
     size_t at = 0;
     std::string result = root(path, &at);
     while (at < path.size()) {
@@ -143,4 +143,4 @@ std::string hostFolderOf(const std::string& hostPath) {
     return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
-}  // namespace dos
+}  // namespace platform::dos

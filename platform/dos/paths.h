@@ -5,7 +5,7 @@
 
 #include "platform/dos/files.h"
 
-namespace dos {
+namespace platform::dos {
 
 // The device a name stands for (CON, NUL, PRN, LPT1-LPT3, AUX in any case, with or
 // without a colon), or DeviceKind::FILE.
@@ -16,4 +16,4 @@ bool realHostPath(const char* dosPath, std::string* out);
 // The folder of a host path, "." for a bare name.
 std::string hostFolderOf(const std::string& hostPath);
 
-}  // namespace dos
+}  // namespace platform::dos

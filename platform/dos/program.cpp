@@ -5,7 +5,7 @@
 
 #include <climits>
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -25,4 +25,4 @@ const char* programPath() {
     return program.path;
 }
 
-}  // namespace dos
+}  // namespace platform::dos

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace dos {
+namespace platform::dos {
 
 namespace {
 
@@ -41,4 +41,4 @@ int32_t readAhead(int fd, int64_t* position, ReadBlock& block, void* buffer, uin
     return static_cast<int32_t>(done + static_cast<uint32_t>(got));
 }
 
-}  // namespace dos
+}  // namespace platform::dos

@@ -5,7 +5,7 @@
 // the file unit drops the blocks of a file that is written, cut or locked.
 #include <cstdint>
 
-namespace dos {
+namespace platform::dos {
 
 constexpr uint32_t READ_AHEAD_BYTES = 4096;
 
@@ -24,4 +24,4 @@ inline void dropBlock(ReadBlock& block) {
     block.held = 0;
 }
 
-}  // namespace dos
+}  // namespace platform::dos

@@ -4,7 +4,7 @@
 // Cyrillic fonts. Box drawing and the codes without a letter there are a plain box.
 #include <cstdint>
 
-namespace fonts {
+namespace platform::fonts {
 
 // A point with x PEN_UP lifts the pen: the point after it starts a new stroke.
 constexpr int8_t PEN_UP = -128;
@@ -31,4 +31,4 @@ struct StrokeFont {
 
 extern const StrokeFont SMALL_STROKE;
 
-}  // namespace fonts
+}  // namespace platform::fonts

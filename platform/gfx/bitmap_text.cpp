@@ -6,21 +6,21 @@
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text_fonts.h"
 
-namespace gfx::text {
+namespace platform::gfx {
 
 namespace {
 
 constexpr int GLYPH_PX = 8;
 
-void drawGlyph(const raster::Planes& planes, int left, int top, uint8_t code, int size,
+void drawGlyph(const platform::gfx::Planes& planes, int left, int top, uint8_t code, int size,
                int colour) {
-    const uint8_t* rows = fonts::ROM_8X8 + code * GLYPH_PX;
+    const uint8_t* rows = platform::fonts::ROM_8X8 + code * GLYPH_PX;
     for (int row = 0; row < GLYPH_PX; ++row) {
         for (int column = 0; column < GLYPH_PX; ++column) {
             if (!((rows[row] >> (7 - column)) & 1)) continue;
             int x = left + column * size, y = top + row * size;
             for (int dy = 0; dy < size; ++dy) {
-                raster::fillSpan(planes, y + dy, x, x + size - 1, 0xFF, colour);
+                platform::gfx::fillSpan(planes, y + dy, x, x + size - 1, 0xFF, colour);
             }
         }
     }
@@ -37,11 +37,11 @@ int bitmapHeight(int magnification) {
 }
 
 void drawBitmap(int left, int top, const char* text, int magnification, int colour) {
-    raster::Planes planes = raster::planes();
+    platform::gfx::Planes planes = platform::gfx::planes();
     for (int i = 0; text[i] != '\0'; ++i) {
         int x = left + i * GLYPH_PX * magnification;
         drawGlyph(planes, x, top, static_cast<uint8_t>(text[i]), magnification, colour);
     }
 }
 
-}  // namespace gfx::text
+}  // namespace platform::gfx

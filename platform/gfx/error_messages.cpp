@@ -1,7 +1,7 @@
 // The message text of each result code.
 #include "platform/gfx/graphics.h"
 
-namespace gfx {
+namespace platform::gfx {
 
 namespace {
 
@@ -38,4 +38,4 @@ const char* errorMessage(int code) {
     return "Unknown graphics error";
 }
 
-}  // namespace gfx
+}  // namespace platform::gfx

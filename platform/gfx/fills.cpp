@@ -9,7 +9,7 @@
 #include "platform/gfx/library_state.h"
 #include "platform/gfx/raster.h"
 
-namespace gfx {
+namespace platform::gfx {
 
 namespace {
 
@@ -35,8 +35,8 @@ uint8_t patternRow(int y) {
     return PATTERNS[library.settings.fillPattern][y & 7];
 }
 
-void fillRow(const raster::Planes& planes, int y, int left, int right) {
-    raster::fillSpan(planes, y, left, right, patternRow(y), library.settings.fillColour);
+void fillRow(const platform::gfx::Planes& planes, int y, int left, int right) {
+    platform::gfx::fillSpan(planes, y, left, right, patternRow(y), library.settings.fillColour);
 }
 
 // The largest dx with (dx / rx)^2 + (dy / ry)^2 <= 1, for 0 <= dy <= ry.
@@ -52,12 +52,12 @@ int halfWidth(int dy, int rx, int ry) {
 
 // The outline of a row runs from the half width of the row further out, plus one,
 // to its own, so that it joins the row above and below.
-void outlineRow(const raster::Planes& planes, int cx, int y, int dy, int rx, int ry) {
+void outlineRow(const platform::gfx::Planes& planes, int cx, int y, int dy, int rx, int ry) {
     int own = halfWidth(dy, rx, ry);
     int outer = dy == ry ? -1 : halfWidth(dy + 1, rx, ry);
     for (int dx = std::min(outer + 1, own); dx <= own; ++dx) {
-        raster::plot(planes, cx - dx, y, library.settings.colour, COPY_PUT);
-        raster::plot(planes, cx + dx, y, library.settings.colour, COPY_PUT);
+        platform::gfx::plot(planes, cx - dx, y, library.settings.colour, COPY_PUT);
+        platform::gfx::plot(planes, cx + dx, y, library.settings.colour, COPY_PUT);
     }
 }
 
@@ -73,14 +73,14 @@ void setFillStyle(int pattern, int colour) {
 void bar(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    raster::Planes planes = raster::planes();
+    platform::gfx::Planes planes = platform::gfx::planes();
     int first = std::max(top, 0), last = std::min(bottom, screenHeightPx() - 1);
     for (int y = first; y <= last; ++y) fillRow(planes, y, left, right);
 }
 
 void fillEllipse(int x, int y, int radiusX, int radiusY) {
     int rx = std::abs(radiusX), ry = std::abs(radiusY);
-    raster::Planes planes = raster::planes();
+    platform::gfx::Planes planes = platform::gfx::planes();
     int first = std::max(-ry, -y), last = std::min(ry, screenHeightPx() - 1 - y);
     for (int dy = first; dy <= last; ++dy) {
         int half = halfWidth(std::abs(dy), rx, ry);
@@ -89,4 +89,4 @@ void fillEllipse(int x, int y, int radiusX, int radiusY) {
     }
 }
 
-}  // namespace gfx
+}  // namespace platform::gfx

@@ -5,7 +5,7 @@
 // with direct display writes. No viewport is ever set: clipping is to the screen.
 #include <cstdint>
 
-namespace gfx {
+namespace platform::gfx {
 
 // Drivers and modes.
 constexpr int DETECT = 0;
@@ -165,4 +165,4 @@ void outTextXY(int x, int y, const char* text);
 void setTextJustify(int horizontal, int vertical);  // defaults LEFT_TEXT, TOP_TEXT
 void getTextSettings(TextSettings* settings);
 
-}  // namespace gfx
+}  // namespace platform::gfx

@@ -10,7 +10,7 @@
 #include "platform/gfx/library_state.h"
 #include "platform/gfx/raster.h"
 
-namespace gfx {
+namespace platform::gfx {
 
 namespace {
 
@@ -29,7 +29,8 @@ Shape shapeOf(int width, int height) {
 }
 
 int64_t blockBytes(const Shape& shape) {
-    return HEADER_BYTES + int64_t{vga::PLANES} * shape.stripBytes * shape.height + TRAILER_BYTES;
+    return HEADER_BYTES + int64_t{platform::vga::PLANES} * shape.stripBytes * shape.height +
+           TRAILER_BYTES;
 }
 
 Shape rectangleShape(int left, int top, int right, int bottom) {
@@ -47,17 +48,20 @@ int word(const uint8_t* at) {
 
 // The strip of plane p in a row: plane 3 comes first.
 size_t stripOffset(const Shape& shape, int row, int p) {
-    return HEADER_BYTES + (static_cast<size_t>(row) * vga::PLANES + (vga::PLANES - 1 - p)) *
-                              static_cast<size_t>(shape.stripBytes);
+    return HEADER_BYTES +
+           (static_cast<size_t>(row) * platform::vga::PLANES + (platform::vga::PLANES - 1 - p)) *
+               static_cast<size_t>(shape.stripBytes);
 }
 
-const uint8_t* screenRow(const raster::Planes& planes, int p, int y) {
-    return planes.plane[p] + y * vga::BYTES_PER_ROW;
+const uint8_t* screenRow(const platform::gfx::Planes& planes, int p, int y) {
+    return planes.plane[p] + y * platform::vga::BYTES_PER_ROW;
 }
 
 void saveStrip(const uint8_t* row, int left, const Shape& shape, uint8_t* strip) {
     for (int k = 0; k < shape.stripBytes; ++k) {
-        strip[k] = row == nullptr ? 0 : raster::bitsAt(row, vga::BYTES_PER_ROW, left + 8 * k);
+        strip[k] = row == nullptr
+                       ? 0
+                       : platform::gfx::bitsAt(row, platform::vga::BYTES_PER_ROW, left + 8 * k);
     }
     int lastBits = shape.width - 8 * (shape.stripBytes - 1);
     strip[shape.stripBytes - 1] &= static_cast<uint8_t>(0xFF << (8 - lastBits));
@@ -84,8 +88,8 @@ void putStrip(uint8_t* row, int left, int first, int last, const uint8_t* strip,
               int op) {
     for (int byte = first / 8; byte <= last / 8; ++byte) {
         int from = std::max(first, byte * 8) & 7, to = std::min(last, byte * 8 + 7) & 7;
-        uint8_t mask = raster::columnMask(from, to);
-        uint8_t image = raster::bitsAt(strip, shape.stripBytes, byte * 8 - left);
+        uint8_t mask = platform::gfx::columnMask(from, to);
+        uint8_t image = platform::gfx::bitsAt(strip, shape.stripBytes, byte * 8 - left);
         row[byte] = combine(row[byte], image, mask, op);
     }
 }
@@ -105,11 +109,11 @@ void getImage(int left, int top, int right, int bottom, void* image) {
     auto* block = static_cast<uint8_t*>(image);
     putWord(block, shape.width - 1);
     putWord(block + 2, shape.height - 1);
-    raster::Planes planes = raster::planes();
+    platform::gfx::Planes planes = platform::gfx::planes();
     for (int row = 0; row < shape.height; ++row) {
         int y = top + row;
         bool onScreen = y >= 0 && y < screenHeightPx();
-        for (int p = 0; p < vga::PLANES; ++p) {
+        for (int p = 0; p < platform::vga::PLANES; ++p) {
             const uint8_t* source = onScreen ? screenRow(planes, p, y) : nullptr;
             saveStrip(source, left, shape, block + stripOffset(shape, row, p));
         }
@@ -123,16 +127,17 @@ void putImage(int left, int top, const void* image, int op) {
     Shape shape = shapeOf(word(block) + 1, word(block + 2) + 1);
     int first = std::max(left, 0), last = std::min(left + shape.width - 1, SCREEN_WIDTH_PX - 1);
     if (first > last) return;
-    raster::Planes planes = raster::planes();
+    platform::gfx::Planes planes = platform::gfx::planes();
     int firstRow = std::max(0, -top), lastRow = std::min(shape.height, screenHeightPx() - top) - 1;
     for (int row = firstRow; row <= lastRow; ++row) {
-        vga::markChanged(static_cast<uint32_t>((top + row) * vga::BYTES_PER_ROW + first / 8),
-                         static_cast<uint32_t>(last / 8 - first / 8 + 1));
-        for (int p = 0; p < vga::PLANES; ++p) {
-            uint8_t* target = planes.plane[p] + (top + row) * vga::BYTES_PER_ROW;
+        platform::vga::markChanged(
+            static_cast<uint32_t>((top + row) * platform::vga::BYTES_PER_ROW + first / 8),
+            static_cast<uint32_t>(last / 8 - first / 8 + 1));
+        for (int p = 0; p < platform::vga::PLANES; ++p) {
+            uint8_t* target = planes.plane[p] + (top + row) * platform::vga::BYTES_PER_ROW;
             putStrip(target, left, first, last, block + stripOffset(shape, row, p), shape, op);
         }
     }
 }
 
-}  // namespace gfx
+}  // namespace platform::gfx

@@ -4,7 +4,7 @@
 
 #include "platform/gfx/graphics.h"
 
-namespace gfx {
+namespace platform::gfx {
 
 constexpr int MAX_COLOUR = 15;
 constexpr int SCREEN_WIDTH_PX = 640;
@@ -41,4 +41,4 @@ extern Library library;
 // Rows of the screen in the current mode.
 int screenHeightPx();
 
-}  // namespace gfx
+}  // namespace platform::gfx

@@ -6,7 +6,7 @@
 #include "platform/gfx/library_state.h"
 #include "platform/gfx/raster.h"
 
-namespace gfx {
+namespace platform::gfx {
 
 namespace {
 
@@ -15,8 +15,8 @@ constexpr uint16_t STYLE_PATTERNS[] = {0xFFFF, 0xCCCC, 0xFE38, 0xF8F8};
 
 void drawLine(int x1, int y1, int x2, int y2) {
     const Settings& s = library.settings;
-    raster::Pen pen{s.colour, s.writeMode, s.linePattern, s.thickness == THICK_WIDTH};
-    raster::line(raster::planes(), x1, y1, x2, y2, pen);
+    platform::gfx::Pen pen{s.colour, s.writeMode, s.linePattern, s.thickness == THICK_WIDTH};
+    platform::gfx::line(platform::gfx::planes(), x1, y1, x2, y2, pen);
 }
 
 }  // namespace
@@ -77,11 +77,11 @@ void rectangle(int left, int top, int right, int bottom) {
 }
 
 void putPixel(int x, int y, int colour) {
-    raster::plot(raster::planes(), x, y, colour & MAX_COLOUR, COPY_PUT);
+    platform::gfx::plot(platform::gfx::planes(), x, y, colour & MAX_COLOUR, COPY_PUT);
 }
 
 int getPixel(int x, int y) {
-    return raster::pixel(raster::planes(), x, y);
+    return platform::gfx::pixel(platform::gfx::planes(), x, y);
 }
 
-}  // namespace gfx
+}  // namespace platform::gfx

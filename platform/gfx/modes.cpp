@@ -6,7 +6,7 @@
 #include "platform/gfx/library_state.h"
 #include "platform/vga/vga.h"
 
-namespace gfx {
+namespace platform::gfx {
 
 Library library;
 
@@ -19,9 +19,9 @@ struct ModeInfo {
 
 // Modes 0-2 are the same under both driver numbers.
 constexpr ModeInfo MODES[] = {
-    {bios::MODE_EGA_200, 200},
-    {bios::MODE_EGA_350, 350},
-    {bios::MODE_VGA_480, 480},
+    {platform::bios::MODE_EGA_200, 200},
+    {platform::bios::MODE_EGA_350, 350},
+    {platform::bios::MODE_VGA_480, 480},
 };
 constexpr int MODE_COUNT = 3;
 constexpr int LINKED_DRIVER = EGA;  // the one linked driver serves EGA and VGA
@@ -44,7 +44,7 @@ int checkRequest(int* driver, int* mode) {
 // setting back to its default.
 void enterMode(int mode) {
     library.mode = mode;
-    bios::setVideoMode(MODES[mode].biosMode);
+    platform::bios::setVideoMode(MODES[mode].biosMode);
     setAllPalette(&defaultPalette());
     library.settings = Settings{};
 }
@@ -71,7 +71,7 @@ void open(int* driver, int* mode, const char* driverPath) {
         *driver = code;
         return;
     }
-    if (!library.open) library.textMode = bios::videoMode();
+    if (!library.open) library.textMode = platform::bios::videoMode();
     library.open = true;
     library.driver = *driver;
     enterMode(*mode);
@@ -85,12 +85,12 @@ int result() {
 
 void close() {
     if (!library.open) return;
-    bios::setVideoMode(library.textMode);
+    platform::bios::setVideoMode(library.textMode);
     library.open = false;
 }
 
 void restoreTextMode() {
-    if (library.open) bios::setVideoMode(library.textMode);
+    if (library.open) platform::bios::setVideoMode(library.textMode);
 }
 
 void setMode(int mode) {
@@ -120,9 +120,10 @@ int maxColor() {
 }
 
 void clear() {
-    for (int p = 0; p < vga::PLANES; ++p) std::memset(vga::plane(p), 0, vga::PLANE_SIZE);
+    for (int p = 0; p < platform::vga::PLANES; ++p)
+        std::memset(platform::vga::plane(p), 0, platform::vga::PLANE_SIZE);
     library.settings.x = 0;
     library.settings.y = 0;
 }
 
-}  // namespace gfx
+}  // namespace platform::gfx

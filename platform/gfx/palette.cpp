@@ -5,7 +5,7 @@
 #include "platform/gfx/graphics.h"
 #include "platform/vga/vga.h"
 
-namespace gfx {
+namespace platform::gfx {
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr Palette DEFAULT_PALETTE = {ENTRIES,
 void getPalette(Palette* palette) {
     palette->size = ENTRIES;
     for (int i = 0; i < ENTRIES; ++i) {
-        palette->colors[i] = static_cast<int8_t>(vga::paletteRegister(i) & COLOUR_BITS);
+        palette->colors[i] = static_cast<int8_t>(platform::vga::paletteRegister(i) & COLOUR_BITS);
     }
 }
 
@@ -30,7 +30,8 @@ void setAllPalette(const Palette* palette) {
     int count = std::min<int>(palette->size, ENTRIES);
     for (int i = 0; i < count; ++i) {
         if (palette->colors[i] == KEEP_ENTRY) continue;
-        vga::setPaletteRegister(i, static_cast<uint8_t>(palette->colors[i]) & COLOUR_BITS);
+        platform::vga::setPaletteRegister(i,
+                                          static_cast<uint8_t>(palette->colors[i]) & COLOUR_BITS);
     }
 }
 
@@ -38,4 +39,4 @@ const Palette& defaultPalette() {
     return DEFAULT_PALETTE;
 }
 
-}  // namespace gfx
+}  // namespace platform::gfx

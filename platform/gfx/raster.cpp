@@ -5,12 +5,12 @@
 
 #include "platform/gfx/library_state.h"
 
-namespace gfx::raster {
+namespace platform::gfx {
 
 namespace {
 
 uint32_t offsetOf(int x, int y) {
-    return static_cast<uint32_t>(y * vga::BYTES_PER_ROW + x / 8);
+    return static_cast<uint32_t>(y * platform::vga::BYTES_PER_ROW + x / 8);
 }
 
 uint8_t bitOf(int x) {
@@ -29,7 +29,8 @@ uint8_t columnMask(int left, int right) {
 
 Planes planes() {
     Planes result;
-    for (int p = 0; p < vga::PLANES; ++p) result.plane[p] = vga::planeForDrawing(p);
+    for (int p = 0; p < platform::vga::PLANES; ++p)
+        result.plane[p] = platform::vga::planeForDrawing(p);
     return result;
 }
 
@@ -41,8 +42,8 @@ void plot(const Planes& planes, int x, int y, int colour, int op) {
     if (!visible(x, y)) return;
     uint32_t offset = offsetOf(x, y);
     uint8_t bit = bitOf(x);
-    vga::markChanged(offset, 1);
-    for (int p = 0; p < vga::PLANES; ++p) {
+    platform::vga::markChanged(offset, 1);
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
         uint8_t& byte = planes.plane[p][offset];
         bool set = (colour >> p) & 1;
         if (op == XOR_PUT) {
@@ -58,7 +59,7 @@ int pixel(const Planes& planes, int x, int y) {
     uint32_t offset = offsetOf(x, y);
     uint8_t bit = bitOf(x);
     int colour = 0;
-    for (int p = 0; p < vga::PLANES; ++p) {
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
         if (planes.plane[p][offset] & bit) colour |= 1 << p;
     }
     return colour;
@@ -69,8 +70,8 @@ void fillSpan(const Planes& planes, int y, int left, int right, uint8_t pattern,
     right = std::min(right, SCREEN_WIDTH_PX - 1);
     if (y < 0 || y >= screenHeightPx() || left > right) return;
     int first = left / 8, last = right / 8;
-    vga::markChanged(offsetOf(left, y), static_cast<uint32_t>(last - first + 1));
-    for (int p = 0; p < vga::PLANES; ++p) {
+    platform::vga::markChanged(offsetOf(left, y), static_cast<uint32_t>(last - first + 1));
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
         uint8_t value = (colour >> p) & 1 ? pattern : 0;
         uint8_t* row = planes.plane[p] + offsetOf(0, y);
         if (first == last) {
@@ -90,4 +91,4 @@ uint8_t bitsAt(const uint8_t* row, int count, int first) {
     return static_cast<uint8_t>((byteAt(index) << shift) | (byteAt(index + 1) >> (8 - shift)));
 }
 
-}  // namespace gfx::raster
+}  // namespace platform::gfx

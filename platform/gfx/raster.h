@@ -7,14 +7,14 @@
 #include "platform/gfx/graphics.h"
 #include "platform/vga/vga.h"
 
-namespace gfx::raster {
+namespace platform::gfx {
 
 struct Planes {
-    uint8_t* plane[vga::PLANES] = {};
+    uint8_t* plane[platform::vga::PLANES] = {};
 };
 
 // The planes for one drawing operation; a writer that does not go through plot or
-// fillSpan marks what it writes with vga::markChanged.
+// fillSpan marks what it writes with platform::vga::markChanged.
 Planes planes();
 bool visible(int x, int y);
 // Sets the pixel to colour (COPY_PUT) or flips the bits colour has (XOR_PUT).
@@ -39,4 +39,4 @@ uint8_t columnMask(int left, int right);
 // is index 0); bits outside the row read 0.
 uint8_t bitsAt(const uint8_t* row, int count, int first);
 
-}  // namespace gfx::raster
+}  // namespace platform::gfx

@@ -2,7 +2,7 @@
 
 #include "platform/gfx/raster.h"
 
-namespace gfx::raster {
+namespace platform::gfx {
 
 namespace {
 
@@ -40,4 +40,4 @@ void line(const Planes& planes, int x1, int y1, int x2, int y2, const Pen& pen) 
     }
 }
 
-}  // namespace gfx::raster
+}  // namespace platform::gfx

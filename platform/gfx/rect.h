@@ -3,7 +3,7 @@
 // y to y + height, both edges included, as rectangle() and getImage() take them.
 #include <cstdint>
 
-namespace gfx {
+namespace platform::gfx {
 
 struct Rect {
     int16_t x = 0;
@@ -12,4 +12,4 @@ struct Rect {
     int16_t height = 0;
 };
 
-}  // namespace gfx
+}  // namespace platform::gfx

@@ -5,7 +5,7 @@
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text_fonts.h"
 
-namespace gfx::text {
+namespace platform::gfx {
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 // scale 16/8 by 16/8 at 640 x 350 gives a 16-pixel line with 10-pixel capitals.
 constexpr int UNITS_PER_PIXEL = 4;
 
-const fonts::StrokeFont& font = fonts::SMALL_STROKE;
+const platform::fonts::StrokeFont& font = platform::fonts::SMALL_STROKE;
 
 // units * mult / (div * UNITS_PER_PIXEL), rounded to the nearest pixel (halves up).
 int scaled(int64_t units, int mult, int div) {
@@ -24,26 +24,27 @@ int scaled(int64_t units, int mult, int div) {
     return static_cast<int>(quotient);
 }
 
-const fonts::StrokeGlyph* glyphOf(char c) {
+const platform::fonts::StrokeGlyph* glyphOf(char c) {
     auto code = static_cast<uint8_t>(c);
     if (code < font.firstCode || code > font.lastCode) return nullptr;
     return &font.glyphs[code - font.firstCode];
 }
 
 // origin is the glyph's left edge in font units from the text's left edge.
-void drawGlyph(const raster::Planes& planes, int left, int top, int64_t origin,
-               const fonts::StrokeGlyph& glyph, const Scale& scale, const raster::Pen& pen) {
+void drawGlyph(const platform::gfx::Planes& planes, int left, int top, int64_t origin,
+               const platform::fonts::StrokeGlyph& glyph, const Scale& scale,
+               const platform::gfx::Pen& pen) {
     bool penDown = false;
     int lastX = 0, lastY = 0;
     for (int i = 0; i < glyph.pointCount; ++i) {
-        const fonts::StrokePoint& point = font.points[glyph.firstPoint + i];
-        if (point.x == fonts::PEN_UP) {
+        const platform::fonts::StrokePoint& point = font.points[glyph.firstPoint + i];
+        if (point.x == platform::fonts::PEN_UP) {
             penDown = false;
             continue;
         }
         int x = left + scaled(origin + point.x, scale.multX, scale.divX);
         int y = top + scaled(point.y, scale.multY, scale.divY);
-        if (penDown) raster::line(planes, lastX, lastY, x, y, pen);
+        if (penDown) platform::gfx::line(planes, lastX, lastY, x, y, pen);
         penDown = true;
         lastX = x;
         lastY = y;
@@ -53,7 +54,7 @@ void drawGlyph(const raster::Planes& planes, int left, int top, int64_t origin,
 int64_t widthUnits(const char* text) {
     int64_t units = 0;
     for (const char* c = text; *c != '\0'; ++c) {
-        if (const fonts::StrokeGlyph* glyph = glyphOf(*c)) units += glyph->width;
+        if (const platform::fonts::StrokeGlyph* glyph = glyphOf(*c)) units += glyph->width;
     }
     return units;
 }
@@ -69,15 +70,15 @@ int strokeHeight(const Scale& scale) {
 }
 
 void drawStroke(int left, int top, const char* text, const Scale& scale, int colour) {
-    raster::Planes planes = raster::planes();
-    raster::Pen pen{colour, COPY_PUT, 0xFFFF, false};
+    platform::gfx::Planes planes = platform::gfx::planes();
+    platform::gfx::Pen pen{colour, COPY_PUT, 0xFFFF, false};
     int64_t origin = 0;
     for (const char* c = text; *c != '\0'; ++c) {
-        const fonts::StrokeGlyph* glyph = glyphOf(*c);
+        const platform::fonts::StrokeGlyph* glyph = glyphOf(*c);
         if (glyph == nullptr) continue;
         drawGlyph(planes, left, top, origin, *glyph, scale, pen);
         origin += glyph->width;
     }
 }
 
-}  // namespace gfx::text
+}  // namespace platform::gfx

@@ -2,7 +2,7 @@
 // The two fonts of the graphics library, measured and drawn with the top-left corner
 // of the text at (left, top): the 8 x 8 bitmap font at a whole magnification and the
 // small stroked font at a scale of multX / divX by multY / divY of its natural size.
-namespace gfx::text {
+namespace platform::gfx {
 
 struct Scale {
     int multX = 1;
@@ -19,4 +19,4 @@ int strokeWidth(const char* text, const Scale& scale);
 int strokeHeight(const Scale& scale);
 void drawStroke(int left, int top, const char* text, const Scale& scale, int colour);
 
-}  // namespace gfx::text
+}  // namespace platform::gfx

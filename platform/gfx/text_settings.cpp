@@ -5,7 +5,7 @@
 #include "platform/gfx/library_state.h"
 #include "platform/gfx/text_fonts.h"
 
-namespace gfx {
+namespace platform::gfx {
 
 namespace {
 
@@ -20,7 +20,7 @@ int magnification() {
     return library.settings.text.charSize > 0 ? library.settings.text.charSize : 1;
 }
 
-text::Scale strokeScale() {
+platform::gfx::Scale strokeScale() {
     const Settings& s = library.settings;
     if (s.text.charSize != USER_CHAR_SIZE) {
         return {s.text.charSize, 1, s.text.charSize, 1};
@@ -65,12 +65,13 @@ void setUserCharSize(int multX, int divX, int multY, int divY) {
 
 int textHeight(const char* text) {
     (void)text;  // every text of a font is as high as the font
-    return strokedFont() ? text::strokeHeight(strokeScale()) : text::bitmapHeight(magnification());
+    return strokedFont() ? platform::gfx::strokeHeight(strokeScale())
+                         : platform::gfx::bitmapHeight(magnification());
 }
 
 int textWidth(const char* text) {
-    return strokedFont() ? text::strokeWidth(text, strokeScale())
-                         : text::bitmapWidth(text, magnification());
+    return strokedFont() ? platform::gfx::strokeWidth(text, strokeScale())
+                         : platform::gfx::bitmapWidth(text, magnification());
 }
 
 // Horizontally the text's left edge, middle or right edge lies at x; vertically its
@@ -81,9 +82,9 @@ void outTextXY(int x, int y, const char* text) {
     int top = y - offsetFor(settings.vertical, textHeight(text), CENTER_TEXT, BOTTOM_TEXT);
     int colour = library.settings.colour;
     if (strokedFont()) {
-        text::drawStroke(left, top, text, strokeScale(), colour);
+        platform::gfx::drawStroke(left, top, text, strokeScale(), colour);
     } else {
-        text::drawBitmap(left, top, text, magnification(), colour);
+        platform::gfx::drawBitmap(left, top, text, magnification(), colour);
     }
 }
 
@@ -99,4 +100,4 @@ void getTextSettings(TextSettings* settings) {
     *settings = library.settings.text;
 }
 
-}  // namespace gfx
+}  // namespace platform::gfx

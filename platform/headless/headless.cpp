@@ -2,7 +2,7 @@
 // time from the virtual clock, and the bell is only logged.
 #include "platform/headless/headless.h"
 
-namespace headless {
+namespace platform::headless {
 
 namespace {
 
@@ -11,8 +11,8 @@ void noWait(int64_t) {}
 
 }  // namespace
 
-void makeFrontend(machine::Frontend* frontend) {
+void makeFrontend(platform::machine::Frontend* frontend) {
     *frontend = {nothing, nothing, noWait, nothing, nothing, nothing, nothing};
 }
 
-}  // namespace headless
+}  // namespace platform::headless

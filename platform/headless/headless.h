@@ -2,8 +2,8 @@
 // The headless front end: nothing is shown or heard; the script is the only input.
 #include "platform/machine/frontend.h"
 
-namespace headless {
+namespace platform::headless {
 
-void makeFrontend(machine::Frontend* frontend);
+void makeFrontend(platform::machine::Frontend* frontend);
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -10,7 +10,7 @@
 #include "platform/bios/keyboard.h"
 #include "platform/charset/cp866.h"
 
-namespace headless {
+namespace platform::headless {
 
 namespace {
 
@@ -20,26 +20,26 @@ struct KeyName {
 };
 
 constexpr KeyName NAMES[] = {
-    {"Esc", bios::KEY_ESC},
-    {"Enter", bios::KEY_ENTER},
-    {"Tab", bios::KEY_TAB},
-    {"Backspace", bios::KEY_BACKSPACE},
-    {"Space", bios::KEY_SPACE},
-    {"Up", bios::KEY_UP},
-    {"Down", bios::KEY_DOWN},
-    {"Left", bios::KEY_LEFT},
-    {"Right", bios::KEY_RIGHT},
-    {"Home", bios::KEY_HOME},
-    {"End", bios::KEY_END},
-    {"PgUp", bios::KEY_PGUP},
-    {"PgDn", bios::KEY_PGDN},
-    {"Ins", bios::KEY_INS},
-    {"Del", bios::KEY_DEL},
-    {"Ctrl+PgUp", bios::KEY_CTRL_PGUP},
-    {"Ctrl+PgDn", bios::KEY_CTRL_PGDN},
-    {"Grey+", bios::KEY_GREY_PLUS},
-    {"Grey-", bios::KEY_GREY_MINUS},
-    {"Grey*", bios::KEY_GREY_STAR},
+    {"Esc", platform::bios::KEY_ESC},
+    {"Enter", platform::bios::KEY_ENTER},
+    {"Tab", platform::bios::KEY_TAB},
+    {"Backspace", platform::bios::KEY_BACKSPACE},
+    {"Space", platform::bios::KEY_SPACE},
+    {"Up", platform::bios::KEY_UP},
+    {"Down", platform::bios::KEY_DOWN},
+    {"Left", platform::bios::KEY_LEFT},
+    {"Right", platform::bios::KEY_RIGHT},
+    {"Home", platform::bios::KEY_HOME},
+    {"End", platform::bios::KEY_END},
+    {"PgUp", platform::bios::KEY_PGUP},
+    {"PgDn", platform::bios::KEY_PGDN},
+    {"Ins", platform::bios::KEY_INS},
+    {"Del", platform::bios::KEY_DEL},
+    {"Ctrl+PgUp", platform::bios::KEY_CTRL_PGUP},
+    {"Ctrl+PgDn", platform::bios::KEY_CTRL_PGDN},
+    {"Grey+", platform::bios::KEY_GREY_PLUS},
+    {"Grey-", platform::bios::KEY_GREY_MINUS},
+    {"Grey*", platform::bios::KEY_GREY_STAR},
 };
 
 constexpr uint16_t F1_SCAN = 0x3B;
@@ -55,7 +55,7 @@ bool namedKey(const std::string& name, ScriptKey* key) {
         }
     }
     if (strcasecmp(name.c_str(), "Shift+Space") == 0) {
-        *key = {bios::KEY_SPACE, bios::SHIFT_LEFT};
+        *key = {platform::bios::KEY_SPACE, platform::bios::SHIFT_LEFT};
         return true;
     }
     if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {
@@ -79,11 +79,11 @@ bool namedKey(const std::string& name, ScriptKey* key) {
 
 bool typedKey(uint32_t codePoint, ScriptKey* key) {
     *key = ScriptKey{};
-    int byte = cp866::fromUnicode(codePoint);
+    int byte = platform::charset::fromUnicode(codePoint);
     if (byte < 0) return false;
     // The key that types it, as the window's keyboard gives it.
-    key->code = window::characterCode(static_cast<uint8_t>(byte));
+    key->code = platform::bios::characterCode(static_cast<uint8_t>(byte));
     return true;
 }
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace headless {
+namespace platform::headless {
 
 struct ScriptKey {
     uint16_t code = 0;
@@ -17,4 +17,4 @@ bool namedKey(const std::string& name, ScriptKey* key);
 // characters on the US layout; false when CP866 has no such character.
 bool typedKey(uint32_t codePoint, ScriptKey* key);
 
-}  // namespace headless
+}  // namespace platform::headless

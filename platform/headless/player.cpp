@@ -14,7 +14,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
 
-namespace headless {
+namespace platform::headless {
 
 namespace {
 
@@ -36,9 +36,9 @@ struct Player {
 
 Player player;
 
-// When the item in progress becomes due, or timebase::NEVER while it waits on the program.
+// When the item in progress becomes due, or platform::machine::NEVER while it waits on the program.
 int64_t dueUs() {
-    if (player.next >= player.items.size()) return timebase::NEVER;
+    if (player.next >= player.items.size()) return platform::machine::NEVER;
     const ScriptItem& item = player.items[player.next];
     switch (item.kind) {
         case ItemKind::AHEAD:
@@ -52,7 +52,7 @@ int64_t dueUs() {
                 return std::max(player.itemStartUs, player.pausingSinceUs + KEY_LOOK_US);
             [[fallthrough]];
         default:
-            if (player.lookingSinceUs == NOT_YET) return timebase::NEVER;
+            if (player.lookingSinceUs == NOT_YET) return platform::machine::NEVER;
             return std::max(player.itemStartUs, player.lookingSinceUs + KEY_LOOK_US);
     }
 }
@@ -60,12 +60,12 @@ int64_t dueUs() {
 void perform(const ScriptItem& item) {
     switch (item.kind) {
         case ItemKind::KEY:
-            bios::setShiftFlags(item.key.shiftFlags);
-            bios::storeKey(item.key.code);
+            platform::bios::setShiftFlags(item.key.shiftFlags);
+            platform::bios::storeKey(item.key.code);
             player.lookingSinceUs = NOT_YET;  // the next key needs a look of its own
             break;
         case ItemKind::AHEAD:
-            bios::storeKey(item.key.code);
+            platform::bios::storeKey(item.key.code);
             break;
         case ItemKind::SNAP:
             writeSnapshot(item.path.c_str());
@@ -87,7 +87,7 @@ void advance() {
     while (player.next < player.items.size() && dueUs() <= player.nowUs) {
         const ScriptItem& item = player.items[player.next];
         bool keyItem = item.kind == ItemKind::KEY || item.kind == ItemKind::AHEAD;
-        if (keyItem && !bios::interruptsEnabled()) return;
+        if (keyItem && !platform::bios::interruptsEnabled()) return;
         perform(item);
         ++player.next;
         player.itemStartUs = player.nowUs;
@@ -98,25 +98,26 @@ void advance() {
 }
 
 int64_t idleDeadlineUs() {
-    return player.endedUs == NOT_YET ? timebase::NEVER : player.endedUs + player.idleLimitUs;
+    return player.endedUs == NOT_YET ? platform::machine::NEVER
+                                     : player.endedUs + player.idleLimitUs;
 }
 
 void stopWhenIdle() {
     if (player.nowUs < idleDeadlineUs()) return;
     std::fprintf(stderr, "script ended while the program waits for a key\n");
-    machine::exit(EXIT_IDLE);
+    platform::machine::exit(EXIT_IDLE);
 }
 
 // Runs the clock to deadlineUs; with stopOnKey, only until a key is stored on the way.
 // A hang-up a signal asked for ends it at once, so the program gets to it.
 void runUntil(int64_t deadlineUs, bool stopOnKey) {
-    uint16_t tail = bios::readDataWord(bios::KB_TAIL);
+    uint16_t tail = platform::bios::readDataWord(platform::bios::KB_TAIL);
     for (;;) {
         advance();
-        bool keyCame = stopOnKey && bios::readDataWord(bios::KB_TAIL) != tail;
-        if (keyCame || machine::hangUpDue() || player.nowUs >= deadlineUs) return;
+        bool keyCame = stopOnKey && platform::bios::readDataWord(platform::bios::KB_TAIL) != tail;
+        if (keyCame || platform::machine::hangUpDue() || player.nowUs >= deadlineUs) return;
         int64_t step = std::min({deadlineUs, dueUs(), idleDeadlineUs()});
-        if (step == timebase::NEVER) {
+        if (step == platform::machine::NEVER) {
             // A wait without end is a wait for a key: the next key item can now be timed.
             playerKeyLook(false);
             continue;
@@ -148,7 +149,8 @@ void playerIdleLook() {
 }
 
 void playerWaitUntil(int64_t deadlineMs) {
-    runUntil(deadlineMs == timebase::NEVER ? timebase::NEVER : deadlineMs * 1000, true);
+    runUntil(deadlineMs == platform::machine::NEVER ? platform::machine::NEVER : deadlineMs * 1000,
+             true);
 }
 
 void playerKeyLook(bool found) {
@@ -173,4 +175,4 @@ void playerWaitFrame() {
     runUntil(player.nowUs + frameUs, false);
 }
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -8,7 +8,7 @@
 
 #include "platform/headless/script.h"
 
-namespace headless {
+namespace platform::headless {
 
 constexpr int64_t KEY_LOOK_US = 20000;  // looking (or pausing) this long takes the next key
 constexpr int64_t IDLE_LOOK_US = 1000;  // what a look that finds nothing costs
@@ -27,4 +27,4 @@ void playerPause(int64_t deadlineMs);
 // One display frame of 1/60 s, whole even when a key arrives meanwhile.
 void playerWaitFrame();
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -10,7 +10,7 @@
 
 #include "platform/charset/cp866.h"
 
-namespace headless {
+namespace platform::headless {
 
 namespace {
 
@@ -48,7 +48,7 @@ bool keyNames(const std::string& arguments, ItemKind kind, std::vector<ScriptIte
 bool typedText(const std::string& text, ItemKind kind, std::vector<ScriptItem>* items,
                std::string* reason) {
     std::vector<uint32_t> points;
-    if (!cp866::decodeUtf8(text, &points)) {
+    if (!platform::charset::decodeUtf8(text, &points)) {
         *reason = "the text is not UTF-8";
         return false;
     }
@@ -160,4 +160,4 @@ bool parseScript(const std::string& text, std::vector<ScriptItem>* items, std::s
     return true;
 }
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -7,7 +7,7 @@
 
 #include "platform/headless/keys.h"
 
-namespace headless {
+namespace platform::headless {
 
 enum class ItemKind : uint8_t { KEY, AHEAD, WAIT, SNAP, SCREEN, SIGNAL };
 
@@ -22,4 +22,4 @@ struct ScriptItem {
 // Reads a script; false with *error set to "line N: reason" for the first bad line.
 bool parseScript(const std::string& text, std::vector<ScriptItem>* items, std::string* error);
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -4,20 +4,20 @@
 #include "platform/headless/player.h"
 #include "platform/machine/frontend.h"
 
-namespace headless {
+namespace platform::headless {
 
 namespace {
 
 void waitFrameAndPresent() {
     playerWaitFrame();
-    machine::activeFrontend().present();
+    platform::machine::activeFrontend().present();
 }
 
 }  // namespace
 
-timebase::Clock scriptClock() {
+platform::machine::Clock scriptClock() {
     return {playerNowMs, playerIdleLook, playerWaitUntil,
             playerPause, playerKeyLook,  waitFrameAndPresent};
 }
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -2,8 +2,8 @@
 // The clock of a scripted run: the script player's virtual clock, whatever the front end.
 #include "platform/machine/timebase.h"
 
-namespace headless {
+namespace platform::headless {
 
-timebase::Clock scriptClock();
+platform::machine::Clock scriptClock();
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -11,32 +11,33 @@
 #include "platform/machine/machine.h"
 #include "platform/vga/vga.h"
 
-namespace headless {
+namespace platform::headless {
 
 bool writeSnapshot(const char* path) {
-    int height = vga::heightPx();
-    std::vector<uint32_t> pixels(static_cast<size_t>(vga::WIDTH_PX) * height);
-    vga::renderRgb(pixels.data());
+    int height = platform::vga::heightPx();
+    std::vector<uint32_t> pixels(static_cast<size_t>(platform::vga::WIDTH_PX) * height);
+    platform::vga::renderRgb(pixels.data());
     for (uint32_t& p : pixels) p |= 0xFF000000u;  // opaque, as BGRA bytes on little-endian hosts
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = vga::WIDTH_PX;
+    image.width = platform::vga::WIDTH_PX;
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_BGRA;
     bool written = png_image_write_to_file(&image, path, 0, pixels.data(), 0, nullptr) != 0;
-    machine::logEvent("snap %s", path);
+    platform::machine::logEvent("snap %s", path);
     if (!written) std::fprintf(stderr, "snap: %s cannot be written\n", path);
     return written;
 }
 
 bool writeScreenText(const char* path) {
-    const vga::TextCell* cells = vga::textCells();
+    const platform::vga::TextCell* cells = platform::vga::textCells();
     std::string text;
-    for (int row = 0; row < vga::TEXT_ROWS; ++row) {
+    for (int row = 0; row < platform::vga::TEXT_ROWS; ++row) {
         std::string line;
-        for (int column = 0; column < vga::TEXT_COLUMNS; ++column) {
-            char character = static_cast<char>(cells[row * vga::TEXT_COLUMNS + column].character);
-            line += cp866::glyphsToUtf8(&character, 1);
+        for (int column = 0; column < platform::vga::TEXT_COLUMNS; ++column) {
+            char character =
+                static_cast<char>(cells[row * platform::vga::TEXT_COLUMNS + column].character);
+            line += platform::charset::glyphsToUtf8(&character, 1);
         }
         line.erase(line.find_last_not_of(' ') + 1);
         text += line + "\n";
@@ -48,4 +49,4 @@ bool writeScreenText(const char* path) {
     return written;
 }
 
-}  // namespace headless
+}  // namespace platform::headless

@@ -3,12 +3,12 @@
 // functions chosen at start-up.
 #include <cstdint>
 
-namespace machine {
+namespace platform::machine {
 
 // The screen is shown only where the program waits (for the clock, a key or the next
 // frame), never at a mere look, so that a step which erases and draws again is seen whole.
 struct Frontend {
-    // Takes in pending host events without waiting (keys go to bios::storeKey).
+    // Takes in pending host events without waiting (keys go to platform::bios::storeKey).
     void (*pollEvents)();
     // A look at the keyboard or clock that found nothing new: lets the host run for about
     // a millisecond. Shows the screen only when a change has gone unshown for long, for
@@ -45,4 +45,4 @@ bool hangUpDue();
 // wait end. Set once, before a hang-up handler is.
 void setSignalWake(void (*wake)());
 
-}  // namespace machine
+}  // namespace platform::machine

@@ -12,18 +12,18 @@
 #include "platform/machine/frontend.h"
 #include "platform/machine/timebase.h"
 
-namespace machine {
+namespace platform::machine {
 
 namespace {
 
 // The silent front end sleeps at most 100 ms at a time, so a caller looks again soon.
 void sleepUntilHost(int64_t deadlineMs) {
-    int64_t waitMs = deadlineMs - timebase::hostNowMs();
+    int64_t waitMs = deadlineMs - platform::machine::hostNowMs();
     if (waitMs > 0) usleep(static_cast<useconds_t>(waitMs > 100 ? 100000 : waitMs * 1000));
 }
 
 void sleepAMoment() {
-    sleepUntilHost(timebase::hostNowMs() + 1);
+    sleepUntilHost(platform::machine::hostNowMs() + 1);
 }
 
 void nothing() {}
@@ -145,7 +145,7 @@ void setRandomSeed(uint32_t seed) {
 // Without QUIZ_SEED the seed is the machine's time in seconds: with a script that is the
 // virtual clock, so a scripted run repeats itself.
 uint32_t randomSeed() {
-    return state.seedSet ? state.seed : static_cast<uint32_t>(timebase::nowMs() / 1000);
+    return state.seedSet ? state.seed : static_cast<uint32_t>(platform::machine::nowMs() / 1000);
 }
 
 void setEndOfRun(void (*finish)()) {
@@ -162,4 +162,4 @@ void setEndOfRun(void (*finish)()) {
     std::exit(code);
 }
 
-}  // namespace machine
+}  // namespace platform::machine

@@ -2,12 +2,12 @@
 // The services of the running machine that every unit may use: what kind of run it is,
 // the event log, the random seed, closing the window and the end of a run. Leaves out
 // starting a run (platform/boot). A program's main is
-//     int code = boot::start("quizrun");
+//     int code = platform::boot::start("quizrun");
 //     if (code != 0) return code;
-//     ... machine::exit(runnerMain(argc, argv));
+//     ... platform::machine::exit(runnerMain(argc, argv));
 #include <cstdint>
 
-namespace machine {
+namespace platform::machine {
 
 enum class Video : uint8_t { WINDOW, HEADLESS };
 
@@ -45,4 +45,4 @@ bool openEventLog(const char* path);
 // The work exit does before the front end closes (the printer's last job).
 void setEndOfRun(void (*finish)());
 
-}  // namespace machine
+}  // namespace platform::machine

@@ -5,22 +5,22 @@
 
 #include "platform/machine/frontend.h"
 
-namespace timebase {
+namespace platform::machine {
 
 namespace {
 
 void hostIdleLook() {
-    machine::activeFrontend().idleLook();
+    platform::machine::activeFrontend().idleLook();
 }
 
 void hostSleepUntil(int64_t deadlineMs) {
-    while (hostNowMs() < deadlineMs) machine::activeFrontend().waitEvents(deadlineMs);
+    while (hostNowMs() < deadlineMs) platform::machine::activeFrontend().waitEvents(deadlineMs);
 }
 
 void noKeyLook(bool) {}
 
 void hostWaitFrame() {
-    machine::activeFrontend().waitFrame();
+    platform::machine::activeFrontend().waitFrame();
 }
 
 constexpr Clock HOST_CLOCK = {hostNowMs,      hostIdleLook, hostSleepUntil,
@@ -74,4 +74,4 @@ int64_t hostNowMs() {
     return (static_cast<int64_t>(now.tv_sec) + local.tm_gmtoff) * 1000 + now.tv_nsec / 1000000;
 }
 
-}  // namespace timebase
+}  // namespace platform::machine

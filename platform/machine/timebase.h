@@ -4,7 +4,7 @@
 // clock that start-up chose.
 #include <cstdint>
 
-namespace timebase {
+namespace platform::machine {
 
 constexpr int64_t NEVER = INT64_MAX;  // a deadline that never comes
 
@@ -43,4 +43,4 @@ Clock hostClock();
 // The host's time in milliseconds since 1970 of local time, whichever clock is in force.
 int64_t hostNowMs();
 
-}  // namespace timebase
+}  // namespace platform::machine

@@ -4,7 +4,7 @@
 
 #include "platform/dos/arena.h"
 
-namespace memory {
+namespace platform::memory {
 
 namespace {
 
@@ -20,8 +20,8 @@ Accounting accounting;
 void refreshFreeParagraphs() {
     uint16_t segment = 0;
     uint16_t largest = 0;
-    if (dos::allocateMemory(MAX_PARAGRAPHS, &segment, &largest)) {
-        dos::freeMemory(segment);
+    if (platform::dos::allocateMemory(MAX_PARAGRAPHS, &segment, &largest)) {
+        platform::dos::freeMemory(segment);
         largest = MAX_PARAGRAPHS;
     }
     accounting.freeParagraphs = largest;
@@ -35,7 +35,7 @@ BlockRef allocParagraphs(uint64_t paragraphs) {
         refreshFreeParagraphs();
         return NO_BLOCK;
     }
-    if (!dos::allocateMemory(static_cast<uint16_t>(paragraphs), &segment, &largest)) {
+    if (!platform::dos::allocateMemory(static_cast<uint16_t>(paragraphs), &segment, &largest)) {
         accounting.freeParagraphs = largest;
         return NO_BLOCK;
     }
@@ -50,11 +50,11 @@ bool isBlock(BlockRef ref) {
 }
 
 uint8_t* blockAddress(BlockRef ref) {
-    return isBlock(ref) ? dos::segmentAddress(ref.segment) : nullptr;
+    return isBlock(ref) ? platform::dos::segmentAddress(ref.segment) : nullptr;
 }
 
 uint32_t blockBytes(BlockRef ref) {
-    return isBlock(ref) ? dos::blockParagraphs(ref.segment) * PARAGRAPH_BYTES : 0;
+    return isBlock(ref) ? platform::dos::blockParagraphs(ref.segment) * PARAGRAPH_BYTES : 0;
 }
 
 BlockRef allocBlock(uint32_t n) {
@@ -62,7 +62,7 @@ BlockRef allocBlock(uint32_t n) {
 }
 
 void freeBlock(BlockRef ref) {
-    if (isBlock(ref)) dos::freeMemory(ref.segment);
+    if (isBlock(ref)) platform::dos::freeMemory(ref.segment);
     refreshFreeParagraphs();
 }
 
@@ -79,7 +79,7 @@ BlockRef allocBlockPlusParagraph(uint32_t n) {
 }
 
 void freeBlockWithoutProbe(BlockRef ref) {
-    if (isBlock(ref)) dos::freeMemory(ref.segment);
+    if (isBlock(ref)) platform::dos::freeMemory(ref.segment);
 }
 
-}  // namespace memory
+}  // namespace platform::memory

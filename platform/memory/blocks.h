@@ -4,7 +4,7 @@
 // Leaves out resizing blocks; the arena itself is the DOS unit's.
 #include <cstdint>
 
-namespace memory {
+namespace platform::memory {
 
 constexpr uint16_t NONE_OFFSET = 0xFFFF;
 
@@ -40,4 +40,4 @@ BlockRef allocBlockPlusParagraph(uint32_t n);
 // The DOS free alone: no probe, freeParagraphs left as it was.
 void freeBlockWithoutProbe(BlockRef ref);
 
-}  // namespace memory
+}  // namespace platform::memory

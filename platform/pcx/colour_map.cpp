@@ -4,7 +4,7 @@
 #include "platform/pcx/pcx.h"
 #include "platform/vga/vga.h"
 
-namespace pcx {
+namespace platform::pcx {
 
 uint8_t egaColour(uint8_t red, uint8_t green, uint8_t blue) {
     return static_cast<uint8_t>(((red & 0x48) | ((green & 0x48) >> 1) | ((blue & 0x48) >> 2)) >> 1);
@@ -17,7 +17,7 @@ int16_t readPcxPalette(int type, const char* fileName, uint8_t buffer[PALETTE_BU
     int32_t got = 0;
     int handle = openAndRead(fileName, AT_COLOUR_MAP, map, sizeof map, &got);
     if (handle < 0) return OPEN_FAILED;
-    dos::close(handle);
+    platform::dos::close(handle);
     if (got < MAP_BYTES) return READ_FAILED;
     // A one-plane image lands in all four planes, as colour 15: that colour shows the
     // image's colour 1.
@@ -36,12 +36,12 @@ int16_t applyPcxPalette(const uint8_t buffer[PALETTE_BUFFER_BYTES]) {
     if (kit.displayType == 0) return NO_DISPLAY;
     if (kit.displayType == DISPLAY_VGA_480) {
         for (int i = 0; i < 16; ++i)
-            vga::setDacEntry(vga::paletteRegister(i), buffer[3 * i], buffer[3 * i + 1],
-                             buffer[3 * i + 2]);
+            platform::vga::setDacEntry(platform::vga::paletteRegister(i), buffer[3 * i],
+                                       buffer[3 * i + 1], buffer[3 * i + 2]);
         return OK;
     }
-    for (int i = 0; i < 16; ++i) vga::setPaletteRegister(i, buffer[i] & 0x3F);
+    for (int i = 0; i < 16; ++i) platform::vga::setPaletteRegister(i, buffer[i] & 0x3F);
     return OK;
 }
 
-}  // namespace pcx
+}  // namespace platform::pcx

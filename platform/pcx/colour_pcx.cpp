@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace pcx {
+namespace platform::pcx {
 
 namespace {
 
@@ -75,4 +75,4 @@ int16_t decodeColourPcx(const uint8_t* bytes, size_t size, ColourImage* image) {
     return OK;
 }
 
-}  // namespace pcx
+}  // namespace platform::pcx

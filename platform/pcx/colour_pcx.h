@@ -10,7 +10,7 @@
 
 #include "platform/pcx/pcx.h"
 
-namespace pcx {
+namespace platform::pcx {
 
 constexpr int16_t TOO_LARGE = -7;  // more pixels than MAX_COLOUR_PIXELS
 constexpr int64_t MAX_COLOUR_PIXELS = int64_t{16} << 20;
@@ -29,4 +29,4 @@ bool colourImage(const Header& header);
 // made. Anything but OK leaves the image empty.
 int16_t decodeColourPcx(const uint8_t* bytes, size_t size, ColourImage* image);
 
-}  // namespace pcx
+}  // namespace platform::pcx

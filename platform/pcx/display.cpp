@@ -3,7 +3,7 @@
 #include "platform/pcx/kit_state.h"
 #include "platform/pcx/pcx.h"
 
-namespace pcx {
+namespace platform::pcx {
 
 Kit kit;
 
@@ -28,14 +28,14 @@ int16_t selectPcxDisplay(int type) {
 
 int openAndRead(const char* fileName, int32_t offset, uint8_t* buffer, uint32_t count,
                 int32_t* got) {
-    int handle = dos::open(fileName, dos::OPEN_READ);
+    int handle = platform::dos::open(fileName, platform::dos::OPEN_READ);
     if (handle < 0) return OPEN_FAILED;
     *got = 0;
-    if (dos::seek(handle, offset, dos::SEEK_FROM_START) == offset) {
-        int32_t read = dos::read(handle, buffer, count);
+    if (platform::dos::seek(handle, offset, platform::dos::SEEK_FROM_START) == offset) {
+        int32_t read = platform::dos::read(handle, buffer, count);
         if (read > 0) *got = read;
     }
     return handle;
 }
 
-}  // namespace pcx
+}  // namespace platform::pcx

@@ -3,7 +3,7 @@
 #include "platform/pcx/kit_state.h"
 #include "platform/pcx/pcx.h"
 
-namespace pcx {
+namespace platform::pcx {
 
 namespace {
 
@@ -36,9 +36,9 @@ int16_t readPcxHeader(const char* fileName, uint8_t buffer[HEADER_BYTES]) {
     int32_t got = 0;
     int handle = openAndRead(fileName, 0, buffer, HEADER_BYTES, &got);
     if (handle < 0) return OPEN_FAILED;
-    dos::close(handle);
+    platform::dos::close(handle);
     if (got < HEADER_BYTES) return READ_FAILED;
     return buffer[0] == MANUFACTURER ? OK : NOT_PCX;
 }
 
-}  // namespace pcx
+}  // namespace platform::pcx

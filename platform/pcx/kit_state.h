@@ -3,7 +3,7 @@
 // of the pcx unit only.
 #include <cstdint>
 
-namespace pcx {
+namespace platform::pcx {
 
 struct Kit {
     int displayType = 0;  // 0 until selectPcxDisplay accepts a type
@@ -19,4 +19,4 @@ int displayHeightPx(int type);
 int openAndRead(const char* fileName, int32_t offset, uint8_t* buffer, uint32_t count,
                 int32_t* got);
 
-}  // namespace pcx
+}  // namespace platform::pcx

@@ -4,7 +4,7 @@
 // page 0, and turns their 16-colour map into a palette. Leaves out 256-colour images.
 #include <cstdint>
 
-namespace pcx {
+namespace platform::pcx {
 
 // Display types the kit decodes for, all 640 pixels wide with 16 colours.
 constexpr int DISPLAY_EGA_200 = 3;
@@ -70,4 +70,4 @@ Header parseHeader(const uint8_t bytes[HEADER_BYTES]);
 // and some bytes per line.
 bool decodable(const Header& header);
 
-}  // namespace pcx
+}  // namespace platform::pcx

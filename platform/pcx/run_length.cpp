@@ -11,7 +11,7 @@
 #include "platform/pcx/pcx.h"
 #include "platform/vga/vga.h"
 
-namespace pcx {
+namespace platform::pcx {
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Stream {
 
 // Where the decoded bytes go.
 struct Target {
-    uint8_t* planes[vga::PLANES] = {};
+    uint8_t* planes[platform::vga::PLANES] = {};
     int left = 0;  // screen column of the image's first pixel
     int top = 0;
     int widthPx = 0;  // pixels of the image per line
@@ -39,7 +39,8 @@ Stream stream;
 
 bool nextByte(uint8_t* byte) {
     if (stream.at == stream.have) {
-        stream.have = std::max<int32_t>(dos::read(stream.handle, stream.chunk, CHUNK_BYTES), 0);
+        stream.have =
+            std::max<int32_t>(platform::dos::read(stream.handle, stream.chunk, CHUNK_BYTES), 0);
         stream.at = 0;
         if (stream.have == 0) return false;
     }
@@ -51,7 +52,7 @@ bool nextByte(uint8_t* byte) {
 // planes it feeds: all four for a one-plane image, else its own; with plane 0 the
 // display planes the image has none for get 0 bits.
 void mergeByte(const Target& target, int plane, uint32_t offset, uint8_t mask, uint8_t bits) {
-    for (int p = 0; p < vga::PLANES; ++p) {
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
         uint8_t value = bits;
         if (target.planeCount > 1 && p != plane) {
             if (plane != 0 || p < target.planeCount) continue;
@@ -68,15 +69,15 @@ void putByte(const Target& target, int line, uint32_t at, uint8_t value) {
     int column = static_cast<int>(at % target.bytesPerLine) * 8;
     if (column >= target.widthPx) return;
     int screenColumn = target.left + column;
-    if (screenColumn >= vga::WIDTH_PX) return;
+    if (screenColumn >= platform::vga::WIDTH_PX) return;
     int valid = std::min(8, target.widthPx - column);
     auto mask = static_cast<uint8_t>(0xFF << (8 - valid));
     int shift = screenColumn % 8;
-    auto offset =
-        static_cast<uint32_t>((target.top + line) * vga::BYTES_PER_ROW + screenColumn / 8);
+    auto offset = static_cast<uint32_t>((target.top + line) * platform::vga::BYTES_PER_ROW +
+                                        screenColumn / 8);
     mergeByte(target, plane, offset, static_cast<uint8_t>(mask >> shift),
               static_cast<uint8_t>(value >> shift));
-    if (shift > 0 && screenColumn / 8 + 1 < vga::BYTES_PER_ROW)
+    if (shift > 0 && screenColumn / 8 + 1 < platform::vga::BYTES_PER_ROW)
         mergeByte(target, plane, offset + 1, static_cast<uint8_t>(mask << (8 - shift)),
                   static_cast<uint8_t>(value << (8 - shift)));
 }
@@ -101,7 +102,7 @@ bool decodeLine(const Target& target, int line) {
 }
 
 void decodeImage(const Header& header, Target& target) {
-    for (int p = 0; p < vga::PLANES; ++p) target.planes[p] = vga::plane(p);
+    for (int p = 0; p < platform::vga::PLANES; ++p) target.planes[p] = platform::vga::plane(p);
     target.widthPx = header.xMax - header.xMin + 1;
     target.planeCount = header.planes;
     target.bytesPerLine = header.bytesPerLine;
@@ -116,7 +117,8 @@ void decodeImage(const Header& header, Target& target) {
 
 int16_t drawPcxFile(const char* fileName, int x, int y, int page) {
     if (kit.displayType == 0) return NO_DISPLAY;
-    if (page != 0 || x < 0 || x >= vga::WIDTH_PX || y < 0 || y >= displayHeightPx(kit.displayType))
+    if (page != 0 || x < 0 || x >= platform::vga::WIDTH_PX || y < 0 ||
+        y >= displayHeightPx(kit.displayType))
         return BAD_PLACE;
     uint8_t bytes[HEADER_BYTES] = {};
     int32_t got = 0;
@@ -136,9 +138,9 @@ int16_t drawPcxFile(const char* fileName, int x, int y, int page) {
         target.top = y;
         decodeImage(header, target);
     }
-    dos::close(stream.handle);
+    platform::dos::close(stream.handle);
     stream.handle = -1;
     return result;
 }
 
-}  // namespace pcx
+}  // namespace platform::pcx

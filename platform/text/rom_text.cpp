@@ -8,7 +8,7 @@
 
 #include "platform/vga/vga.h"
 
-namespace text {
+namespace platform::text {
 
 namespace {
 
@@ -19,8 +19,8 @@ struct RomPen {
 };
 
 void selectRegister(uint8_t index, uint8_t value) {
-    vga::outPort(vga::GC_INDEX, index);
-    vga::outPort(vga::GC_DATA, value);
+    platform::vga::outPort(platform::vga::GC_INDEX, index);
+    platform::vga::outPort(platform::vga::GC_DATA, value);
 }
 
 uint8_t rotateRight(uint8_t byte, int s) {
@@ -29,9 +29,9 @@ uint8_t rotateRight(uint8_t byte, int s) {
 
 // Bit mask (index 8 is selected), latch read, colour write.
 void writeMasked(int32_t offset, uint8_t bits, uint8_t colour) {
-    vga::outPort(vga::GC_DATA, bits);
-    vga::readMemory(static_cast<uint32_t>(offset));
-    vga::writeMemory(static_cast<uint32_t>(offset), colour);
+    platform::vga::outPort(platform::vga::GC_DATA, bits);
+    platform::vga::readMemory(static_cast<uint32_t>(offset));
+    platform::vga::writeMemory(static_cast<uint32_t>(offset), colour);
 }
 
 // One pixel row of the string; bytes right of column 79 are dropped, not wrapped.
@@ -40,7 +40,7 @@ void drawGlyphRow(const RomPen& pen, const char* text, int glyphRow, int32_t row
     const uint8_t leftMask = static_cast<uint8_t>(0xFF >> s);
     uint8_t carry = 0;
     for (const char* c = text;; ++c, ++column) {
-        if (column >= vga::BYTES_PER_ROW) return;
+        if (column >= platform::vga::BYTES_PER_ROW) return;
         const auto code = static_cast<uint8_t>(*c);
         if (code == 0) {
             writeMasked(rowOffset + column, carry, pen.colour);
@@ -59,9 +59,9 @@ void drawGlyphRow(const RomPen& pen, const char* text, int glyphRow, int32_t row
 void drawRom(uint16_t x, int16_t y, const char* text, uint8_t logicOp, uint8_t h,
              const RomPen& pen) {
     assert(pen.table != nullptr && "drawRomText before the font table was read");
-    selectRegister(vga::GC_MODE, 2);
-    selectRegister(vga::GC_DATA_ROTATE, static_cast<uint8_t>(logicOp << 3));
-    vga::outPort(vga::GC_INDEX, vga::GC_BIT_MASK);
+    selectRegister(platform::vga::GC_MODE, 2);
+    selectRegister(platform::vga::GC_DATA_ROTATE, static_cast<uint8_t>(logicOp << 3));
+    platform::vga::outPort(platform::vga::GC_INDEX, platform::vga::GC_BIT_MASK);
     const int column = x & COLUMN_MASK;
     int byteColumn = column / 8;
     int s = column % 8;
@@ -70,8 +70,8 @@ void drawRom(uint16_t x, int16_t y, const char* text, uint8_t logicOp, uint8_t h
     const int s2 = slanted ? h - s1 : 0;
     for (int k = h; k >= 1; --k) {
         const int screenRow = y + k;
-        if (screenRow >= 0 && screenRow < vga::heightPx())
-            drawGlyphRow(pen, text, k - 1, screenRow * vga::BYTES_PER_ROW, byteColumn, s);
+        if (screenRow >= 0 && screenRow < platform::vga::heightPx())
+            drawGlyphRow(pen, text, k - 1, screenRow * platform::vga::BYTES_PER_ROW, byteColumn, s);
         if (k - 1 == s2 || k - 1 == s1) {
             if (++s == 8) {
                 s = 0;
@@ -79,8 +79,8 @@ void drawRom(uint16_t x, int16_t y, const char* text, uint8_t logicOp, uint8_t h
             }
         }
     }
-    vga::outPort(vga::GC_DATA, 0xFF);
-    selectRegister(vga::GC_MODE, 0);
+    platform::vga::outPort(platform::vga::GC_DATA, 0xFF);
+    selectRegister(platform::vga::GC_MODE, 0);
 }
 
 }  // namespace
@@ -91,4 +91,4 @@ void drawRomText(uint16_t x, int16_t y, uint16_t colour, const char* text, const
     drawRom(x, y, text, logicOp, font.glyphHeight, pen);
 }
 
-}  // namespace text
+}  // namespace platform::text

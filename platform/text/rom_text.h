@@ -4,7 +4,7 @@
 // glyph pixels change; writes outside the screen's rows and columns are dropped.
 #include <cstdint>
 
-namespace text {
+namespace platform::text {
 
 constexpr uint16_t SLANT_FLAG = 0x1000;  // added to x: the slanted face
 constexpr uint16_t COLUMN_MASK = 0x3FF;  // bits of x that hold the pixel column
@@ -29,4 +29,4 @@ struct RomFont {
 void drawRomText(uint16_t x, int16_t y, uint16_t colour, const char* text, const RomFont& font,
                  uint8_t logicOp);
 
-}  // namespace text
+}  // namespace platform::text

@@ -5,7 +5,7 @@
 
 #include "platform/vga/vga.h"
 
-namespace vga {
+namespace platform::vga {
 
 using Registers16 = std::array<uint8_t, 16>;
 using Registers8 = std::array<uint8_t, 8>;
@@ -58,4 +58,4 @@ inline void markCell(int row, int column) {
     markCells(row, column, row, column);
 }
 
-}  // namespace vga
+}  // namespace platform::vga

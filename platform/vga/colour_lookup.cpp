@@ -3,7 +3,7 @@
 
 #include "platform/vga/adapter_state.h"
 
-namespace vga {
+namespace platform::vga {
 
 void setPaletteRegister(int index, uint8_t value) {
     assert(index >= 0 && index < 16 && "vga::setPaletteRegister: index must be 0 to 15");
@@ -38,4 +38,4 @@ void resetPalette() {
     markAll();
 }
 
-}  // namespace vga
+}  // namespace platform::vga

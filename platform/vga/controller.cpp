@@ -3,7 +3,7 @@
 
 #include "platform/vga/adapter_state.h"
 
-namespace vga {
+namespace platform::vga {
 
 Adapter adapter;
 
@@ -147,4 +147,4 @@ void resetController() {
     adapter.sequencerIndex = 0;
 }
 
-}  // namespace vga
+}  // namespace platform::vga

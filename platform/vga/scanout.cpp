@@ -5,7 +5,7 @@
 #include "platform/fonts/rom_fonts.h"
 #include "platform/vga/adapter_state.h"
 
-namespace vga {
+namespace platform::vga {
 
 namespace {
 
@@ -51,7 +51,7 @@ void renderText(const Region& r, const uint32_t* colours) {
             const TextCell& cell = adapter.cells[row * TEXT_COLUMNS + column];
             uint32_t foreground = colours[cell.attribute & 0x0F];
             uint32_t background = colours[(cell.attribute >> 4) & 0x07];
-            uint8_t bits = fonts::ROM_8X16[cell.character * CELL_HEIGHT_PX + glyphRow];
+            uint8_t bits = platform::fonts::ROM_8X16[cell.character * CELL_HEIGHT_PX + glyphRow];
             bool cursor = row == adapter.cursorRow && column == adapter.cursorColumn;
             if (cursor && glyphRow >= CURSOR_FIRST_ROW) bits = 0xFF;
             for (int bit = 7; bit >= 0; --bit) *out++ = (bits >> bit) & 1 ? foreground : background;
@@ -117,4 +117,4 @@ void renderRgbRect(int leftPx, int topPx, int rightPx, int bottomPx, uint32_t* o
     }
 }
 
-}  // namespace vga
+}  // namespace platform::vga

@@ -4,7 +4,7 @@
 
 #include "platform/vga/adapter_state.h"
 
-namespace vga {
+namespace platform::vga {
 
 namespace {
 
@@ -58,4 +58,4 @@ void takeChanges(TileChanges* changes) {
     adapter.changes = TileChanges{};
 }
 
-}  // namespace vga
+}  // namespace platform::vga

@@ -5,7 +5,7 @@
 // Leaves out the CRT controller, scrolling offsets and pages other than 0.
 #include <cstdint>
 
-namespace vga {
+namespace platform::vga {
 
 constexpr uint32_t PLANE_SIZE = 0x10000;
 constexpr int PLANES = 4;
@@ -116,4 +116,4 @@ void renderRgb(uint32_t* pixels);
 // alone: pixel (x, y) goes to out[(y - topPx) * pitchPx + x - leftPx].
 void renderRgbRect(int leftPx, int topPx, int rightPx, int bottomPx, uint32_t* out, int pitchPx);
 
-}  // namespace vga
+}  // namespace platform::vga

@@ -7,7 +7,7 @@
 
 #include "platform/machine/frontend.h"
 
-namespace window {
+namespace platform::window {
 namespace {
 
 struct DisplayWatch {
@@ -20,8 +20,8 @@ void nothing() {}
 void noWait(int64_t) {}
 
 int displayLost(Display* display) {
-    machine::setFrontend({nothing, nothing, noWait, nothing, nothing, nothing, nothing});
-    machine::hangUp("display");
+    platform::machine::setFrontend({nothing, nothing, noWait, nothing, nothing, nothing, nothing});
+    platform::machine::hangUp("display");
     return watch.xlibHandler != nullptr ? watch.xlibHandler(display) : 0;
 }
 
@@ -31,4 +31,4 @@ void watchDisplayConnection() {
     watch.xlibHandler = XSetIOErrorHandler(displayLost);
 }
 
-}  // namespace window
+}  // namespace platform::window

@@ -5,7 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-namespace window {
+namespace platform::window {
 namespace {
 
 struct FullScreen {
@@ -72,4 +72,4 @@ bool fullScreen() {
     return state.on;
 }
 
-}  // namespace window
+}  // namespace platform::window

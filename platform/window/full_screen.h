@@ -5,9 +5,9 @@
 // whole display, and back to where it was.
 struct SDL_Window;
 
-namespace window {
+namespace platform::window {
 
 void setFullScreen(SDL_Window* window, bool on);
 bool fullScreen();
 
-}  // namespace window
+}  // namespace platform::window

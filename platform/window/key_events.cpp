@@ -4,7 +4,7 @@
 #include "platform/charset/cp866.h"
 #include "platform/window/sdl_keys.h"
 
-namespace window {
+namespace platform::window {
 namespace {
 
 // BIOS shift flag bits beside those of keyboard.h.
@@ -23,12 +23,12 @@ struct KeyEvents {
     SDL_Event queue[QUEUE_SIZE] = {};
     int head = 0;
     int count = 0;
-    Layout layout = Layout::LATIN;
+    platform::bios::Layout layout = platform::bios::Layout::LATIN;
     uint8_t flags = 0;
     bool rightCtrlAlone = false;  // Right Ctrl is down and only shift keys came since
     bool textFollows = false;     // the next text belongs to the last key pressed
     uint8_t awaitingScan = 0;     // a press that waits for the desktop's character
-    Modifiers awaitingModifiers;
+    platform::bios::Modifiers awaitingModifiers;
     bool storedRecently = false;
     uint32_t storedAtMs = 0;  // SDL timestamp of the last key stored
     uint64_t bufferEmptySinceMs = 0;
@@ -38,31 +38,33 @@ KeyEvents state;
 
 uint8_t flagsOf(uint16_t mod) {
     uint8_t flags = 0;
-    if (mod & KMOD_RSHIFT) flags |= bios::SHIFT_RIGHT;
-    if (mod & KMOD_LSHIFT) flags |= bios::SHIFT_LEFT;
-    if (mod & KMOD_CTRL) flags |= bios::SHIFT_CTRL;
-    if (mod & KMOD_ALT) flags |= bios::SHIFT_ALT;
+    if (mod & KMOD_RSHIFT) flags |= platform::bios::SHIFT_RIGHT;
+    if (mod & KMOD_LSHIFT) flags |= platform::bios::SHIFT_LEFT;
+    if (mod & KMOD_CTRL) flags |= platform::bios::SHIFT_CTRL;
+    if (mod & KMOD_ALT) flags |= platform::bios::SHIFT_ALT;
     if (mod & KMOD_NUM) flags |= FLAG_NUM_LOCK;
     if (mod & KMOD_CAPS) flags |= FLAG_CAPS_LOCK;
     return flags;
 }
 
-Modifiers modifiersOf(uint8_t flags) {
-    return Modifiers{(flags & (bios::SHIFT_RIGHT | bios::SHIFT_LEFT)) != 0,
-                     (flags & bios::SHIFT_CTRL) != 0, (flags & bios::SHIFT_ALT) != 0,
-                     (flags & FLAG_CAPS_LOCK) != 0, (flags & FLAG_NUM_LOCK) != 0};
+platform::bios::Modifiers modifiersOf(uint8_t flags) {
+    return platform::bios::Modifiers{
+        (flags & (platform::bios::SHIFT_RIGHT | platform::bios::SHIFT_LEFT)) != 0,
+        (flags & platform::bios::SHIFT_CTRL) != 0, (flags & platform::bios::SHIFT_ALT) != 0,
+        (flags & FLAG_CAPS_LOCK) != 0, (flags & FLAG_NUM_LOCK) != 0};
 }
 
 void store(uint16_t code, uint32_t timestamp) {
-    if (code == NO_KEY) return;
-    bios::storeKey(code);
+    if (code == platform::bios::NO_KEY) return;
+    platform::bios::storeKey(code);
     state.storedRecently = true;
     state.storedAtMs = timestamp;
     state.bufferEmptySinceMs = 0;
 }
 
 bool bufferEmpty() {
-    return bios::readDataWord(bios::KB_HEAD) == bios::readDataWord(bios::KB_TAIL);
+    return platform::bios::readDataWord(platform::bios::KB_HEAD) ==
+           platform::bios::readDataWord(platform::bios::KB_TAIL);
 }
 
 // Whether a shift change must wait until the program has read the key before it.
@@ -81,7 +83,8 @@ bool holdsShiftChange(const SDL_KeyboardEvent& key, uint64_t nowMs) {
 // A press that waited for text and got none: it types its US character.
 void flushAwaitingKey() {
     if (state.awaitingScan == 0) return;
-    store(fallbackCode(state.awaitingScan, state.awaitingModifiers), state.storedAtMs);
+    store(platform::bios::fallbackCode(state.awaitingScan, state.awaitingModifiers),
+          state.storedAtMs);
     state.awaitingScan = 0;
 }
 
@@ -98,12 +101,12 @@ void takeKeyDown(const SDL_KeyboardEvent& key) {
     }
     if (isModifier(scancode)) return;  // Right Ctrl with Shift or Left Ctrl still switches
     state.rightCtrlAlone = false;
-    PcKey pcKey = pcKeyOf(scancode);
+    platform::bios::PcKey pcKey = pcKeyOf(scancode);
     // A key the PC lacks (or a character the desktop typed on a spare key) gives only its text.
     state.textFollows = pcKey.scan != 0;
     if (pcKey.scan == 0) return;
-    Modifiers modifiers = modifiersOf(state.flags);
-    Press press = pressKey(pcKey, modifiers, state.layout);
+    platform::bios::Modifiers modifiers = modifiersOf(state.flags);
+    platform::bios::Press press = platform::bios::pressKey(pcKey, modifiers, state.layout);
     if (press.awaitsText) {
         state.awaitingScan = static_cast<uint8_t>(press.code >> 8);
         state.awaitingModifiers = modifiers;
@@ -117,7 +120,9 @@ void takeKeyUp(const SDL_KeyboardEvent& key) {
     state.textFollows = false;
     if (key.keysym.scancode != SDL_SCANCODE_RCTRL) return;
     if (state.rightCtrlAlone)
-        state.layout = state.layout == Layout::LATIN ? Layout::CYRILLIC : Layout::LATIN;
+        state.layout = state.layout == platform::bios::Layout::LATIN
+                           ? platform::bios::Layout::CYRILLIC
+                           : platform::bios::Layout::LATIN;
     state.rightCtrlAlone = false;
 }
 
@@ -125,13 +130,13 @@ void takeKeyUp(const SDL_KeyboardEvent& key) {
 void takeText(const SDL_TextInputEvent& input) {
     bool belongsToPress = state.textFollows;
     state.textFollows = false;
-    for (char byte : cp866::fromUtf8(input.text)) {
+    for (char byte : platform::charset::fromUtf8(input.text)) {
         auto character = static_cast<uint8_t>(byte);
         if (state.awaitingScan != 0) {
             store(static_cast<uint16_t>(state.awaitingScan << 8 | character), input.timestamp);
             state.awaitingScan = 0;
         } else if (!belongsToPress) {
-            store(characterCode(character), input.timestamp);
+            store(platform::bios::characterCode(character), input.timestamp);
         }
         belongsToPress = false;
     }
@@ -148,7 +153,7 @@ bool takeEvent(const SDL_Event& event, uint64_t nowMs) {
     if (flags != state.flags) {
         if (holdsShiftChange(event.key, nowMs)) return false;
         state.flags = flags;
-        bios::setShiftFlags(flags);
+        platform::bios::setShiftFlags(flags);
     }
     if (event.type == SDL_KEYDOWN)
         takeKeyDown(event.key);
@@ -170,7 +175,7 @@ void queueKeyEvent(const SDL_Event& event) {
 }
 
 void processKeyEvents(uint64_t nowMs) {
-    if (!bios::interruptsEnabled()) return;  // the keyboard interrupt waits for STI
+    if (!platform::bios::interruptsEnabled()) return;  // the keyboard interrupt waits for STI
     while (state.count > 0 && takeEvent(state.queue[state.head], nowMs)) {
         state.head = (state.head + 1) % QUEUE_SIZE;
         --state.count;
@@ -178,12 +183,12 @@ void processKeyEvents(uint64_t nowMs) {
 }
 
 uint64_t heldKeysDueMs() {
-    if (state.count == 0 || !bios::interruptsEnabled()) return 0;
+    if (state.count == 0 || !platform::bios::interruptsEnabled()) return 0;
     return state.bufferEmptySinceMs == 0 ? 0 : state.bufferEmptySinceMs + GRACE_MS;
 }
 
-Layout keyboardLayout() {
+platform::bios::Layout keyboardLayout() {
     return state.layout;
 }
 
-}  // namespace window
+}  // namespace platform::window

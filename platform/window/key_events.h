@@ -7,7 +7,7 @@
 
 #include "platform/bios/key_layout.h"
 
-namespace window {
+namespace platform::window {
 
 // Takes a KEYDOWN, KEYUP or TEXTINPUT event into the queue of key events.
 void queueKeyEvent(const SDL_Event& event);
@@ -17,6 +17,6 @@ void processKeyEvents(uint64_t nowMs);
 // while interrupts are off (nothing is taken in then).
 uint64_t heldKeysDueMs();
 
-Layout keyboardLayout();
+platform::bios::Layout keyboardLayout();
 
-}  // namespace window
+}  // namespace platform::window

@@ -1,6 +1,6 @@
 #include "platform/window/monitor_fit.h"
 
-namespace window {
+namespace platform::window {
 
 SDL_Rect fitMonitor(int windowWidthPx, int windowHeightPx) {
     SDL_Rect rect{};
@@ -16,4 +16,4 @@ SDL_Rect fitMonitor(int windowWidthPx, int windowHeightPx) {
     return rect;
 }
 
-}  // namespace window
+}  // namespace platform::window

@@ -3,8 +3,8 @@
 // rest black bars, as a monitor of the time showed every mode at its own 4:3 shape.
 #include <SDL.h>
 
-namespace window {
+namespace platform::window {
 
 SDL_Rect fitMonitor(int windowWidthPx, int windowHeightPx);
 
-}  // namespace window
+}  // namespace platform::window

@@ -12,13 +12,13 @@
 #include "platform/window/full_screen.h"
 #include "platform/window/monitor_fit.h"
 
-namespace window {
+namespace platform::window {
 namespace {
 
 // The window takes the adapter's changed tiles, converts only those, and uploads the
 // ones whose pixels differ from what it showed, so a small change (a moving outline)
 // costs only the tiles it touches.
-constexpr int TILE_PX = vga::TILE_PX;
+constexpr int TILE_PX = platform::vga::TILE_PX;
 constexpr int MAX_WINDOW_WIDTH_PX = 32768;  // the X11 limit
 
 // A rectangle of screen pixels, right and bottom excluded; empty when right is 0.
@@ -36,13 +36,14 @@ struct Screen {
     int targetHeightPx = 0;
     bool invalid = true;  // the whole window must be drawn again
     uint64_t shownAtMs = 0;
-    uint32_t frame[vga::WIDTH_PX * vga::MAX_HEIGHT_PX] = {};  // what the window shows
-    uint32_t strip[vga::WIDTH_PX * TILE_PX] = {};             // one tile row, converted anew
-    vga::TileChanges changes;
-    Box moved[vga::TILE_COLUMNS] = {};               // the pixels that moved in each tile of a row
+    uint32_t frame[platform::vga::WIDTH_PX * platform::vga::MAX_HEIGHT_PX] =
+        {};                                                  // what the window shows
+    uint32_t strip[platform::vga::WIDTH_PX * TILE_PX] = {};  // one tile row, converted anew
+    platform::vga::TileChanges changes;
+    Box moved[platform::vga::TILE_COLUMNS] = {};     // the pixels that moved in each tile of a row
     int16_t columnSource[MAX_WINDOW_WIDTH_PX] = {};  // for each window column of the monitor
     int columnsWidthPx = 0;                          // the monitor width they are for
-    SDL_Rect updates[vga::TILE_COLUMNS * vga::TILE_ROWS] = {};
+    SDL_Rect updates[platform::vga::TILE_COLUMNS * platform::vga::TILE_ROWS] = {};
     uint32_t line[MAX_WINDOW_WIDTH_PX] = {};  // one scaled row on its way to the window
 };
 
@@ -89,17 +90,17 @@ void refreshRow(int row) {
     int top = row * TILE_PX;
     int heightPx = tileHeightPx(row);
     std::fill(std::begin(screen.moved), std::end(screen.moved), Box{});
-    for (int first = 0; first < vga::TILE_COLUMNS; ++first) {
+    for (int first = 0; first < platform::vga::TILE_COLUMNS; ++first) {
         if (!changed[first]) continue;
         int end = first + 1;
-        while (end < vga::TILE_COLUMNS && changed[end]) ++end;
-        vga::renderRgbRect(first * TILE_PX, top, end * TILE_PX, top + heightPx,
-                           screen.strip + first * TILE_PX, vga::WIDTH_PX);
+        while (end < platform::vga::TILE_COLUMNS && changed[end]) ++end;
+        platform::vga::renderRgbRect(first * TILE_PX, top, end * TILE_PX, top + heightPx,
+                                     screen.strip + first * TILE_PX, platform::vga::WIDTH_PX);
         for (int column = first; column < end; ++column) {
             int x = column * TILE_PX;
             for (int y = 0; y < heightPx; ++y)
-                takeTileRow(screen.strip + y * vga::WIDTH_PX + x,
-                            screen.frame + (top + y) * vga::WIDTH_PX + x, x, top + y,
+                takeTileRow(screen.strip + y * platform::vga::WIDTH_PX + x,
+                            screen.frame + (top + y) * platform::vga::WIDTH_PX + x, x, top + y,
                             &screen.moved[column]);
         }
         first = end;
@@ -120,8 +121,8 @@ int firstTargetOf(int s, int sourceExtent, int extent) {
 // that show the same screen row are copied.
 SDL_Rect drawBox(SDL_Surface* target, SDL_Rect monitor, const Box& box) {
     int heightPx = screen.frameHeightPx;
-    int x0 = firstTargetOf(box.left, vga::WIDTH_PX, monitor.w);
-    int x1 = firstTargetOf(box.right, vga::WIDTH_PX, monitor.w);
+    int x0 = firstTargetOf(box.left, platform::vga::WIDTH_PX, monitor.w);
+    int x1 = firstTargetOf(box.right, platform::vga::WIDTH_PX, monitor.w);
     int y0 = firstTargetOf(box.top, heightPx, monitor.h);
     int y1 = firstTargetOf(box.bottom, heightPx, monitor.h);
     int bytesPerPixel = target->format->BytesPerPixel;
@@ -138,7 +139,7 @@ SDL_Rect drawBox(SDL_Surface* target, SDL_Rect monitor, const Box& box) {
         }
         sourceRow = source;
         previous = to;
-        const uint32_t* line = screen.frame + source * vga::WIDTH_PX;
+        const uint32_t* line = screen.frame + source * platform::vga::WIDTH_PX;
         uint32_t* scaled = sameFormat ? reinterpret_cast<uint32_t*>(to) : screen.line;
         for (int x = x0; x < x1; ++x) scaled[x - x0] = line[screen.columnSource[x]];
         if (!sameFormat)
@@ -153,25 +154,27 @@ int drawTiles(SDL_Surface* target, bool whole) {
     SDL_Rect monitor = fitMonitor(target->w, target->h);
     if (monitor.w != screen.columnsWidthPx) {
         for (int x = 0; x < monitor.w; ++x)
-            screen.columnSource[x] = static_cast<int16_t>(sourceOf(x, vga::WIDTH_PX, monitor.w));
+            screen.columnSource[x] =
+                static_cast<int16_t>(sourceOf(x, platform::vga::WIDTH_PX, monitor.w));
         screen.columnsWidthPx = monitor.w;
     }
     int count = 0;
     for (int row = 0; row < tileRows(); ++row) {
         if (whole) {
-            Box all{0, row * TILE_PX, vga::WIDTH_PX, row * TILE_PX + tileHeightPx(row)};
+            Box all{0, row * TILE_PX, platform::vga::WIDTH_PX, row * TILE_PX + tileHeightPx(row)};
             screen.updates[count++] = drawBox(target, monitor, all);
             continue;
         }
         const bool* changed = screen.changes.tiles[row];
-        if (std::find(changed, changed + vga::TILE_COLUMNS, true) == changed + vga::TILE_COLUMNS)
+        if (std::find(changed, changed + platform::vga::TILE_COLUMNS, true) ==
+            changed + platform::vga::TILE_COLUMNS)
             continue;
         refreshRow(row);
         // Neighbouring tiles whose pixels moved go up as one box.
-        for (int column = 0; column < vga::TILE_COLUMNS; ++column) {
+        for (int column = 0; column < platform::vga::TILE_COLUMNS; ++column) {
             Box box = screen.moved[column];
             if (box.right == 0) continue;
-            for (; column + 1 < vga::TILE_COLUMNS && screen.moved[column + 1].right != 0;
+            for (; column + 1 < platform::vga::TILE_COLUMNS && screen.moved[column + 1].right != 0;
                  ++column) {
                 const Box& next = screen.moved[column + 1];
                 box = {box.left, std::min(box.top, next.top), next.right,
@@ -185,11 +188,11 @@ int drawTiles(SDL_Surface* target, bool whole) {
 }
 
 void draw(uint64_t nowMs) {
-    int heightPx = vga::heightPx();
-    assert(heightPx > 0 && heightPx <= vga::MAX_HEIGHT_PX &&
+    int heightPx = platform::vga::heightPx();
+    assert(heightPx > 0 && heightPx <= platform::vga::MAX_HEIGHT_PX &&
            "the adapter reports an unknown mode height");
     screen.shownAtMs = nowMs;
-    vga::takeChanges(&screen.changes);
+    platform::vga::takeChanges(&screen.changes);
     SDL_Surface* target = SDL_GetWindowSurface(screen.window);
     bool drawable = target != nullptr && target->w <= MAX_WINDOW_WIDTH_PX && target->h >= 3;
     if (!drawable || (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)) {
@@ -203,7 +206,7 @@ void draw(uint64_t nowMs) {
     screen.targetHeightPx = target->h;
     screen.invalid = false;
     if (whole) {
-        vga::renderRgb(screen.frame);
+        platform::vga::renderRgb(screen.frame);
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     }
     int count = drawTiles(target, whole);
@@ -242,14 +245,14 @@ void closeScreen() {
 }
 
 uint64_t showScreen(uint64_t nowMs, uint64_t minIntervalMs) {
-    if (!screen.invalid && !vga::screenChanged()) return 0;
+    if (!screen.invalid && !platform::vga::screenChanged()) return 0;
     if (nowMs - screen.shownAtMs < minIntervalMs) return screen.shownAtMs + minIntervalMs;
     draw(nowMs);
     return 0;
 }
 
 void showChangedScreen(uint64_t nowMs) {
-    if (screen.invalid || vga::screenChanged()) draw(nowMs);
+    if (screen.invalid || platform::vga::screenChanged()) draw(nowMs);
 }
 
 void invalidateScreen() {
@@ -266,4 +269,4 @@ void setScreenTitle(const char* title) {
     SDL_SetWindowTitle(screen.window, title);
 }
 
-}  // namespace window
+}  // namespace platform::window

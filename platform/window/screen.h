@@ -3,7 +3,7 @@
 // stretched to the monitor's 4:3 shape with sharp pixels, shown at most once a frame.
 #include <cstdint>
 
-namespace window {
+namespace platform::window {
 
 bool openScreen(const char* title, bool fullscreen);
 void closeScreen();
@@ -19,4 +19,4 @@ void setScreenTitle(const char* title);
 
 constexpr uint64_t FRAME_MS = 1000 / 60;
 
-}  // namespace window
+}  // namespace platform::window

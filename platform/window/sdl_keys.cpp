@@ -1,11 +1,11 @@
 #include "platform/window/sdl_keys.h"
 
-namespace window {
+namespace platform::window {
 namespace {
 
 struct KeyPair {
     SDL_Scancode scancode;
-    PcKey key;
+    platform::bios::PcKey key;
 };
 
 // Letters and digits run in order in SDL's numbering; the PC numbers them by rows.
@@ -37,18 +37,18 @@ constexpr KeyPair OTHER_KEYS[] = {
 
 }  // namespace
 
-PcKey pcKeyOf(SDL_Scancode scancode) {
+platform::bios::PcKey pcKeyOf(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-        return PcKey{LETTER_SCANS[scancode - SDL_SCANCODE_A]};
+        return platform::bios::PcKey{LETTER_SCANS[scancode - SDL_SCANCODE_A]};
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)  // 1 ... 9, 0: 02 ... 0B
-        return PcKey{static_cast<uint8_t>(0x02 + (scancode - SDL_SCANCODE_1))};
+        return platform::bios::PcKey{static_cast<uint8_t>(0x02 + (scancode - SDL_SCANCODE_1))};
     if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10)
-        return PcKey{static_cast<uint8_t>(0x3B + (scancode - SDL_SCANCODE_F1))};
+        return platform::bios::PcKey{static_cast<uint8_t>(0x3B + (scancode - SDL_SCANCODE_F1))};
     if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_0)
-        return PcKey{KEYPAD_DIGIT_SCANS[scancode - SDL_SCANCODE_KP_1]};
+        return platform::bios::PcKey{KEYPAD_DIGIT_SCANS[scancode - SDL_SCANCODE_KP_1]};
     for (const KeyPair& pair : OTHER_KEYS)
         if (pair.scancode == scancode) return pair.key;
-    return PcKey{};
+    return platform::bios::PcKey{};
 }
 
-}  // namespace window
+}  // namespace platform::window

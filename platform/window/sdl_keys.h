@@ -5,9 +5,9 @@
 
 #include "platform/bios/key_layout.h"
 
-namespace window {
+namespace platform::window {
 
 // scan 0 when the PC keyboard has no such key.
-PcKey pcKeyOf(SDL_Scancode scancode);
+platform::bios::PcKey pcKeyOf(SDL_Scancode scancode);
 
-}  // namespace window
+}  // namespace platform::window

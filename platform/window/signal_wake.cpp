@@ -12,7 +12,7 @@
 
 #include "platform/machine/frontend.h"
 
-namespace window {
+namespace platform::window {
 namespace {
 
 struct SignalPipe {
@@ -56,7 +56,7 @@ void wakeOnSignals() {
         return;
     }
     pthread_detach(thread);
-    machine::setSignalWake(writeWakeByte);
+    platform::machine::setSignalWake(writeWakeByte);
 }
 
-}  // namespace window
+}  // namespace platform::window

@@ -9,7 +9,7 @@
 
 #include "platform/machine/machine.h"
 
-namespace window {
+namespace platform::window {
 namespace {
 
 constexpr int BEEP_HZ = 800;
@@ -71,7 +71,7 @@ void restoreStandardError(Quieted& quieted) {
         char line[512];
         while (std::fgets(line, sizeof line, quieted.capture) != nullptr) {
             line[std::strcspn(line, "\n")] = '\0';
-            machine::logEvent("sound: %s", line);
+            platform::machine::logEvent("sound: %s", line);
         }
     }
     if (quieted.capture != nullptr) std::fclose(quieted.capture);
@@ -84,7 +84,7 @@ void restoreStandardError(Quieted& quieted) {
 void openSpeaker() {
     Quieted quieted = quietStandardError();
     if (!openDevice()) {
-        machine::logEvent("sound: no device (%s); the bell is silent", SDL_GetError());
+        platform::machine::logEvent("sound: no device (%s); the bell is silent", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         openDevice();
     }
@@ -108,4 +108,4 @@ void beep() {
     SDL_PauseAudioDevice(speaker.device, 0);
 }
 
-}  // namespace window
+}  // namespace platform::window

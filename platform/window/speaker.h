@@ -3,10 +3,10 @@
 // the bell is silent, and what the sound libraries say of it goes to the event log
 // (QUIZ_LOG), not to standard error; the speaker never stops a program.
 
-namespace window {
+namespace platform::window {
 
 void openSpeaker();
 void closeSpeaker();
 void beep();
 
-}  // namespace window
+}  // namespace platform::window

@@ -15,7 +15,7 @@
 #include "platform/window/signal_wake.h"
 #include "platform/window/speaker.h"
 
-namespace window {
+namespace platform::window {
 namespace {
 
 constexpr uint64_t FRAME_US = 1000000 / 60;
@@ -24,7 +24,7 @@ constexpr uint64_t UNSHOWN_LOOK_MS = 100;
 
 struct Window {
     char programName[64] = {};
-    Layout titleLayout = Layout::LATIN;
+    platform::bios::Layout titleLayout = platform::bios::Layout::LATIN;
     uint64_t screenDueMs = 0;  // when a changed screen may next be shown
     uint64_t nextFrameUs = 0;
 };
@@ -42,7 +42,7 @@ void showTitle() {
     state.titleLayout = keyboardLayout();
     char title[96];
     std::snprintf(title, sizeof title, "%s [%s]", state.programName,
-                  state.titleLayout == Layout::LATIN ? "Lat" : "Рус");
+                  state.titleLayout == platform::bios::Layout::LATIN ? "Lat" : "Рус");
     setScreenTitle(title);
 }
 
@@ -55,7 +55,7 @@ bool isFullscreenKey(const SDL_KeyboardEvent& key) {
 void handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            machine::requestClose();
+            platform::machine::requestClose();
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -119,7 +119,7 @@ void idleLook() {
 void waitEvents(int64_t deadlineMs) {
     bool any = takeEvents();
     present();
-    int64_t remainingMs = deadlineMs - timebase::nowMs();
+    int64_t remainingMs = deadlineMs - platform::machine::nowMs();
     if (any || remainingMs <= 0) return;
     sleepForEvents(std::min(remainingMs, LONGEST_SLEEP_MS));
     takeEvents();
@@ -168,7 +168,7 @@ bool refuse(const char* programName, const char* reason) {
 
 }  // namespace
 
-bool start(const char* programName, bool fullscreen, machine::Frontend* frontend) {
+bool start(const char* programName, bool fullscreen, platform::machine::Frontend* frontend) {
     std::snprintf(state.programName, sizeof state.programName, "%s", programName);
     // Without X11 or Wayland only the console's own display is left to try.
     bool desktop = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
@@ -185,9 +185,9 @@ bool start(const char* programName, bool fullscreen, machine::Frontend* frontend
     SDL_EventState(SDL_MOUSEWHEEL, SDL_IGNORE);
     showTitle();
     openSpeaker();
-    *frontend =
-        machine::Frontend{pollEvents, idleLook, waitEvents, present, waitFrame, beep, shutdown};
+    *frontend = platform::machine::Frontend{pollEvents, idleLook, waitEvents, present,
+                                            waitFrame,  beep,     shutdown};
     return true;
 }
 
-}  // namespace window
+}  // namespace platform::window

@@ -3,10 +3,10 @@
 // keyboard into the BIOS buffer, the speaker. SDL appears in this unit and nowhere else.
 #include "platform/machine/frontend.h"
 
-namespace window {
+namespace platform::window {
 
 // Opens the window titled after the program (fullscreen when QUIZ_FULLSCREEN=1).
 // Returns false with a message on standard error when no display or SDL cannot start.
-bool start(const char* programName, bool fullscreen, machine::Frontend* frontend);
+bool start(const char* programName, bool fullscreen, platform::machine::Frontend* frontend);
 
-}  // namespace window
+}  // namespace platform::window

@@ -18,8 +18,8 @@ std::string lastLine(const std::string& text) {
 }
 
 TEST(Launcher, AStartThatCannotGoOnSaysWhyAndLeavesNoHalfMadeFolder) {
-    const std::string folder = scenario::makeFolder("launcher");
-    scenario::writeFile(folder + "/afile", "");
+    const std::string folder = tests_support::makeFolder("launcher");
+    tests_support::writeFile(folder + "/afile", "");
     struct Case {
         const char* what;
         std::string classroom;  // QUIZ_CLASSROOM
@@ -66,7 +66,7 @@ TEST(Launcher, AStartThatCannotGoOnSaysWhyAndLeavesNoHalfMadeFolder) {
     for (const Case& c : cases) {
         std::vector<std::string> command = {QUIZ_CLASSROOM_PATH};
         command.insert(command.end(), c.args.begin(), c.args.end());
-        scenario::Outcome run = scenario::runCommand(
+        tests_support::Outcome run = tests_support::runCommand(
             folder, command, {{"QUIZ_CLASSROOM", c.classroom}, {"LANG", c.lang}, {"LC_ALL", ""}});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
         EXPECT_EQ(lastLine(run.errors), c.lastError) << c.what << "\n" << run.errors;

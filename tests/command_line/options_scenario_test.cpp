@@ -64,17 +64,17 @@ class OptionsTest : public testing::Test {
    protected:
     // The command in an empty folder; a QUIZ_VIDEO the machine refuses shows that an
     // answered option starts nothing, and quiz-classroom's folder is the test's own.
-    scenario::Outcome run(const Command& command, std::vector<std::string> args,
-                          const Locale& locale) {
+    tests_support::Outcome run(const Command& command, std::vector<std::string> args,
+                               const Locale& locale) {
         Env env = {{"LC_ALL", locale.lcAll},
                    {"LC_MESSAGES", locale.lcMessages},
                    {"LANG", locale.lang},
                    {"QUIZ_VIDEO", "none"},
                    {"QUIZ_CLASSROOM", folder}};
-        return scenario::run({command.path, folder, "", std::move(args), env});
+        return tests_support::run({command.path, folder, "", std::move(args), env});
     }
     std::string folder =
-        scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        tests_support::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(OptionsTest, HelpSpeaksTheLocalesLanguageAndStartsNothing) {

@@ -2,9 +2,9 @@
 // A copy of the demo classroom as built, in a new folder of the test's own.
 #include <string>
 
-namespace classroomcopy {
+namespace tests_demo {
 
 // The folder's path; the demo's files are copied into it.
 std::string make(const std::string& name);
 
-}  // namespace classroomcopy
+}  // namespace tests_demo

@@ -31,7 +31,8 @@ uint32_t dword(const std::string& bytes, size_t at) {
 class DemoLibrary : public ::testing::Test {
    protected:
     static void SetUpTestSuite() {
-        bytes = scenario::readFile(std::string(QUIZ_DEMO_DIR) + "/" + classroom::LIBRARY_NAME);
+        bytes =
+            tests_support::readFile(std::string(QUIZ_DEMO_DIR) + "/" + tools::demo::LIBRARY_NAME);
     }
 
     // Task k walked in place by the library's own reader, after the directory check.
@@ -56,7 +57,7 @@ TEST_F(DemoLibrary, DirectoryHoldsEveryTaskBackToBack) {
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(word(bytes, 0), 0u) << "format word";
     uint32_t count = word(bytes, 2);
-    ASSERT_EQ(count, static_cast<uint32_t>(tasks::TASK_COUNT));
+    ASSERT_EQ(count, static_cast<uint32_t>(tools::demo::TASK_COUNT));
     size_t directory = bytes.size() - 4 * (count + 1);
     EXPECT_EQ(dword(bytes, directory), 4u);
     for (uint32_t k = 0; k < count; ++k)
@@ -65,7 +66,7 @@ TEST_F(DemoLibrary, DirectoryHoldsEveryTaskBackToBack) {
 }
 
 TEST_F(DemoLibrary, EveryAnswerFrameHoldsAnAnswerOnScreen) {
-    for (int k = 0; k < tasks::TASK_COUNT; ++k) {
+    for (int k = 0; k < tools::demo::TASK_COUNT; ++k) {
         library::RecordView task = view(k);
         ASSERT_TRUE(task.mode >= 0 && task.mode <= 2);
         int glyph = GLYPH_HEIGHT[task.mode];
@@ -102,14 +103,14 @@ TEST_F(DemoLibrary, TasksShowEveryModeColoursSlantAndCyrillic) {
     std::set<int> modes;
     std::set<int> colours;
     int slanted = 0;
-    for (int k = 0; k < tasks::TASK_COUNT; ++k) {
+    for (int k = 0; k < tools::demo::TASK_COUNT; ++k) {
         library::RecordView task = view(k);
         modes.insert(task.mode);
         EXPECT_EQ(task.pictureCount, 1) << "task " << k;
         bool cyrillic = false;
         for (int i = 0; i < task.lineCount; ++i) {
             colours.insert(task.lines[i].colour);
-            if (task.lines[i].x & tasks::SLANT_FLAG) ++slanted;
+            if (task.lines[i].x & tools::demo::SLANT_FLAG) ++slanted;
             for (const char* c = task.lines[i].text; *c; ++c)
                 if (static_cast<uint8_t>(*c) >= 0x80 && static_cast<uint8_t>(*c) <= 0xAF)
                     cyrillic = true;
@@ -118,24 +119,25 @@ TEST_F(DemoLibrary, TasksShowEveryModeColoursSlantAndCyrillic) {
     }
     EXPECT_EQ(modes, (std::set<int>{0, 1, 2}));
     EXPECT_GE(colours.size(), 6u);
-    EXPECT_GE(slanted, tasks::TASK_COUNT);
+    EXPECT_GE(slanted, tools::demo::TASK_COUNT);
 }
 
 TEST_F(DemoLibrary, ShippedPcxFilesShowTheTasksPictures) {
-    if (!netpbm::pcxtoppm()) GTEST_SKIP() << "pcxtoppm (Debian netpbm) is not installed";
-    for (int k = 0; k < tasks::TASK_COUNT; ++k) {
+    if (!tests_demo::pcxtoppm()) GTEST_SKIP() << "pcxtoppm (Debian netpbm) is not installed";
+    for (int k = 0; k < tools::demo::TASK_COUNT; ++k) {
         library::RecordView task = view(k);
         ASSERT_EQ(task.pictureCount, 1);
         const library::PictureEntry& picture = task.pictures[0];
-        EXPECT_LE(picture.x + netpbm::blockWidth(picture.image), SCREEN_WIDTH);
-        EXPECT_LE(picture.y + netpbm::blockHeight(picture.image), SCREEN_HEIGHT[task.mode]);
-        const pictures::Picture& shipped = *tasks::SPECS[k].picture;
-        uint8_t map[pcxwriter::MAP_BYTES];
-        gfx::Palette palette;  // the record's palette, the graphics library's record
+        EXPECT_LE(picture.x + tests_demo::blockWidth(picture.image), SCREEN_WIDTH);
+        EXPECT_LE(picture.y + tests_demo::blockHeight(picture.image), SCREEN_HEIGHT[task.mode]);
+        const tools::demo::Picture& shipped = *tools::demo::SPECS[k].picture;
+        uint8_t map[tools::demo::MAP_BYTES];
+        platform::gfx::Palette palette;  // the record's palette, the graphics library's record
         std::memcpy(&palette, &task.palette, sizeof palette);
-        pcxwriter::colourMap(palette, map);
-        netpbm::Ppm ppm = netpbm::decodePcx(std::string(QUIZ_DEMO_DIR) + "/" + shipped.file);
-        EXPECT_EQ(netpbm::firstDifference(ppm, picture.image, map, shipped.onePlane), "")
+        tools::demo::colourMap(palette, map);
+        tests_demo::Ppm ppm =
+            tests_demo::decodePcx(std::string(QUIZ_DEMO_DIR) + "/" + shipped.file);
+        EXPECT_EQ(tests_demo::firstDifference(ppm, picture.image, map, shipped.onePlane), "")
             << shipped.file;
     }
 }

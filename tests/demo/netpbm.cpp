@@ -5,7 +5,7 @@
 
 #include "tests/support/scenario.h"
 
-namespace netpbm {
+namespace tests_demo {
 
 const char* pcxtoppm() {
 #ifdef PCXTOPPM_PATH
@@ -16,12 +16,12 @@ const char* pcxtoppm() {
 }
 
 Ppm decodePcx(const std::string& pcxPath) {
-    std::string ppmPath = scenario::makeFolder("ppm") + "/picture.ppm";
+    std::string ppmPath = tests_support::makeFolder("ppm") + "/picture.ppm";
     std::string command =
         std::string(pcxtoppm()) + " '" + pcxPath + "' >'" + ppmPath + "' 2>/dev/null";
     Ppm ppm;
     if (std::system(command.c_str()) != 0) return ppm;
-    std::string bytes = scenario::readFile(ppmPath);
+    std::string bytes = tests_support::readFile(ppmPath);
     int maxValue = 0;
     int used = 0;
     if (std::sscanf(bytes.c_str(), "P6 %d %d %d%n", &ppm.width, &ppm.height, &maxValue, &used) !=
@@ -71,4 +71,4 @@ std::string firstDifference(const Ppm& ppm, const uint8_t* block, const uint8_t*
     return "";
 }
 
-}  // namespace netpbm
+}  // namespace tests_demo

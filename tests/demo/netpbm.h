@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace netpbm {
+namespace tests_demo {
 
 // The path of pcxtoppm, or nullptr when netpbm is not installed.
 const char* pcxtoppm();
@@ -19,7 +19,7 @@ struct Ppm {
 // Decodes the PCX file; an empty image when pcxtoppm refuses it.
 Ppm decodePcx(const std::string& pcxPath);
 
-// The colour number of pixel (x, y) of an image block (gfx::getImage layout).
+// The colour number of pixel (x, y) of an image block (platform::gfx::getImage layout).
 int blockColour(const uint8_t* block, int x, int y);
 int blockWidth(const uint8_t* block);
 int blockHeight(const uint8_t* block);
@@ -30,4 +30,4 @@ int blockHeight(const uint8_t* block);
 std::string firstDifference(const Ppm& ppm, const uint8_t* block, const uint8_t* map,
                             bool onePlane);
 
-}  // namespace netpbm
+}  // namespace tests_demo

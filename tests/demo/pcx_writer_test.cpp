@@ -12,7 +12,7 @@
 
 namespace {
 
-// An image block (gfx::getImage layout) from rows of hex digits, one per pixel.
+// An image block (platform::gfx::getImage layout) from rows of hex digits, one per pixel.
 std::vector<uint8_t> blockFromGrid(const std::vector<std::string>& rows) {
     int width = static_cast<int>(rows[0].size());
     int height = static_cast<int>(rows.size());
@@ -33,8 +33,8 @@ std::vector<uint8_t> blockFromGrid(const std::vector<std::string>& rows) {
 }
 
 // Distinct EGA values, none of them the default, so a wrong map entry shows.
-gfx::Palette testPalette() {
-    gfx::Palette palette{16, {}};
+platform::gfx::Palette testPalette() {
+    platform::gfx::Palette palette{16, {}};
     const int8_t values[16] = {0, 9, 18, 27, 36, 45, 54, 63, 7, 56, 1, 2, 4, 8, 16, 32};
     for (int i = 0; i < 16; ++i) palette.colors[i] = values[i];
     return palette;
@@ -43,30 +43,30 @@ gfx::Palette testPalette() {
 class PcxWriter : public ::testing::Test {
    protected:
     void SetUp() override {
-        if (!netpbm::pcxtoppm()) GTEST_SKIP() << "pcxtoppm (Debian netpbm) is not installed";
-        pcxwriter::colourMap(palette, map);
+        if (!tests_demo::pcxtoppm()) GTEST_SKIP() << "pcxtoppm (Debian netpbm) is not installed";
+        tools::demo::colourMap(palette, map);
     }
 
     // The writer's file for the grid, decoded elsewhere, compared pixel by pixel.
     void expectRoundTrip(const std::vector<std::string>& rows, bool onePlane) {
         std::vector<uint8_t> block = blockFromGrid(rows);
-        pcx = onePlane ? pcxwriter::encodeOnePlane(block.data(), palette)
-                       : pcxwriter::encodeFourPlanes(block.data(), palette);
-        std::string path = scenario::makeFolder("pcx") + "/picture.pcx";
-        ASSERT_EQ(output::writeFile(path.c_str(), pcx.data(), pcx.size()), 0);
-        netpbm::Ppm ppm = netpbm::decodePcx(path);
-        EXPECT_EQ(netpbm::firstDifference(ppm, block.data(), map, onePlane), "");
+        pcx = onePlane ? tools::demo::encodeOnePlane(block.data(), palette)
+                       : tools::demo::encodeFourPlanes(block.data(), palette);
+        std::string path = tests_support::makeFolder("pcx") + "/picture.pcx";
+        ASSERT_EQ(tools::demo::writeFile(path.c_str(), pcx.data(), pcx.size()), 0);
+        tests_demo::Ppm ppm = tests_demo::decodePcx(path);
+        EXPECT_EQ(tests_demo::firstDifference(ppm, block.data(), map, onePlane), "");
     }
 
-    gfx::Palette palette = testPalette();
-    uint8_t map[pcxwriter::MAP_BYTES] = {};
+    platform::gfx::Palette palette = testPalette();
+    uint8_t map[tools::demo::MAP_BYTES] = {};
     std::vector<uint8_t> pcx;
 };
 
 TEST(PcxColourMap, EgaBitsGiveThirdsOfFullIntensity) {
-    gfx::Palette palette{16, {0, 1, 8, 9, 2, 16, 4, 32, 63, 20, 0, 0, 0, 0, 0, 0}};
-    uint8_t map[pcxwriter::MAP_BYTES];
-    pcxwriter::colourMap(palette, map);
+    platform::gfx::Palette palette{16, {0, 1, 8, 9, 2, 16, 4, 32, 63, 20, 0, 0, 0, 0, 0, 0}};
+    uint8_t map[tools::demo::MAP_BYTES];
+    tools::demo::colourMap(palette, map);
     const uint8_t expected[10][3] = {{0, 0, 0},          {0, 0, 0xAA},   {0, 0, 0x55}, {0, 0, 0xFF},
                                      {0, 0xAA, 0},       {0, 0x55, 0},   {0xAA, 0, 0}, {0x55, 0, 0},
                                      {0xFF, 0xFF, 0xFF}, {0xAA, 0x55, 0}};

@@ -18,9 +18,9 @@ namespace {
 
 namespace picture = library::picture;
 
-scenario::Outcome quizimg(const std::string& folder, std::vector<std::string> args,
-                          const std::string& locale = "C.UTF-8") {
-    return scenario::run({QUIZIMG_PATH, folder, "", std::move(args), {{"LC_ALL", locale}}});
+tests_support::Outcome quizimg(const std::string& folder, std::vector<std::string> args,
+                               const std::string& locale = "C.UTF-8") {
+    return tests_support::run({QUIZIMG_PATH, folder, "", std::move(args), {{"LC_ALL", locale}}});
 }
 
 // Four quadrants in four EGA colours: red, blue, yellow and white.
@@ -29,26 +29,26 @@ uint32_t quadrants(int x, int y) {
     return COLOURS[(y >= 60) * 2 + (x >= 80)];
 }
 
-uint32_t rgbAt(const netpbm::Ppm& ppm, int x, int y) {
+uint32_t rgbAt(const tests_demo::Ppm& ppm, int x, int y) {
     const uint8_t* p = &ppm.rgb[3 * (size_t{1} * y * ppm.width + x)];
     return uint32_t{p[0]} << 16 | p[1] << 8 | p[2];
 }
 
 TEST(Quizimg, EachFormatBecomesAPcxFileOfTheScreensShape) {
-    const picture::RgbaImage image = picturefiles::imageOf(160, 120, quadrants);
-    const std::string folder = scenario::makeFolder("formats");
-    const std::vector<std::pair<std::string, picturefiles::Bytes>> files = {
-        {"picture.png", picturefiles::encodeAs("png", image)},
-        {"picture.jpg", picturefiles::encodeAs("jpeg", image)},
-        {"picture.bmp", picturefiles::encodeAs("bmp", image)}};
+    const picture::RgbaImage image = tests_library_picture::imageOf(160, 120, quadrants);
+    const std::string folder = tests_support::makeFolder("formats");
+    const std::vector<std::pair<std::string, tests_library_picture::Bytes>> files = {
+        {"picture.png", tests_library_picture::encodeAs("png", image)},
+        {"picture.jpg", tests_library_picture::encodeAs("jpeg", image)},
+        {"picture.bmp", tests_library_picture::encodeAs("bmp", image)}};
     for (const auto& [name, bytes] : files) {
-        picturefiles::writeFile(folder + "/" + name, bytes);
+        tests_library_picture::writeFile(folder + "/" + name, bytes);
         for (int mode : {0, 1, 2}) {
             SCOPED_TRACE(name + " mode " + std::to_string(mode));
-            const scenario::Outcome outcome =
+            const tests_support::Outcome outcome =
                 quizimg(folder, {name, "out.pcx", "--mode", std::to_string(mode), "--no-dither"});
             ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-            const netpbm::Ppm ppm = netpbm::decodePcx(folder + "/out.pcx");
+            const tests_demo::Ppm ppm = tests_demo::decodePcx(folder + "/out.pcx");
             const picture::PixelSize size =
                 picture::fittedSize(160, 120, picture::screenShapeOf(mode));
             ASSERT_EQ(ppm.width, size.widthPx);
@@ -63,13 +63,13 @@ TEST(Quizimg, EachFormatBecomesAPcxFileOfTheScreensShape) {
 }
 
 TEST(Quizimg, TransparentPixelsOfAGifBecomeColourZero) {
-    const std::string folder = scenario::makeFolder("gif");
-    picturefiles::writeFile(folder + "/frames.gif", picturefiles::twoFrameGif());
-    const scenario::Outcome outcome = quizimg(folder, {"frames.gif", "out.pcx", "--mode=2"});
+    const std::string folder = tests_support::makeFolder("gif");
+    tests_library_picture::writeFile(folder + "/frames.gif", tests_library_picture::twoFrameGif());
+    const tests_support::Outcome outcome = quizimg(folder, {"frames.gif", "out.pcx", "--mode=2"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-    const std::string pcx = scenario::readFile(folder + "/out.pcx");
+    const std::string pcx = tests_support::readFile(folder + "/out.pcx");
     EXPECT_EQ(pcx.substr(16, 3), std::string(3, '\0')) << "colour 0 is black";
-    const netpbm::Ppm ppm = netpbm::decodePcx(folder + "/out.pcx");
+    const tests_demo::Ppm ppm = tests_demo::decodePcx(folder + "/out.pcx");
     ASSERT_EQ(ppm.width, 4);
     EXPECT_EQ(rgbAt(ppm, 3, 1), 0x000000u);
     EXPECT_EQ(rgbAt(ppm, 0, 0), 0xFF0000u) << "the first frame's red";
@@ -135,17 +135,18 @@ uint32_t rainbow(int x, int y) {
 }
 
 TEST(Quizimg, APictureForATaskTakesItsPaletteOrKeepsItsTextColours) {
-    const std::string folder = scenario::makeFolder("palette_of");
-    scenario::writeFile(folder + "/tasks.qzl", twoTaskLibrary());
-    picturefiles::writeFile(folder + "/rainbow.png",
-                            picturefiles::encodeAs("png", picturefiles::imageOf(64, 64, rainbow)));
+    const std::string folder = tests_support::makeFolder("palette_of");
+    tests_support::writeFile(folder + "/tasks.qzl", twoTaskLibrary());
+    tests_library_picture::writeFile(
+        folder + "/rainbow.png",
+        tests_library_picture::encodeAs("png", tests_library_picture::imageOf(64, 64, rainbow)));
     ASSERT_EQ(quizimg(folder, {"rainbow.png", "with.pcx", "--palette-of", "tasks.qzl:1"}).exitCode,
               0);
-    const std::string with = scenario::readFile(folder + "/with.pcx");
+    const std::string with = tests_support::readFile(folder + "/with.pcx");
     for (int e = 0; e < 16; ++e) EXPECT_EQ(mapEntry(with, e), egaColour(63 - e)) << e;
     ASSERT_EQ(quizimg(folder, {"rainbow.png", "without.pcx", "--palette-of=tasks.qzl:0"}).exitCode,
               0);
-    const std::string without = scenario::readFile(folder + "/without.pcx");
+    const std::string without = tests_support::readFile(folder + "/without.pcx");
     EXPECT_EQ(mapEntry(without, 0), 0u) << "colour 0 black";
     EXPECT_EQ(mapEntry(without, 9), egaColour(63 - 9)) << "the text line's colour kept";
     int taskColours = 0;
@@ -154,16 +155,16 @@ TEST(Quizimg, APictureForATaskTakesItsPaletteOrKeepsItsTextColours) {
 }
 
 TEST(Quizimg, HelpSpeaksTheLocalesLanguage) {
-    const std::string folder = scenario::makeFolder("help");
-    const scenario::Outcome english = quizimg(folder, {"--help"});
+    const std::string folder = tests_support::makeFolder("help");
+    const tests_support::Outcome english = quizimg(folder, {"--help"});
     EXPECT_EQ(english.exitCode, 0);
     EXPECT_EQ(english.output.rfind("Usage: quizimg IN OUT.pcx", 0), 0u) << english.output;
     EXPECT_NE(english.output.find("--no-dither"), std::string::npos);
-    const scenario::Outcome russian = quizimg(folder, {"-h"}, "ru_RU.UTF-8");
+    const tests_support::Outcome russian = quizimg(folder, {"-h"}, "ru_RU.UTF-8");
     EXPECT_EQ(russian.exitCode, 0);
     EXPECT_EQ(russian.output.rfind("Запуск: quizimg", 0), 0u) << russian.output;
     EXPECT_NE(russian.output.find("без растрирования"), std::string::npos);
-    const scenario::Outcome version = quizimg(folder, {"--version"});
+    const tests_support::Outcome version = quizimg(folder, {"--version"});
     EXPECT_EQ(version.output.rfind("quizimg ", 0), 0u);
 }
 
@@ -174,15 +175,17 @@ struct Refusal {
 };
 
 TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
-    const std::string folder = scenario::makeFolder("refusals");
-    const picture::RgbaImage image = picturefiles::imageOf(160, 120, quadrants);
-    const picturefiles::Bytes png = picturefiles::encodeAs("png", image);
-    picturefiles::writeFile(folder + "/good.png", png);
-    picturefiles::writeFile(folder + "/half.png",
-                            picturefiles::Bytes(png.begin(), png.begin() + png.size() / 2));
-    picturefiles::writeFile(folder + "/huge.png", picturefiles::withSize(png, 5000, 5000));
-    scenario::writeFile(folder + "/notes.txt", "Контрольная работа\n");
-    scenario::writeFile(folder + "/tasks.qzl", twoTaskLibrary());
+    const std::string folder = tests_support::makeFolder("refusals");
+    const picture::RgbaImage image = tests_library_picture::imageOf(160, 120, quadrants);
+    const tests_library_picture::Bytes png = tests_library_picture::encodeAs("png", image);
+    tests_library_picture::writeFile(folder + "/good.png", png);
+    tests_library_picture::writeFile(
+        folder + "/half.png",
+        tests_library_picture::Bytes(png.begin(), png.begin() + png.size() / 2));
+    tests_library_picture::writeFile(folder + "/huge.png",
+                                     tests_library_picture::withSize(png, 5000, 5000));
+    tests_support::writeFile(folder + "/notes.txt", "Контрольная работа\n");
+    tests_support::writeFile(folder + "/tasks.qzl", twoTaskLibrary());
     const Refusal refusals[] = {
         {{"good.png", "old.pcx", "--bogus"}, 2, "unknown or wrong argument --bogus\nUsage:"},
         {{"good.png", "old.pcx", "--mode", "3"}, 2, "argument --mode 3"},
@@ -202,14 +205,14 @@ TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
         {{"good.png", "old.pcx", "--palette-of", "tasks.qzl:2"}, 1, "tasks.qzl has no task 2"},
     };
     for (const Refusal& r : refusals) {
-        scenario::writeFile(folder + "/old.pcx", "old");
-        const scenario::Outcome outcome = quizimg(folder, r.args);
+        tests_support::writeFile(folder + "/old.pcx", "old");
+        const tests_support::Outcome outcome = quizimg(folder, r.args);
         SCOPED_TRACE(r.args[0] + (r.args.size() > 2 ? " " + r.args[2] : ""));
         EXPECT_EQ(outcome.exitCode, r.exitCode);
         EXPECT_NE(outcome.errors.find(r.says), std::string::npos) << outcome.errors;
-        EXPECT_EQ(scenario::readFile(folder + "/old.pcx"), "old");
+        EXPECT_EQ(tests_support::readFile(folder + "/old.pcx"), "old");
     }
-    const scenario::Outcome russian = quizimg(folder, {"notes.txt", "old.pcx"}, "ru_RU.UTF-8");
+    const tests_support::Outcome russian = quizimg(folder, {"notes.txt", "old.pcx"}, "ru_RU.UTF-8");
     EXPECT_NE(russian.errors.find("notes.txt — не рисунок"), std::string::npos) << russian.errors;
 }
 

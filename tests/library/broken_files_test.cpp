@@ -11,7 +11,7 @@
 #include "platform/dos/files.h"
 #include "tests/library/library_fixture.h"
 
-namespace libtest {
+namespace tests_library {
 namespace {
 
 const char* LIB = "broken.qzl";
@@ -74,24 +74,24 @@ const RecordCase RECORD_CASES[] = {
 
 TEST_F(BrokenFiles, BrokenRecordsAreRefusedByBothReaders) {
     ASSERT_EQ(record.substr(LAST_LINE, 3), Bytes("\xB1\xB1\xB1"));
-    memory::probeFreeMemory();
-    const uint16_t freeBefore = memory::freeParagraphs();
+    platform::memory::probeFreeMemory();
+    const uint16_t freeBefore = platform::memory::freeParagraphs();
     for (const RecordCase& c : RECORD_CASES) {
         Bytes broken = record;
         c.breakIt(broken);
         writeBytes(LIB, libraryOf({broken}));
         shownMessages.clear();
-        const int handle = dos::open(LIB, dos::OPEN_READ);
+        const int handle = platform::dos::open(LIB, platform::dos::OPEN_READ);
         library::TaskDirectory directory;
         library::TaskLocation location;
         ASSERT_EQ(library::checkLibrary(handle, &directory), 0) << c.name;
         ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0) << c.name;
-        dos::seek(handle, int32_t(location.offset), dos::SEEK_FROM_START);
+        platform::dos::seek(handle, int32_t(location.offset), platform::dos::SEEK_FROM_START);
         EXPECT_EQ(readRecord(handle, readBack, location.size), library::READ_BROKEN) << c.name;
-        dos::close(handle);
+        platform::dos::close(handle);
         EXPECT_EQ(shownMessages, std::vector<std::string>{NOT_A_LIBRARY}) << c.name;
         EXPECT_EQ(readBack.pictureCount + readBack.textCount + readBack.frameCount, 0) << c.name;
-        EXPECT_EQ(memory::freeParagraphs(), freeBefore) << c.name << ": blocks kept";
+        EXPECT_EQ(platform::memory::freeParagraphs(), freeBefore) << c.name << ": blocks kept";
         // The runner reads the record into a block of exactly its size.
         std::vector<uint8_t> block(broken.begin(), broken.end());
         library::RecordView view;
@@ -127,7 +127,7 @@ TEST_F(BrokenFiles, BrokenDirectoriesAreRefusedAndNeverWritten) {
         c.breakIt(broken);
         writeBytes(LIB, broken);
         shownMessages.clear();
-        const int handle = dos::open(LIB, dos::OPEN_READ);
+        const int handle = platform::dos::open(LIB, platform::dos::OPEN_READ);
         library::TaskDirectory directory;
         EXPECT_EQ(library::checkLibrary(handle, &directory), -1) << c.name;
         // The check of a library held in memory says what the file check says.
@@ -136,7 +136,7 @@ TEST_F(BrokenFiles, BrokenDirectoriesAreRefusedAndNeverWritten) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(broken.data());
         EXPECT_EQ(library::viewDirectory(bytes, uint32_t(broken.size()), &inMemory), fileCheck)
             << c.name;
-        dos::close(handle);
+        platform::dos::close(handle);
         EXPECT_EQ(library::appendTask(LIB, task), -1) << c.name;
         EXPECT_EQ(library::removeTask(LIB, 0), -1) << c.name;
         EXPECT_EQ(shownMessages, std::vector<std::string>(3, NOT_A_LIBRARY)) << c.name;
@@ -148,7 +148,7 @@ TEST_F(BrokenFiles, TheRunnersDirectoryCheckLeavesTheFormatWordToIt) {
     Bytes file = libraryOf({record});
     file[1] = 1;  // the runner tests only the byte at offset 0
     writeBytes(LIB, file);
-    const int handle = dos::open(LIB, dos::OPEN_READ);
+    const int handle = platform::dos::open(LIB, platform::dos::OPEN_READ);
     library::TaskDirectory directory;
     library::TaskLocation location;
     ASSERT_EQ(library::readDirectory(handle, &directory), 0);
@@ -157,7 +157,7 @@ TEST_F(BrokenFiles, TheRunnersDirectoryCheckLeavesTheFormatWordToIt) {
     EXPECT_EQ(library::locateTask(handle, directory, -1, &location), -1);
     ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0);
     EXPECT_EQ(location.size, record.size());
-    dos::close(handle);
+    platform::dos::close(handle);
     const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
     library::TaskDirectory inMemory;
     library::TaskLocation found;
@@ -171,4 +171,4 @@ TEST_F(BrokenFiles, TheRunnersDirectoryCheckLeavesTheFormatWordToIt) {
 }
 
 }  // namespace
-}  // namespace libtest
+}  // namespace tests_library

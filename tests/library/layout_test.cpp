@@ -8,7 +8,7 @@
 #include "platform/charset/cp866_literal.h"
 #include "tests/library/library_fixture.h"
 
-namespace libtest {
+namespace tests_library {
 namespace {
 
 using LayoutTest = LibraryTest;
@@ -158,4 +158,4 @@ TEST_F(LayoutTest, AnEmptyFileIsSavedIntoAsANewLibrary) {
 }
 
 }  // namespace
-}  // namespace libtest
+}  // namespace tests_library

@@ -11,7 +11,7 @@
 #include "platform/memory/blocks.h"
 #include "tests/support/scenario.h"
 
-namespace libtest {
+namespace tests_library {
 
 std::vector<std::string> shownMessages;
 
@@ -43,12 +43,12 @@ int readRecord(int handle, library::Task& t, uint32_t recordSize) {
 
 void LibraryTest::SetUp() {
     const std::string folder =
-        scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        tests_support::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     ASSERT_EQ(chdir(folder.c_str()), 0);
-    dos::resetFiles();
-    dos::resetMemory(0xFFFF * 16);
-    dos::failOneWrite(0);
-    dos::failWritesFrom(0);
+    platform::dos::resetFiles();
+    platform::dos::resetMemory(0xFFFF * 16);
+    platform::dos::failOneWrite(0);
+    platform::dos::failWritesFrom(0);
     shownMessages.clear();
     library::setMessageHandler(recordMessage, nullptr);
 }
@@ -56,8 +56,8 @@ void LibraryTest::SetUp() {
 void LibraryTest::TearDown() {
     freeTask(task);
     freeTask(readBack);
-    dos::failOneWrite(0);
-    dos::failWritesFrom(0);
+    platform::dos::failOneWrite(0);
+    platform::dos::failWritesFrom(0);
 }
 
 void LibraryTest::freeTask(library::Task& t) {
@@ -72,9 +72,9 @@ void LibraryTest::addPicture(int widthPx, int heightPx, int16_t x, int16_t y, ui
     const uint32_t size = 6 + 4 * b * heightPx;
     library::Picture& picture = task.pictures[task.pictureCount++];
     picture = {static_cast<int16_t>(widthPx - 1), static_cast<int16_t>(heightPx - 1), x, y, 0,
-               memory::allocBlock(size)};
-    ASSERT_TRUE(memory::isBlock(picture.image));
-    uint8_t* image = memory::blockAddress(picture.image);
+               platform::memory::allocBlock(size)};
+    ASSERT_TRUE(platform::memory::isBlock(picture.image));
+    uint8_t* image = platform::memory::blockAddress(picture.image);
     std::memset(image, 0, size);
     image[0] = static_cast<uint8_t>(widthPx - 1);
     image[1] = static_cast<uint8_t>((widthPx - 1) >> 8);
@@ -96,9 +96,9 @@ void LibraryTest::addFrame(int16_t width, int16_t height, int16_t x, int16_t y, 
 
 void LibraryTest::addLine(uint16_t x, int16_t y, uint16_t colour, const char* text) {
     library::TextLine& line = task.lines[task.textCount++];
-    line = {x, y, colour, memory::allocBlock(90)};
-    ASSERT_TRUE(memory::isBlock(line.text));
-    std::strcpy(reinterpret_cast<char*>(memory::blockAddress(line.text)), text);
+    line = {x, y, colour, platform::memory::allocBlock(90)};
+    ASSERT_TRUE(platform::memory::isBlock(line.text));
+    std::strcpy(reinterpret_cast<char*>(platform::memory::blockAddress(line.text)), text);
 }
 
 Bytes LibraryTest::recordOf(const library::Task& t) {
@@ -115,7 +115,7 @@ Bytes LibraryTest::recordOf(const library::Task& t) {
         putWord(bytes, p.y);
         putWord(bytes, p.reserved);
         putWord(bytes, static_cast<uint16_t>(size));
-        bytes.append(reinterpret_cast<const char*>(memory::blockAddress(p.image)), size);
+        bytes.append(reinterpret_cast<const char*>(platform::memory::blockAddress(p.image)), size);
     }
     for (int i = 0; i < t.frameCount; ++i) {
         const library::AnswerFrame& f = t.frames[i];
@@ -129,7 +129,7 @@ Bytes LibraryTest::recordOf(const library::Task& t) {
         putWord(bytes, line.x);
         putWord(bytes, line.y);
         putWord(bytes, line.colour);
-        const char* text = reinterpret_cast<const char*>(memory::blockAddress(line.text));
+        const char* text = reinterpret_cast<const char*>(platform::memory::blockAddress(line.text));
         bytes.append(text, std::strlen(text) + 1);
     }
     return bytes;
@@ -149,11 +149,11 @@ Bytes LibraryTest::libraryOf(const std::vector<Bytes>& records) {
 }
 
 Bytes LibraryTest::fileBytes(const char* name) {
-    return scenario::readFile(name);
+    return tests_support::readFile(name);
 }
 
 void LibraryTest::writeBytes(const char* name, const Bytes& bytes) {
-    scenario::writeFile(name, bytes);
+    tests_support::writeFile(name, bytes);
 }
 
-}  // namespace libtest
+}  // namespace tests_library

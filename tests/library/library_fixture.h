@@ -9,7 +9,7 @@
 
 #include "library/task.h"
 
-namespace libtest {
+namespace tests_library {
 
 using Bytes = std::string;
 
@@ -43,4 +43,4 @@ void putWord(Bytes& bytes, uint16_t value);
 int readRecord(int handle, library::Task& t, uint32_t recordSize);
 void putLong(Bytes& bytes, uint32_t value);
 
-}  // namespace libtest
+}  // namespace tests_library

@@ -8,7 +8,7 @@
 #include "platform/dos/arena.h"
 #include "tests/library/library_fixture.h"
 
-namespace libtest {
+namespace tests_library {
 namespace {
 
 const char* LIB = "model.qzl";
@@ -37,9 +37,10 @@ class ModelTest : public LibraryTest {
     uint16_t squeezeMemory(size_t tasks, uint16_t spare) {
         uint16_t segment = 0;
         uint16_t largest = 0;
-        dos::allocateMemory(0xFFFF, &segment, &largest);
+        platform::dos::allocateMemory(0xFFFF, &segment, &largest);
         const auto keep = static_cast<uint16_t>((4 * (tasks + 1) + 15) / 16 + 1 + spare);
-        if (largest <= keep || !dos::allocateMemory(largest - keep - 1, &segment, &largest))
+        if (largest <= keep ||
+            !platform::dos::allocateMemory(largest - keep - 1, &segment, &largest))
             return 0;
         return segment;
     }
@@ -59,7 +60,7 @@ TEST_F(ModelTest, EveryStepLeavesExactlyTheFileOfTheRecordsKept) {
             const uint16_t spare[] = {0xFFFF, 5, 40, 200};
             const uint16_t squeeze = squeezeMemory(model.size(), spare[random() % 4]);
             ASSERT_EQ(library::removeTask(LIB, int(k)), 0) << "step " << step;
-            if (squeeze != 0) dos::freeMemory(squeeze);
+            if (squeeze != 0) platform::dos::freeMemory(squeeze);
             model.erase(model.begin() + long(k));
         }
         ASSERT_EQ(fileBytes(LIB), libraryOf(model)) << "step " << step;
@@ -73,4 +74,4 @@ TEST_F(ModelTest, EveryStepLeavesExactlyTheFileOfTheRecordsKept) {
 }
 
 }  // namespace
-}  // namespace libtest
+}  // namespace tests_library

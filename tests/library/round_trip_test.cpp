@@ -12,7 +12,7 @@
 #include "platform/dos/files.h"
 #include "tests/library/library_fixture.h"
 
-namespace libtest {
+namespace tests_library {
 namespace {
 
 using RoundTrip = LibraryTest;
@@ -54,27 +54,28 @@ void expectSameItems(const library::Task& in, const library::Task& out) {
         EXPECT_EQ(std::tie(b.width, b.height, b.x, b.y, b.reserved, b.hidden),
                   std::tie(a.width, a.height, a.x, a.y, a.reserved, a.hidden));
         const uint32_t size = 6 + 4 * ((a.width + 8) / 8) * (a.height + 1);
-        EXPECT_EQ(std::memcmp(memory::blockAddress(a.image), memory::blockAddress(b.image), size),
+        EXPECT_EQ(std::memcmp(platform::memory::blockAddress(a.image),
+                              platform::memory::blockAddress(b.image), size),
                   0);
     }
     for (int i = 0; i < in.textCount; ++i) {
         const library::TextLine& a = in.lines[i];
         const library::TextLine& b = out.lines[i];
         EXPECT_EQ(std::tie(b.x, b.y, b.colour), std::tie(a.x, a.y, a.colour));
-        EXPECT_STREQ(reinterpret_cast<const char*>(memory::blockAddress(b.text)),
-                     reinterpret_cast<const char*>(memory::blockAddress(a.text)));
-        EXPECT_EQ(memory::blockBytes(b.text), 80u);
+        EXPECT_STREQ(reinterpret_cast<const char*>(platform::memory::blockAddress(b.text)),
+                     reinterpret_cast<const char*>(platform::memory::blockAddress(a.text)));
+        EXPECT_EQ(platform::memory::blockBytes(b.text), 80u);
     }
 }
 
 TEST_F(RoundTripFull, TheEditorReaderBringsBackModeAndPaletteFirstThenTheItems) {
-    const int handle = dos::open(LIB, dos::OPEN_READ);
+    const int handle = platform::dos::open(LIB, platform::dos::OPEN_READ);
     library::TaskDirectory directory;
     library::TaskLocation location;
     ASSERT_EQ(library::checkLibrary(handle, &directory), 0);
     ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0);
     EXPECT_EQ(location.offset, 4u);
-    ASSERT_TRUE(dos::seek(handle, 4, dos::SEEK_FROM_START) == 4);
+    ASSERT_TRUE(platform::dos::seek(handle, 4, platform::dos::SEEK_FROM_START) == 4);
     library::RecordReading reading;
     ASSERT_EQ(library::readTaskHeader(handle, location.size, readBack, &reading), 0);
     EXPECT_EQ(readBack.mode, 2);
@@ -83,8 +84,9 @@ TEST_F(RoundTripFull, TheEditorReaderBringsBackModeAndPaletteFirstThenTheItems) 
     EXPECT_EQ(readBack.correctFrame, 1);
     EXPECT_EQ(readBack.pictureCount + readBack.frameCount + readBack.textCount, 0);
     ASSERT_EQ(library::readTaskItems(reading, readBack), 0);
-    EXPECT_EQ(dos::seek(handle, 0, dos::SEEK_FROM_CURRENT), int32_t(4 + location.size));
-    dos::close(handle);
+    EXPECT_EQ(platform::dos::seek(handle, 0, platform::dos::SEEK_FROM_CURRENT),
+              int32_t(4 + location.size));
+    platform::dos::close(handle);
     expectSameItems(task, readBack);
     EXPECT_EQ(std::memcmp(&readBack.palette, &task.palette, sizeof task.palette), 0);
     EXPECT_TRUE(shownMessages.empty());
@@ -101,9 +103,9 @@ TEST_F(RoundTripFull, TheRunnersWalkFindsEveryEntryInsideTheRecord) {
     ASSERT_EQ(view.pictureCount, 2);
     EXPECT_EQ(view.pictures[0].imageSize, 33006);
     EXPECT_EQ(view.pictures[0].reserved, 0xBEEF);
-    EXPECT_EQ(
-        std::memcmp(view.pictures[0].image, memory::blockAddress(task.pictures[0].image), 33006),
-        0);
+    EXPECT_EQ(std::memcmp(view.pictures[0].image,
+                          platform::memory::blockAddress(task.pictures[0].image), 33006),
+              0);
     EXPECT_EQ(view.pictures[1].x, 639);
     ASSERT_EQ(view.frameCount, 2);
     EXPECT_EQ(view.frames[0].reserved, 0x55AA);
@@ -117,28 +119,29 @@ TEST_F(RoundTripFull, TheRunnersWalkFindsEveryEntryInsideTheRecord) {
 }
 
 TEST_F(RoundTripFull, ShortMemoryEmptiesTheTaskAndNamesTheTotalReached) {
-    const int handle = dos::open(LIB, dos::OPEN_READ);
+    const int handle = platform::dos::open(LIB, platform::dos::OPEN_READ);
     library::TaskDirectory directory;
     library::TaskLocation location;
     ASSERT_EQ(library::checkLibrary(handle, &directory), 0);
     ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0);
     uint16_t segment = 0;
     uint16_t largest = 0;
-    dos::allocateMemory(0xFFFF, &segment, &largest);
-    ASSERT_TRUE(dos::allocateMemory(largest - 40, &segment, &largest));  // 40 paragraphs left
-    memory::probeFreeMemory();
-    const uint16_t before = memory::freeParagraphs();
-    dos::seek(handle, 4, dos::SEEK_FROM_START);
+    platform::dos::allocateMemory(0xFFFF, &segment, &largest);
+    ASSERT_TRUE(
+        platform::dos::allocateMemory(largest - 40, &segment, &largest));  // 40 paragraphs left
+    platform::memory::probeFreeMemory();
+    const uint16_t before = platform::memory::freeParagraphs();
+    platform::dos::seek(handle, 4, platform::dos::SEEK_FROM_START);
     EXPECT_EQ(readRecord(handle, readBack, location.size), library::READ_NO_MEMORY);
-    dos::close(handle);
+    platform::dos::close(handle);
     EXPECT_EQ(std::tie(readBack.frameCount, readBack.pictureCount, readBack.textCount),
               std::make_tuple(int16_t{0}, int16_t{0}, int16_t{0}));
-    EXPECT_EQ(memory::freeParagraphs(), before);  // the blocks taken were given back
+    EXPECT_EQ(platform::memory::freeParagraphs(), before);  // the blocks taken were given back
     ASSERT_EQ(shownMessages.size(), 1u);
     EXPECT_EQ(shownMessages[0],
               " Размер задачи -33006 K        \nпревышает объем свободной памяти\n"
               "         Нажмите  <ESC>"_cp866);
-    dos::freeMemory(segment);
+    platform::dos::freeMemory(segment);
 }
 
 TEST(MemoryMessage, EachTotalIsComposedAfreshToThirtyOneCharacters) {
@@ -152,4 +155,4 @@ TEST(MemoryMessage, EachTotalIsComposedAfreshToThirtyOneCharacters) {
 }
 
 }  // namespace
-}  // namespace libtest
+}  // namespace tests_library

@@ -16,7 +16,7 @@
 #include "platform/dos/files.h"
 #include "tests/library/library_fixture.h"
 
-namespace libtest {
+namespace tests_library {
 namespace {
 
 const char* LIB = "failing.qzl";
@@ -49,11 +49,14 @@ struct Fault {
 };
 
 const Fault FAULTS[] = {
-    {"once", [](uint32_t n) { dos::failCall(n, dos::FaultKind::ONCE); }, dos::callCount},
-    {"for good", [](uint32_t n) { dos::failCall(n, dos::FaultKind::FOR_GOOD); }, dos::callCount},
-    {"half", [](uint32_t n) { dos::failCall(n, dos::FaultKind::HALF); }, dos::callCount},
-    {"disk full once", dos::failOneWrite, dos::writeCount},
-    {"disk full for good", dos::failWritesFrom, dos::writeCount},
+    {"once", [](uint32_t n) { platform::dos::failCall(n, platform::dos::FaultKind::ONCE); },
+     platform::dos::callCount},
+    {"for good", [](uint32_t n) { platform::dos::failCall(n, platform::dos::FaultKind::FOR_GOOD); },
+     platform::dos::callCount},
+    {"half", [](uint32_t n) { platform::dos::failCall(n, platform::dos::FaultKind::HALF); },
+     platform::dos::callCount},
+    {"disk full once", platform::dos::failOneWrite, platform::dos::writeCount},
+    {"disk full for good", platform::dos::failWritesFrom, platform::dos::writeCount},
 };
 
 const std::string UNCHANGED = "Ошибка записи: библиотека\n  не изменена"_cp866;
@@ -132,8 +135,8 @@ class WriteFailure : public LibraryTest {
     static uint16_t squeezeMemory() {
         uint16_t segment = 0;
         uint16_t largest = 0;
-        dos::allocateMemory(0xFFFF, &segment, &largest);
-        dos::allocateMemory(largest - 8, &segment, &largest);
+        platform::dos::allocateMemory(0xFFFF, &segment, &largest);
+        platform::dos::allocateMemory(largest - 8, &segment, &largest);
         return segment;
     }
 
@@ -161,19 +164,19 @@ TEST_F(WriteFailure, EveryFailingCallLeavesTheOldOrTheNewLibraryAndSaysWhich) {
             // Before the rename every fault leaves the old library; after it, the new one.
             EXPECT_GE(unchanged, 1) << operation.name << ", " << fault.name;
         }
-        if (squeeze != 0) dos::freeMemory(squeeze);
+        if (squeeze != 0) platform::dos::freeMemory(squeeze);
     }
 }
 
 TEST_F(WriteFailure, AFailureBeforeTheRenameLeavesNoCopyBehind) {
     const Operation& operation = OPERATIONS[2];
     uint32_t calls = 0;
-    runClean(operation, dos::callCount, &calls);
+    runClean(operation, platform::dos::callCount, &calls);
     for (uint32_t n = 1; n <= calls; ++n) {
         restore(operation);
-        dos::failCall(n, dos::FaultKind::ONCE);
+        platform::dos::failCall(n, platform::dos::FaultKind::ONCE);
         operation.run(task);
-        dos::failCall(0, dos::FaultKind::ONCE);
+        platform::dos::failCall(0, platform::dos::FaultKind::ONCE);
         int files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(".")) {
             EXPECT_EQ(entry.path().filename(), LIB) << "call " << n;
@@ -186,14 +189,14 @@ TEST_F(WriteFailure, AFailureBeforeTheRenameLeavesNoCopyBehind) {
 TEST_F(WriteFailure, AProcessKilledAtAnyCallLeavesTheOldOrTheNewLibrary) {
     for (const Operation& operation : OPERATIONS) {
         uint32_t calls = 0;
-        runClean(operation, dos::callCount, &calls);
+        runClean(operation, platform::dos::callCount, &calls);
         int changedAfter = 0;
         for (uint32_t n = 1; n <= calls + 1; ++n) {
             restore(operation);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                dos::killAtCall(n);
+                platform::dos::killAtCall(n);
                 operation.run(task);
                 _exit(0);
             }
@@ -225,7 +228,7 @@ TEST_F(WriteFailure, AFileSizeLimitLeavesTheOldLibraryAndTheProgramRunning) {
     // last write.
     for (const Operation& operation : OPERATIONS) {
         uint32_t calls = 0;
-        runClean(operation, dos::callCount, &calls);
+        runClean(operation, platform::dos::callCount, &calls);
         for (const rlim_t limit : {rlim_t{4}, rlim_t(changed.size() - 1)}) {
             restore(operation);
             const pid_t child = fork();
@@ -245,4 +248,4 @@ TEST_F(WriteFailure, AFileSizeLimitLeavesTheOldLibraryAndTheProgramRunning) {
 }
 
 }  // namespace
-}  // namespace libtest
+}  // namespace tests_library

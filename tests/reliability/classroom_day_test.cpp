@@ -33,21 +33,21 @@ std::string dayScript(int students) {
 
 TEST(ClassroomDay, MemoryAfterTheLastStudentIsWhatItWasAfterTheFirst) {
     const int students = 2000;
-    const std::string folder = runnertest::testFolder();
-    runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(5));
-    scenario::writeFile(
+    const std::string folder = tests_runner::testFolder();
+    tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(5));
+    tests_support::writeFile(
         folder + "/QUIZCONF",
-        runnertest::crlfText({"Libname lib.qzl", "ManyTask 2", "TaskTime 30", "Persons class.nam",
-                              "Output out.res", "Show-Yes 2"}));
-    const scenario::Outcome run = runnertest::runQuizrun(folder, dayScript(students), {},
-                                                         {{"QUIZ_LOG", folder + "/events.log"}});
+        tests_runner::crlfText({"Libname lib.qzl", "ManyTask 2", "TaskTime 30", "Persons class.nam",
+                                "Output out.res", "Show-Yes 2"}));
+    const tests_support::Outcome run = tests_runner::runQuizrun(
+        folder, dayScript(students), {}, {{"QUIZ_LOG", folder + "/events.log"}});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    const std::vector<runnertest::Usage> usage =
-        runnertest::usageByStudent(scenario::readFile(folder + "/events.log"));
+    const std::vector<tests_runner::Usage> usage =
+        tests_runner::usageByStudent(tests_support::readFile(folder + "/events.log"));
     ASSERT_EQ(usage.size(), static_cast<size_t>(students));
-    const runnertest::Usage& afterFirst = usage[0];
-    const runnertest::Usage& afterLast = usage.back();
+    const tests_runner::Usage& afterFirst = usage[0];
+    const tests_runner::Usage& afterLast = usage.back();
     EXPECT_EQ(afterLast.freeBytes, afterFirst.freeBytes);
     if (RESIDENT_SIZE_TELLS) {
         EXPECT_LE(afterLast.rssKilobytes, afterFirst.rssKilobytes + RESIDENT_SLACK_KB);
@@ -58,7 +58,7 @@ TEST(ClassroomDay, MemoryAfterTheLastStudentIsWhatItWasAfterTheFirst) {
     RecordProperty("resident_kb_after_first", std::to_string(afterFirst.rssKilobytes));
     RecordProperty("resident_kb_after_last", std::to_string(afterLast.rssKilobytes));
 
-    const std::string roster = runnertest::readCp866(folder + "/class.nam");
+    const std::string roster = tests_runner::readCp866(folder + "/class.nam");
     EXPECT_TRUE(roster.ends_with(std::to_string(students) + ".\tУченик " +
                                  std::to_string(students) + " ╬\r\n\x1A"));
 }

@@ -52,22 +52,22 @@ const Command COMMANDS[] = {
 class EditorLibraryFaults : public testing::Test {
    protected:
     void SetUp() override {
-        folder = runnertest::testFolder();
-        runnertest::makeLibrary(folder + "/quiz_lib.qzl", runnertest::plainTasks(3));
-        before = scenario::readFile(folder + "/quiz_lib.qzl");
+        folder = tests_runner::testFolder();
+        tests_runner::makeLibrary(folder + "/quiz_lib.qzl", tests_runner::plainTasks(3));
+        before = tests_support::readFile(folder + "/quiz_lib.qzl");
     }
 
-    scenario::Outcome runEditor(const Command& command,
-                                std::vector<std::pair<std::string, std::string>> env) {
-        scenario::writeFile(folder + "/quiz_lib.qzl", before);
-        scenario::writeFile(folder + "/" + command.library, before);
+    tests_support::Outcome runEditor(const Command& command,
+                                     std::vector<std::pair<std::string, std::string>> env) {
+        tests_support::writeFile(folder + "/quiz_lib.qzl", before);
+        tests_support::writeFile(folder + "/" + command.library, before);
         // A recovery's note, shown at the next start, would take that run's first key.
         std::remove((folder + "/quizsmth-recovered.new").c_str());
-        return scenario::run({QUIZSMTH_PATH, folder, command.script, {}, std::move(env)});
+        return tests_support::run({QUIZSMTH_PATH, folder, command.script, {}, std::move(env)});
     }
 
     std::string library(const Command& command) const {
-        return scenario::readFile(folder + "/" + command.library);
+        return tests_support::readFile(folder + "/" + command.library);
     }
 
     std::string folder;
@@ -76,7 +76,7 @@ class EditorLibraryFaults : public testing::Test {
 
 TEST_F(EditorLibraryFaults, AKillAtAnyFileCallLeavesTheOldOrTheNewLibrary) {
     for (const Command& command : COMMANDS) {
-        const scenario::Outcome clean = runEditor(command, {});
+        const tests_support::Outcome clean = runEditor(command, {});
         ASSERT_EQ(clean.exitCode, QUIT) << command.name << clean.errors;
         const std::string after = library(command);
         ASSERT_NE(after, before) << command.name;
@@ -84,7 +84,7 @@ TEST_F(EditorLibraryFaults, AKillAtAnyFileCallLeavesTheOldOrTheNewLibrary) {
         int calls = 0;
         bool changed = false;
         for (int n = 1; n < 100; ++n) {
-            const scenario::Outcome killed =
+            const tests_support::Outcome killed =
                 runEditor(command, {{"QUIZ_KILL_CALL", std::to_string(n)}});
             if (killed.exitCode == QUIT) break;
             ASSERT_EQ(killed.exitCode, KILLED) << command.name << ", call " << n;
@@ -107,7 +107,7 @@ TEST_F(EditorLibraryFaults, AFailingFileCallLeavesTheOldOrTheNewLibrary) {
         for (const char* kind : {":once", ":for-good", ":half"}) {
             for (int n = 1; n <= 12; ++n) {
                 const std::string fault = std::to_string(n) + kind;
-                const scenario::Outcome run = runEditor(command, {{"QUIZ_FAIL_CALL", fault}});
+                const tests_support::Outcome run = runEditor(command, {{"QUIZ_FAIL_CALL", fault}});
                 EXPECT_TRUE(run.exitCode == QUIT || run.exitCode == SCRIPT_ENDED)
                     << command.name << ", " << fault << ": exit " << run.exitCode << run.errors;
                 const std::string now = library(command);
@@ -119,7 +119,7 @@ TEST_F(EditorLibraryFaults, AFailingFileCallLeavesTheOldOrTheNewLibrary) {
 
 // Starts the editor headless in folder on the script; its process id.
 pid_t startEditor(const std::string& folder, const std::string& script) {
-    scenario::writeFile(folder + "/.script", script);
+    tests_support::writeFile(folder + "/.script", script);
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(folder.c_str()) != 0 || !std::freopen("/dev/null", "w", stderr)) _exit(127);
@@ -134,7 +134,7 @@ pid_t startEditor(const std::string& folder, const std::string& script) {
 long runTimeUs(const std::string& folder, const std::string& script, const std::string& before) {
     long least = 0;
     for (int i = 0; i < 3; ++i) {
-        scenario::writeFile(folder + "/quizsmth-recovered.qzl", before);
+        tests_support::writeFile(folder + "/quizsmth-recovered.qzl", before);
         const auto begun = std::chrono::steady_clock::now();
         waitpid(startEditor(folder, script), nullptr, 0);
         const auto took = std::chrono::steady_clock::now() - begun;
@@ -147,14 +147,14 @@ long runTimeUs(const std::string& folder, const std::string& script, const std::
 TEST(RecoveryKills, AKillAtARandomMomentOfTheRecoverySaveLeavesTheOldOrTheNewLibrary) {
     // A large recovery library, so that its copy takes a while; the kills fall between
     // the hang-up's signal and the end of the run.
-    const std::string folder = runnertest::testFolder();
+    const std::string folder = tests_runner::testFolder();
     const std::string path = folder + "/quizsmth-recovered.qzl";
-    runnertest::makeLibrary(path, runnertest::plainTasks(1000));
-    const std::string before = scenario::readFile(path);
+    tests_runner::makeLibrary(path, tests_runner::plainTasks(1000));
+    const std::string before = tests_support::readFile(path);
     const std::string edit = "key Right Right Enter\nkey Enter\ntype x\nkey Enter\n";
     const long toSignalUs = runTimeUs(folder, edit + "kill\n", before);
     const long wholeUs = runTimeUs(folder, edit + "signal HUP\n", before);
-    const std::string after = scenario::readFile(path);
+    const std::string after = tests_support::readFile(path);
     ASSERT_GT(after.size(), before.size());
 
     const uint32_t seed = 15;
@@ -162,13 +162,13 @@ TEST(RecoveryKills, AKillAtARandomMomentOfTheRecoverySaveLeavesTheOldOrTheNewLib
     std::uniform_int_distribution<long> delayUs(toSignalUs * 9 / 10, wholeUs * 11 / 10);
     int old = 0, changed = 0;
     for (int run = 0; run < 40; ++run) {
-        scenario::writeFile(path, before);
+        tests_support::writeFile(path, before);
         const long delay = delayUs(random);
         const pid_t pid = startEditor(folder, edit + "signal HUP\n");
         usleep(static_cast<useconds_t>(delay));
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        const std::string now = scenario::readFile(path);
+        const std::string now = tests_support::readFile(path);
         EXPECT_TRUE(now == before || now == after)
             << "killed after " << delay << " us (seed " << seed << "): " << now.size() << " bytes";
         old += now == before;

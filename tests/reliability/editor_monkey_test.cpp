@@ -48,24 +48,24 @@ constexpr int SEGMENT_KEYS = 1000;
 // A 200 x 100 picture of colour bars as PCX files named by the empty name and by a
 // and b, so that picture prompts find them.
 void writePictures(const std::string& folder) {
-    int driver = gfx::EGA;
-    int mode = gfx::MODE_EGA_350;
-    gfx::open(&driver, &mode, "");
+    int driver = platform::gfx::EGA;
+    int mode = platform::gfx::MODE_EGA_350;
+    platform::gfx::open(&driver, &mode, "");
     for (int colour = 0; colour < 16; ++colour) {
-        gfx::setFillStyle(gfx::SOLID_FILL, colour);
-        gfx::bar(colour * 12, 0, colour * 12 + 11, 99);
+        platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, colour);
+        platform::gfx::bar(colour * 12, 0, colour * 12 + 11, 99);
     }
-    std::vector<uint8_t> image(gfx::imageSize(0, 0, 199, 99));
-    gfx::getImage(0, 0, 199, 99, image.data());
-    gfx::Palette palette;
-    gfx::getPalette(&palette);
-    const std::vector<uint8_t> four = pcxwriter::encodeFourPlanes(image.data(), palette);
-    const std::vector<uint8_t> one = pcxwriter::encodeOnePlane(image.data(), palette);
-    gfx::close();
+    std::vector<uint8_t> image(platform::gfx::imageSize(0, 0, 199, 99));
+    platform::gfx::getImage(0, 0, 199, 99, image.data());
+    platform::gfx::Palette palette;
+    platform::gfx::getPalette(&palette);
+    const std::vector<uint8_t> four = tools::demo::encodeFourPlanes(image.data(), palette);
+    const std::vector<uint8_t> one = tools::demo::encodeOnePlane(image.data(), palette);
+    platform::gfx::close();
     const std::string fourBytes(four.begin(), four.end());
-    scenario::writeFile(folder + "/.pcx", fourBytes);
-    scenario::writeFile(folder + "/a.pcx", fourBytes);
-    scenario::writeFile(folder + "/b.pcx", std::string(one.begin(), one.end()));
+    tests_support::writeFile(folder + "/.pcx", fourBytes);
+    tests_support::writeFile(folder + "/a.pcx", fourBytes);
+    tests_support::writeFile(folder + "/b.pcx", std::string(one.begin(), one.end()));
 }
 
 std::string randomKeys(std::mt19937& random, int count) {
@@ -79,7 +79,7 @@ std::string randomKeys(std::mt19937& random, int count) {
 
 // Whether the file is a sound library: its directory, and every record walked.
 bool soundLibrary(const std::string& name) {
-    const int handle = dos::open(name.c_str(), dos::OPEN_READ);
+    const int handle = platform::dos::open(name.c_str(), platform::dos::OPEN_READ);
     if (handle < 0) return false;
     library::TaskDirectory directory;
     bool sound = library::readDirectory(handle, &directory) == 0;
@@ -88,16 +88,19 @@ bool soundLibrary(const std::string& name) {
         library::TaskLocation at;
         sound = library::locateTask(handle, directory, k, &at) == 0;
         record.resize(sound ? at.size : 0);
-        sound = sound &&
-                dos::seek(handle, static_cast<int32_t>(at.offset), dos::SEEK_FROM_START) >= 0 &&
-                dos::read(handle, record.data(), at.size) == static_cast<int32_t>(at.size);
+        sound =
+            sound &&
+            platform::dos::seek(handle, static_cast<int32_t>(at.offset),
+                                platform::dos::SEEK_FROM_START) >= 0 &&
+            platform::dos::read(handle, record.data(), at.size) == static_cast<int32_t>(at.size);
         library::RecordView view;
         sound = sound && library::viewRecord(record.data(), at.size, &view) == 0;
     }
     uint8_t formatWord[2] = {1, 1};
-    sound = sound && dos::seek(handle, 0, dos::SEEK_FROM_START) == 0 &&
-            dos::read(handle, formatWord, 2) == 2 && formatWord[0] == 0 && formatWord[1] == 0;
-    dos::close(handle);
+    sound = sound && platform::dos::seek(handle, 0, platform::dos::SEEK_FROM_START) == 0 &&
+            platform::dos::read(handle, formatWord, 2) == 2 && formatWord[0] == 0 &&
+            formatWord[1] == 0;
+    platform::dos::close(handle);
     return sound;
 }
 
@@ -121,25 +124,25 @@ LogFigures readLog(const std::string& log) {
 }
 
 TEST(EditorMonkey, RandomKeysNeverBreakTheEditorOrItsLibraries) {
-    const int keys = longruns::count(20000, 100000);
-    const std::string folder = runnertest::testFolder();
-    runnertest::makeLibrary(folder + "/quiz_lib.qzl", runnertest::plainTasks(3));
+    const int keys = tests_reliability::count(20000, 100000);
+    const std::string folder = tests_runner::testFolder();
+    tests_runner::makeLibrary(folder + "/quiz_lib.qzl", tests_runner::plainTasks(3));
     writePictures(folder);
     ASSERT_EQ(chdir(folder.c_str()), 0);
     std::mt19937 random(20260901);
     int keysRead = 0;
     for (int segment = 0; keysRead < keys; ++segment) {
-        const scenario::Outcome run =
-            scenario::run({QUIZSMTH_PATH,
-                           folder,
-                           randomKeys(random, SEGMENT_KEYS),
-                           {},
-                           {{"QUIZ_LOG", folder + "/events.log"}, {"QUIZ_IDLE_LIMIT", "5"}}});
+        const tests_support::Outcome run =
+            tests_support::run({QUIZSMTH_PATH,
+                                folder,
+                                randomKeys(random, SEGMENT_KEYS),
+                                {},
+                                {{"QUIZ_LOG", folder + "/events.log"}, {"QUIZ_IDLE_LIMIT", "5"}}});
         EXPECT_TRUE(run.exitCode == 255 || run.exitCode == 124)
             << "segment " << segment << " exit " << run.exitCode << run.errors;
         EXPECT_EQ(run.errors.find("Sanitizer"), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find("runtime error"), std::string::npos) << run.errors;
-        const LogFigures figures = readLog(scenario::readFile(folder + "/events.log"));
+        const LogFigures figures = readLog(tests_support::readFile(folder + "/events.log"));
         ASSERT_FALSE(figures.freeAfterNew.empty()) << "segment " << segment;
         for (unsigned long bytes : figures.freeAfterNew)
             EXPECT_EQ(bytes, figures.freeAfterNew[0]) << "segment " << segment;

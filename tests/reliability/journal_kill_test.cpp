@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 // Starts quizrun in folder on the script, logging to events.log; its process id.
 pid_t startRunner(const std::string& folder, const std::string& script) {
-    scenario::writeFile(folder + "/.script", script);
+    tests_support::writeFile(folder + "/.script", script);
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(folder.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout) ||
@@ -43,7 +43,7 @@ pid_t startRunner(const std::string& folder, const std::string& script) {
 
 // The most answers the run's log says were on the disk, -1 when none was.
 int answersJournaled(const std::string& folder) {
-    std::istringstream log(scenario::readFile(folder + "/events.log"));
+    std::istringstream log(tests_support::readFile(folder + "/events.log"));
     int most = -1;
     for (std::string line; std::getline(log, line);) {
         int answers = 0;
@@ -62,18 +62,18 @@ void clearFolder(const std::string& folder) {
 }
 
 TEST(JournalKills, NoKillTearsTheJournalOrLosesAnAnswer) {
-    const std::string folder = runnertest::testFolder();
-    journaltest::makeClassroom(folder);
+    const std::string folder = tests_runner::testFolder();
+    tests_runner::makeClassroom(folder);
     const Clock::time_point begun = Clock::now();
-    ASSERT_EQ(runnertest::runQuizrun(folder, journaltest::wholeSession()).exitCode, 0);
+    ASSERT_EQ(tests_runner::runQuizrun(folder, tests_runner::wholeSession()).exitCode, 0);
     const auto runUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun);
-    const std::string uninterrupted = scenario::readFile(folder + "/out.res");
-    ASSERT_EQ(journaltest::blocksIn(folder), 1);
+    const std::string uninterrupted = tests_support::readFile(folder + "/out.res");
+    ASSERT_EQ(tests_runner::blocksIn(folder), 1);
 
     const uint32_t seed = 18;
     std::mt19937 random(seed);
     std::uniform_int_distribution<long> delayUs(0, runUs.count());
-    const int runs = longruns::count(100, 1000);
+    const int runs = tests_reliability::count(100, 1000);
     int killedWithJournal = 0;
     static runner::JournalRecord journal;
     for (int run = 0; run < runs; ++run) {
@@ -81,26 +81,26 @@ TEST(JournalKills, NoKillTearsTheJournalOrLosesAnAnswer) {
         const long delay = delayUs(random);
         const std::string where = "run " + std::to_string(run) + ", killed after " +
                                   std::to_string(delay) + " us (seed " + std::to_string(seed) + ")";
-        const pid_t pid = startRunner(folder, journaltest::wholeSession());
+        const pid_t pid = startRunner(folder, tests_runner::wholeSession());
         usleep(static_cast<useconds_t>(delay));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        const bool journalLeft = scenario::fileExists(folder + "/quizrun.jnl");
-        const bool whole = journalLeft && journaltest::journalIn(folder, &journal);
+        const bool journalLeft = tests_support::fileExists(folder + "/quizrun.jnl");
+        const bool whole = journalLeft && tests_runner::journalIn(folder, &journal);
         EXPECT_EQ(whole, journalLeft) << where << ": a torn journal";
         const int journaled = answersJournaled(folder);
-        if (journaltest::blocksIn(folder) == 0 && journaled >= 0) {
+        if (tests_runner::blocksIn(folder) == 0 && journaled >= 0) {
             EXPECT_TRUE(whole) << where << ": the journal of " << journaled << " answers is gone";
             if (whole) {
                 EXPECT_GE(journal.answered, journaled) << where << ": an answer lost";
             }
         }
         if (whole) ++killedWithJournal;
-        const scenario::Outcome finished =
-            runnertest::runQuizrun(folder, journaltest::finishing(folder));
+        const tests_support::Outcome finished =
+            tests_runner::runQuizrun(folder, tests_runner::finishing(folder));
         EXPECT_EQ(finished.exitCode, 0) << where << finished.output;
-        EXPECT_EQ(scenario::readFile(folder + "/out.res"), uninterrupted) << where;
+        EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted) << where;
     }
     EXPECT_GT(killedWithJournal, runs / 10) << "the kills should often find a test in progress";
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace longruns {
+namespace tests_reliability {
 
 bool enabled() {
     const char* value = std::getenv("QUIZ_LONG_RUNS");
@@ -14,4 +14,4 @@ int count(int shortCount, int fullCount) {
     return enabled() ? fullCount : shortCount;
 }
 
-}  // namespace longruns
+}  // namespace tests_reliability

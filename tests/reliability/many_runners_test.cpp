@@ -40,11 +40,11 @@ void runAtOnce(const std::string& folder, const std::string& shared) {
     for (int r = 0; r < RUNNERS; ++r) {
         const std::string own = folder + "/runner" + std::to_string(r);
         std::filesystem::create_directories(own);
-        scenario::writeFile(
+        tests_support::writeFile(
             own + "/QUIZCONF",
-            runnertest::crlfText({"Libname S:\\lib.qzl", "ManyTask 2", "TaskTime 30",
-                                  "Persons S:\\class.nam", "Output S:\\out.res", "Show-Yes 2"}));
-        scenario::writeFile(own + "/.script", classScript(r));
+            tests_runner::crlfText({"Libname S:\\lib.qzl", "ManyTask 2", "TaskTime 30",
+                                    "Persons S:\\class.nam", "Output S:\\out.res", "Show-Yes 2"}));
+        tests_support::writeFile(own + "/.script", classScript(r));
         command += "(cd '" + own + "' && env QUIZ_VIDEO=headless QUIZ_SCRIPT=.script QUIZ_SEED=" +
                    std::to_string(r) + " QUIZ_DRIVE_S='" + shared +
                    "' '" QUIZRUN_PATH "' >.stdout 2>.stderr </dev/null; echo $? >.exit) & ";
@@ -65,24 +65,24 @@ std::vector<std::string> linesBeforeMarker(const std::string& bytes) {
 }
 
 TEST(ManyRunners, TwentyRunnersShareOneResultsFileAndOneRoster) {
-    const std::string folder = runnertest::testFolder();
+    const std::string folder = tests_runner::testFolder();
     const std::string shared = folder + "/shared";
     std::filesystem::create_directories(shared);
-    runnertest::makeLibrary(shared + "/lib.qzl", runnertest::plainTasks(5));
+    tests_runner::makeLibrary(shared + "/lib.qzl", tests_runner::plainTasks(5));
     runAtOnce(folder, shared);
     for (int r = 0; r < RUNNERS; ++r) {
         const std::string own = folder + "/runner" + std::to_string(r);
-        EXPECT_EQ(scenario::readFile(own + "/.exit"), "0\n")
-            << scenario::readFile(own + "/.stderr");
+        EXPECT_EQ(tests_support::readFile(own + "/.exit"), "0\n")
+            << tests_support::readFile(own + "/.stderr");
     }
 
     const std::vector<std::string> results =
-        linesBeforeMarker(scenario::readFile(shared + "/out.res"));
+        linesBeforeMarker(tests_support::readFile(shared + "/out.res"));
     ASSERT_EQ(results.size(), size_t{RUNNERS * STUDENTS * BLOCK_LINES});
     std::set<int> served;
     for (size_t i = 0; i < results.size(); ++i) {
         EXPECT_EQ(results[i].size() + 2, LINE_BYTES) << "line " << i;
-        const std::string text = runnertest::toText(results[i]);
+        const std::string text = tests_runner::toText(results[i]);
         if (i % BLOCK_LINES == 0) {
             EXPECT_TRUE(text.starts_with("╔═════╤")) << "line " << i;
         }
@@ -94,14 +94,14 @@ TEST(ManyRunners, TwentyRunnersShareOneResultsFileAndOneRoster) {
     EXPECT_EQ(served.size(), size_t{RUNNERS * STUDENTS});
 
     const std::vector<std::string> roster =
-        linesBeforeMarker(scenario::readFile(shared + "/class.nam"));
+        linesBeforeMarker(tests_support::readFile(shared + "/class.nam"));
     ASSERT_EQ(roster.size(), size_t{RUNNERS * STUDENTS});
     std::set<int> listed;
     for (const std::string& line : roster) {
         const int number = std::atoi(line.c_str());
-        EXPECT_EQ(runnertest::toText(line), std::string(5 - std::to_string(number).size(), ' ') +
-                                                std::to_string(number) + ".\tУченик " +
-                                                std::to_string(number) + " ╬");
+        EXPECT_EQ(tests_runner::toText(line), std::string(5 - std::to_string(number).size(), ' ') +
+                                                  std::to_string(number) + ".\tУченик " +
+                                                  std::to_string(number) + " ╬");
         listed.insert(number);
     }
     EXPECT_EQ(listed.size(), size_t{RUNNERS * STUDENTS});

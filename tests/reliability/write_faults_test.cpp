@@ -43,19 +43,19 @@ int count(const std::string& text, const std::string& part) {
 }
 
 Files runWith(const std::string& folder, const std::pair<std::string, std::string>& fault) {
-    scenario::writeFile(folder + "/class.nam", cp866::fromUtf8(ROSTER));
-    scenario::writeFile(folder + "/out.res", cp866::fromUtf8(RESULTS));
+    tests_support::writeFile(folder + "/class.nam", platform::charset::fromUtf8(ROSTER));
+    tests_support::writeFile(folder + "/out.res", platform::charset::fromUtf8(RESULTS));
     for (const char* left : {"/unprinted.res", "/quizrun.jnl", "/quizrun.jnl.bad"})
         std::remove((folder + left).c_str());
-    const scenario::Outcome run = runnertest::runQuizrun(folder, SESSION, {}, {fault});
+    const tests_support::Outcome run = tests_runner::runQuizrun(folder, SESSION, {}, {fault});
     const std::string where = fault.first + "=" + fault.second;
     EXPECT_EQ(run.exitCode, 0) << where << run.errors;
     EXPECT_NE(run.output.find("║   12│Иванов И. 9Б"), std::string::npos) << where;
     EXPECT_NE(run.output.find("║   77│Волков В. 9Б"), std::string::npos) << where;
     const std::string unprinted = folder + "/unprinted.res";
-    return {runnertest::readCp866(folder + "/class.nam"),
-            runnertest::readCp866(folder + "/out.res"),
-            scenario::fileExists(unprinted) ? runnertest::readCp866(unprinted) : "",
+    return {tests_runner::readCp866(folder + "/class.nam"),
+            tests_runner::readCp866(folder + "/out.res"),
+            tests_support::fileExists(unprinted) ? tests_runner::readCp866(unprinted) : "",
             count(run.output, NOWHERE)};
 }
 
@@ -71,11 +71,12 @@ int wholeBlocks(const std::string& file, const std::string& before, const std::s
 }
 
 TEST(WriteFaults, EveryFailedCallLeavesRosterAndResultsWholeAndEveryBlockKept) {
-    const std::string folder = runnertest::testFolder();
-    runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(3));
-    scenario::writeFile(folder + "/QUIZCONF",
-                        runnertest::crlfText({"Libname lib.qzl", "ManyTask 1", "Persons class.nam",
-                                              "Output out.res", "Show-Yes 1"}));
+    const std::string folder = tests_runner::testFolder();
+    tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(3));
+    tests_support::writeFile(
+        folder + "/QUIZCONF",
+        tests_runner::crlfText({"Libname lib.qzl", "ManyTask 1", "Persons class.nam",
+                                "Output out.res", "Show-Yes 1"}));
     // The configuration's close, then write, commit and close of the roster line and of
     // each block, and of unprinted.res (created first) when a block goes there; and each
     // student's answer journal, written twice (create, write, commit, close, rename,

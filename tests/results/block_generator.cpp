@@ -6,7 +6,7 @@
 #include "platform/charset/cp866.h"
 #include "runner/results_block.h"
 
-namespace resultsgen {
+namespace tests_results {
 
 namespace {
 
@@ -29,8 +29,9 @@ int markFor(int correct, int manyTask) {
 }
 
 std::string studentName(std::mt19937& random) {
-    std::string name = cp866::fromUtf8(std::string(pick(random, SURNAMES)) + " " +
-                                       pick(random, NAMES) + " " + pick(random, GROUPS));
+    std::string name =
+        platform::charset::fromUtf8(std::string(pick(random, SURNAMES)) + " " +
+                                    pick(random, NAMES) + " " + pick(random, GROUPS));
     return name;
 }
 
@@ -114,4 +115,4 @@ std::string resultsFile(const std::vector<results::StudentBlock>& students) {
     return file;
 }
 
-}  // namespace resultsgen
+}  // namespace tests_results

@@ -9,7 +9,7 @@
 
 #include "results/student_block.h"
 
-namespace resultsgen {
+namespace tests_results {
 
 struct ClassShape {
     int students = 30;
@@ -30,4 +30,4 @@ std::string blockBytes(const results::StudentBlock& student);
 // Ctrl-Z is overwritten by the next, the last one stays.
 std::string resultsFile(const std::vector<results::StudentBlock>& students);
 
-}  // namespace resultsgen
+}  // namespace tests_results

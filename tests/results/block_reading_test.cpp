@@ -47,11 +47,11 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 std::string cp(const std::string& utf8) {
-    return cp866::fromUtf8(utf8);
+    return platform::charset::fromUtf8(utf8);
 }
 
 TEST(BlockReading, EveryShapeOfBlockComesBackFieldForField) {
-    const resultsgen::ClassShape shapes[] = {
+    const tests_results::ClassShape shapes[] = {
         {40, 20, 10, 4, 0.1},   // two rows of cells, the second filled up
         {10, 7, 7, 3, 0.0},     // one full row, no filler
         {10, 30, 1, 2, 0.5},    // a single task
@@ -59,24 +59,24 @@ TEST(BlockReading, EveryShapeOfBlockComesBackFieldForField) {
         {10, 1500, 20, 5,
          0.3},  // indexes of four digits and totals beyond 999 s outgrow their columns
     };
-    for (const resultsgen::ClassShape& shape : shapes) {
-        const std::vector<StudentBlock> students = resultsgen::randomClass(7, shape);
-        const Reading r = readBytes(resultsgen::resultsFile(students));
+    for (const tests_results::ClassShape& shape : shapes) {
+        const std::vector<StudentBlock> students = tests_results::randomClass(7, shape);
+        const Reading r = readBytes(tests_results::resultsFile(students));
         EXPECT_TRUE(r.problems.empty()) << "tasks " << shape.manyTask;
         EXPECT_EQ(r.set.students, students) << "tasks " << shape.manyTask;
     }
 }
 
 TEST(BlockReading, TotalsPastNineHundredAndNinetyNineSecondsInBothForms) {
-    StudentBlock s = resultsgen::randomClass(1, {1, 5, 3, 3, 0}).front();
+    StudentBlock s = tests_results::randomClass(1, {1, 5, 3, 3, 0}).front();
     for (int seconds : {999, 1000, 32400}) {
         s.usedSeconds = seconds;
-        const Reading r = readBytes(resultsgen::blockBytes(s));
+        const Reading r = readBytes(tests_results::blockBytes(s));
         EXPECT_TRUE(r.problems.empty()) << seconds;
         EXPECT_EQ(r.set.students, std::vector<StudentBlock>{s}) << seconds;
     }
     // Earlier runners let the number widen the line.
-    std::vector<std::string> lines = linesOf(resultsgen::blockBytes(s));
+    std::vector<std::string> lines = linesOf(tests_results::blockBytes(s));
     const size_t at = lines[1].find("32400 c");
     ASSERT_NE(at, std::string::npos);
     lines[1].replace(at, 7, cp("32400 ceк"));
@@ -85,8 +85,8 @@ TEST(BlockReading, TotalsPastNineHundredAndNinetyNineSecondsInBothForms) {
 }
 
 TEST(BlockReading, OldYearsAndModernYearsGiveTheirCentury) {
-    StudentBlock s = resultsgen::randomClass(1, {1, 5, 3, 3, 0}).front();
-    std::vector<std::string> lines = linesOf(resultsgen::blockBytes(s));
+    StudentBlock s = tests_results::randomClass(1, {1, 5, 3, 3, 0}).front();
+    std::vector<std::string> lines = linesOf(tests_results::blockBytes(s));
     const struct {
         std::string year;
         int full;
@@ -113,8 +113,8 @@ struct DamageCase {
 };
 
 TEST(BlockReading, DamageIsReportedWithItsLinesAndTheRestIsRead) {
-    const std::vector<StudentBlock> students = resultsgen::randomClass(3, {3, 20, 10, 4, 0});
-    const std::vector<std::string> clean = linesOf(resultsgen::resultsFile(students));
+    const std::vector<StudentBlock> students = tests_results::randomClass(3, {3, 20, 10, 4, 0});
+    const std::vector<std::string> clean = linesOf(tests_results::resultsFile(students));
     ASSERT_EQ(clean.size(), 25u);
     const DamageCase cases[] = {
         {"torn: the middle block breaks off after its header",
@@ -202,8 +202,8 @@ TEST(BlockReading, DamageIsReportedWithItsLinesAndTheRestIsRead) {
 }
 
 TEST(BlockReading, LineFeedEndsAreTakenLikeCrLf) {
-    const std::vector<StudentBlock> students = resultsgen::randomClass(4, {5, 20, 10, 4, 0.1});
-    std::string bytes = resultsgen::resultsFile(students);
+    const std::vector<StudentBlock> students = tests_results::randomClass(4, {5, 20, 10, 4, 0.1});
+    std::string bytes = tests_results::resultsFile(students);
     std::string lf;
     for (char c : bytes)
         if (c != '\r') lf += c;
@@ -212,8 +212,8 @@ TEST(BlockReading, LineFeedEndsAreTakenLikeCrLf) {
 
 TEST(BlockReading, AUtf8FileIsReportedAsSuch) {
     const std::string bytes =
-        resultsgen::resultsFile(resultsgen::randomClass(5, {2, 20, 10, 4, 0}));
-    const Reading r = readBytes(cp866::toUtf8(bytes.data(), bytes.size()));
+        tests_results::resultsFile(tests_results::randomClass(5, {2, 20, 10, 4, 0}));
+    const Reading r = readBytes(platform::charset::toUtf8(bytes.data(), bytes.size()));
     EXPECT_TRUE(r.set.students.empty());
     ASSERT_EQ(r.problems.size(), 1u);
     EXPECT_EQ(r.problems[0].found, Found::STRAY_TEXT);
@@ -221,12 +221,12 @@ TEST(BlockReading, AUtf8FileIsReportedAsSuch) {
 }
 
 TEST(BlockReading, BlocksFoundInSeveralFilesCountOnce) {
-    const std::vector<StudentBlock> students = resultsgen::randomClass(6, {12, 20, 10, 4, 0.1});
+    const std::vector<StudentBlock> students = tests_results::randomClass(6, {12, 20, 10, 4, 0.1});
     const std::vector<StudentBlock> first(students.begin(), students.begin() + 8);
     const std::vector<StudentBlock> second(students.begin() + 4, students.end());
-    const std::string folder = scenario::makeFolder("results-overlap");
-    scenario::writeFile(folder + "/a.res", resultsgen::resultsFile(first));
-    scenario::writeFile(folder + "/b.res", resultsgen::resultsFile(second));
+    const std::string folder = tests_support::makeFolder("results-overlap");
+    tests_support::writeFile(folder + "/a.res", tests_results::resultsFile(first));
+    tests_support::writeFile(folder + "/b.res", tests_results::resultsFile(second));
     results::ResultsSet set;
     for (const char* name : {"/a.res", "/b.res", "/a.res"})
         ASSERT_TRUE(results::readResultsFile(folder + name, &set, [](const ScanEvent&) {}));
@@ -235,13 +235,14 @@ TEST(BlockReading, BlocksFoundInSeveralFilesCountOnce) {
 }
 
 TEST(BlockReading, AFileOfManyChunksReadsAsItsBytes) {
-    const std::vector<StudentBlock> students = resultsgen::randomClass(8, {4000, 40, 12, 4, 0.1});
-    std::string bytes = resultsgen::resultsFile(students);
+    const std::vector<StudentBlock> students =
+        tests_results::randomClass(8, {4000, 40, 12, 4, 0.1});
+    std::string bytes = tests_results::resultsFile(students);
     ASSERT_GT(bytes.size(), 2u << 20);
     // A block line made far too long, across the end of the first chunk.
     bytes.insert((1u << 20) - 10000, std::string(20000, 'x'));
-    const std::string path = scenario::makeFolder("results-chunks") + "/big.res";
-    scenario::writeFile(path, bytes);
+    const std::string path = tests_support::makeFolder("results-chunks") + "/big.res";
+    tests_support::writeFile(path, bytes);
     Reading fromFile;
     ASSERT_TRUE(results::readResultsFile(
         path, &fromFile.set, [&](const ScanEvent& e) { fromFile.problems.push_back(e); }));

@@ -9,7 +9,7 @@
 #include "tests/demo/classroom_copy.h"
 #include "tests/support/scenario.h"
 
-namespace classroomresults {
+namespace tests_results {
 
 namespace {
 
@@ -44,16 +44,16 @@ void runPc(const std::string& folder, const std::string& seed,
     std::string script;
     for (size_t i = 0; i < students.size(); ++i)
         script += keysOf(students[i], i + 1 == students.size());
-    const scenario::Outcome run =
-        scenario::run({QUIZRUN_PATH, folder, script, {}, {{"QUIZ_SEED", seed}}});
+    const tests_support::Outcome run =
+        tests_support::run({QUIZRUN_PATH, folder, script, {}, {{"QUIZ_SEED", seed}}});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
 Files makeFiles() {
     Files files;
-    const std::string a = classroomcopy::make("results-pc-a");
-    const std::string b = classroomcopy::make("results-pc-b");
-    const std::string c = classroomcopy::make("results-pc-c");
+    const std::string a = tests_demo::make("results-pc-a");
+    const std::string b = tests_demo::make("results-pc-b");
+    const std::string c = tests_demo::make("results-pc-c");
     runPc(a, "11",
           {{"101", "", {0, 1, 2}},
            {"102", "", {1, 1, TIME_RUNS_OUT}},
@@ -66,7 +66,7 @@ Files makeFiles() {
            {"106", "", {1, 0, 3}},
            {"101", "", {0, 0, 0}}});
     runPc(c, "33", {{"202", "Орлова Вера 9Б", {0, 1, 0}}, {"203", "Белов Ян 9Б", {2, 2, 1}}});
-    files.folder = scenario::makeFolder("results-classroom");
+    files.folder = tests_support::makeFolder("results-classroom");
     for (const auto& [pc, from] : {std::pair{"a", a}, {"b", b}, {"c", c}}) {
         const std::string path = files.folder + "/pc-" + pc + ".res";
         fs::copy_file(from + "/quizer.res", path);
@@ -141,8 +141,8 @@ std::vector<Row> blocksOf(const std::vector<std::string>& paths) {
     std::vector<Row> rows;
     std::set<std::string> seen;
     for (const std::string& path : paths) {
-        const std::string bytes = scenario::readFile(path);
-        const std::string text = cp866::toUtf8(bytes.data(), bytes.size());
+        const std::string bytes = tests_support::readFile(path);
+        const std::string text = platform::charset::toUtf8(bytes.data(), bytes.size());
         for (const std::string& block : split(text, "╔")) {
             const std::vector<std::string> lines = split(block, "\r\n");
             if (lines.size() < 6 || !seen.insert(block.substr(0, block.rfind("╝"))).second)
@@ -156,4 +156,4 @@ std::vector<Row> blocksOf(const std::vector<std::string>& paths) {
     return rows;
 }
 
-}  // namespace classroomresults
+}  // namespace tests_results

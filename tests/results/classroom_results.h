@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace classroomresults {
+namespace tests_results {
 
 struct Files {
     std::string folder;                // holds the results files and the demo library
@@ -25,4 +25,4 @@ struct Row {
 // Every block of the files, those found twice once, in reading order.
 std::vector<Row> blocksOf(const std::vector<std::string>& paths);
 
-}  // namespace classroomresults
+}  // namespace tests_results

@@ -18,13 +18,13 @@
 
 namespace {
 
-using classroomresults::Row;
+using tests_results::Row;
 
-scenario::Outcome quizres(std::vector<std::string> args) {
-    const classroomresults::Files& files = classroomresults::classroomFiles();
+tests_support::Outcome quizres(std::vector<std::string> args) {
+    const tests_results::Files& files = tests_results::classroomFiles();
     args.insert(args.begin(), QUIZRES_PATH);
     args.insert(args.end(), files.results.begin(), files.results.end());
-    return scenario::runCommand(files.folder, args, {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}});
+    return tests_support::runCommand(files.folder, args, {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}});
 }
 
 std::string expectedCsv(const std::vector<Row>& rows) {
@@ -47,10 +47,10 @@ std::string expectedCsv(const std::vector<Row>& rows) {
 }
 
 TEST(ClassroomResults, TheFilesHoldTheClassWithOverlappingBlocks) {
-    const classroomresults::Files& files = classroomresults::classroomFiles();
-    EXPECT_EQ(classroomresults::blocksOf({files.results[0]}).size(), 4u);
-    EXPECT_EQ(classroomresults::blocksOf({files.results[1]}).size(), 8u);
-    const std::vector<Row> rows = classroomresults::blocksOf(files.results);
+    const tests_results::Files& files = tests_results::classroomFiles();
+    EXPECT_EQ(tests_results::blocksOf({files.results[0]}).size(), 4u);
+    EXPECT_EQ(tests_results::blocksOf({files.results[1]}).size(), 8u);
+    const std::vector<Row> rows = tests_results::blocksOf(files.results);
     ASSERT_EQ(rows.size(), 10u);
     int timeouts = 0;
     for (const Row& r : rows)
@@ -59,16 +59,16 @@ TEST(ClassroomResults, TheFilesHoldTheClassWithOverlappingBlocks) {
 }
 
 TEST(ClassroomResults, TheCsvHoldsEveryStudentOnceAsTheFilesShow) {
-    const classroomresults::Files& files = classroomresults::classroomFiles();
-    const scenario::Outcome run = quizres({"--csv", "class.csv"});
+    const tests_results::Files& files = tests_results::classroomFiles();
+    const tests_support::Outcome run = quizres({"--csv", "class.csv"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(scenario::readFile(files.folder + "/class.csv"),
-              expectedCsv(classroomresults::blocksOf(files.results)));
+    EXPECT_EQ(tests_support::readFile(files.folder + "/class.csv"),
+              expectedCsv(tests_results::blocksOf(files.results)));
 }
 
 TEST(ClassroomResults, TheSummaryCountsEachStudentOnce) {
-    const scenario::Outcome run = quizres({});
+    const tests_support::Outcome run = quizres({});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(run.output.starts_with("Students: 10\n")) << run.output;
     // Every task line's "Put" adds up to the three tasks of each of the ten students.
@@ -85,8 +85,8 @@ TEST(ClassroomResults, TheSummaryCountsEachStudentOnce) {
 
 // The workbook's cells as openpyxl reads them: "SHEET\tROW\tCOLUMN" -> "TYPE\tVALUE".
 std::map<std::string, std::string> workbookCells(const std::string& path) {
-    const classroomresults::Files& files = classroomresults::classroomFiles();
-    const scenario::Outcome read = scenario::runCommand(
+    const tests_results::Files& files = tests_results::classroomFiles();
+    const tests_support::Outcome read = tests_support::runCommand(
         files.folder,
         {"/usr/bin/python3", QUIZ_SOURCE_DIR "/tests/results/read_workbook.py", path});
     EXPECT_EQ(read.exitCode, 0) << read.errors;
@@ -130,8 +130,8 @@ std::map<std::string, std::string> roundedFloats(std::map<std::string, std::stri
 }
 
 TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDates) {
-    const classroomresults::Files& files = classroomresults::classroomFiles();
-    const scenario::Outcome run = quizres({"--xlsx", "class.xlsx"});
+    const tests_results::Files& files = tests_results::classroomFiles();
+    const tests_support::Outcome run = quizres({"--xlsx", "class.xlsx"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     std::map<std::string, std::string> expected = {{"Ученики\tfrozen", "A2"},
@@ -144,7 +144,7 @@ TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDate
     for (int k = 1; k <= 3; ++k)
         for (const char* title : {"Задача ", "Ответ ", "Секунд "})
             students.text(column++, title + std::to_string(k));
-    for (const Row& r : classroomresults::blocksOf(files.results)) {
+    for (const Row& r : tests_results::blocksOf(files.results)) {
         ++students.row;
         students.whole(1, r.number);
         students.text(2, r.name);
@@ -198,7 +198,7 @@ TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDate
 
 // Headless Chromium, as the brief for tests of a page asks: a fresh profile, nothing
 // fetched, no sandbox only for root (which Chromium refuses it to).
-scenario::Outcome chromium(const std::string& folder, std::vector<std::string> args) {
+tests_support::Outcome chromium(const std::string& folder, std::vector<std::string> args) {
     std::vector<std::string> command = {"timeout",
                                         "120",
                                         "chromium",
@@ -212,29 +212,30 @@ scenario::Outcome chromium(const std::string& folder, std::vector<std::string> a
                                         "--user-data-dir=" + folder + "/chromium-profile"};
     if (geteuid() == 0) command.push_back("--no-sandbox");
     command.insert(command.end(), args.begin(), args.end());
-    return scenario::runCommand(folder, command);
+    return tests_support::runCommand(folder, command);
 }
 
 // The page as the browser shows it in a window of that size ("1000,1600").
-scenario::Image screenshot(const std::string& folder, const std::string& page,
-                           const std::string& size, const std::string& name) {
-    const scenario::Outcome shot =
+tests_support::Image screenshot(const std::string& folder, const std::string& page,
+                                const std::string& size, const std::string& name) {
+    const tests_support::Outcome shot =
         chromium(folder, {"--window-size=" + size, "--screenshot=" + folder + "/" + name, page});
     EXPECT_EQ(shot.exitCode, 0) << shot.errors;
-    return scenario::readPng(folder + "/" + name);
+    return tests_support::readPng(folder + "/" + name);
 }
 
-size_t pixelsOf(const scenario::Image& image, uint32_t colour) {
+size_t pixelsOf(const tests_support::Image& image, uint32_t colour) {
     return size_t(std::count(image.pixels.begin(), image.pixels.end(), colour));
 }
 
 TEST(ClassroomResults, TheReportReadsInABrowserAndPrintsOnA4) {
-    const classroomresults::Files& files = classroomresults::classroomFiles();
-    const scenario::Outcome run = quizres({"--library", "quiz_lib.qzl", "--html", "class.html"});
+    const tests_results::Files& files = tests_results::classroomFiles();
+    const tests_support::Outcome run =
+        quizres({"--library", "quiz_lib.qzl", "--html", "class.html"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string page = "file://" + files.folder + "/class.html";
 
-    const scenario::Image shot = screenshot(files.folder, page, "1000,1600", "report.png");
+    const tests_support::Image shot = screenshot(files.folder, page, "1000,1600", "report.png");
     ASSERT_EQ(shot.width, 1000);
     const size_t white = pixelsOf(shot, 0xFFFFFF);
     EXPECT_LT(white, shot.pixels.size() * 9 / 10) << "the page is blank";
@@ -247,19 +248,20 @@ TEST(ClassroomResults, TheReportReadsInABrowserAndPrintsOnA4) {
                                       "--print-to-pdf=" + files.folder + "/report.pdf", page})
                   .exitCode,
               0);
-    const scenario::Outcome info = scenario::runCommand(files.folder, {"pdfinfo", "report.pdf"});
+    const tests_support::Outcome info =
+        tests_support::runCommand(files.folder, {"pdfinfo", "report.pdf"});
     EXPECT_NE(info.output.find("(A4)"), std::string::npos) << info.output;
-    const scenario::Outcome text =
-        scenario::runCommand(files.folder, {"pdftotext", "report.pdf", "-"});
+    const tests_support::Outcome text =
+        tests_support::runCommand(files.folder, {"pdftotext", "report.pdf", "-"});
     ASSERT_EQ(text.exitCode, 0) << text.errors;
-    for (const Row& r : classroomresults::blocksOf(files.results))
+    for (const Row& r : tests_results::blocksOf(files.results))
         EXPECT_NE(text.output.find(r.name), std::string::npos) << r.name;
     for (const char* words : {"Результаты теста", "Отметки", "Затраченное время", "Задачи",
                               "Ученики", "Арифметика", "трудная", "медиана"})
         EXPECT_NE(text.output.find(words), std::string::npos) << words;
 
     // A phone's width: the charts are drawn there too.
-    const scenario::Image phone = screenshot(files.folder, page, "390,844", "phone.png");
+    const tests_support::Image phone = screenshot(files.folder, page, "390,844", "phone.png");
     ASSERT_EQ(phone.width, 390);
     EXPECT_GT(pixelsOf(phone, 0xC62828), 1000u);
 }

@@ -16,7 +16,7 @@ StudentBlock student(int number, const std::string& utf8Name,
                      std::vector<results::TaskCell> cells) {
     StudentBlock s;
     s.personalNumber = number;
-    s.name = cp866::fromUtf8(utf8Name);
+    s.name = platform::charset::fromUtf8(utf8Name);
     s.mark = 3;
     s.correctCount = 1;
     s.manyTask = 3;
@@ -69,7 +69,7 @@ TEST(NameParts, TheGroupIsTakenWhereTheFieldShowsOne) {
         {"", "", ""},
     };
     for (const auto& c : cases) {
-        const results::NameParts parts = results::splitName(cp866::fromUtf8(c.field));
+        const results::NameParts parts = results::splitName(platform::charset::fromUtf8(c.field));
         EXPECT_EQ(parts.name, c.name) << c.field;
         EXPECT_EQ(parts.group, c.group) << c.field;
     }

@@ -15,7 +15,7 @@ StudentBlock student(int number, const std::string& name, int mark,
                      std::vector<results::TaskCell> cells) {
     StudentBlock s;
     s.personalNumber = number;
-    s.name = cp866::fromUtf8(name);
+    s.name = platform::charset::fromUtf8(name);
     s.mark = mark;
     s.cells = std::move(cells);
     for (const results::TaskCell& c : s.cells) s.correctCount += c.answer == Answer::CORRECT;

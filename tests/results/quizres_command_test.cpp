@@ -14,12 +14,13 @@ namespace {
 
 using results::Answer;
 
-scenario::Outcome quizres(const std::string& folder, std::vector<std::string> args,
-                          std::vector<std::pair<std::string, std::string>> env = {{"LANG", "C"}}) {
+tests_support::Outcome quizres(const std::string& folder, std::vector<std::string> args,
+                               std::vector<std::pair<std::string, std::string>> env = {
+                                   {"LANG", "C"}}) {
     args.insert(args.begin(), QUIZRES_PATH);
     env.emplace_back("LC_ALL", "");
     env.emplace_back("LC_MESSAGES", "");
-    return scenario::runCommand(folder, args, env);
+    return tests_support::runCommand(folder, args, env);
 }
 
 std::string firstLine(const std::string& text) {
@@ -27,7 +28,7 @@ std::string firstLine(const std::string& text) {
 }
 
 TEST(QuizresCommand, HelpSpeaksTheLocalesLanguage) {
-    const std::string folder = scenario::makeFolder("quizres-help");
+    const std::string folder = tests_support::makeFolder("quizres-help");
     const struct {
         const char* lang;
         const char* usage;
@@ -38,7 +39,7 @@ TEST(QuizresCommand, HelpSpeaksTheLocalesLanguage) {
                  {"rus", "Usage: quizres"}};
     for (const auto& c : cases) {
         for (const char* option : {"--help", "-h"}) {
-            const scenario::Outcome run = quizres(folder, {option}, {{"LANG", c.lang}});
+            const tests_support::Outcome run = quizres(folder, {option}, {{"LANG", c.lang}});
             EXPECT_EQ(run.exitCode, 0) << c.lang;
             EXPECT_TRUE(run.output.starts_with(c.usage)) << c.lang << ": " << run.output;
             EXPECT_NE(run.output.find("--csv-comma"), std::string::npos);
@@ -50,12 +51,12 @@ TEST(QuizresCommand, HelpSpeaksTheLocalesLanguage) {
 }
 
 TEST(QuizresCommand, BadArgumentsEndWithTheUsageLineAndCode2) {
-    const std::string folder = scenario::makeFolder("quizres-refused");
+    const std::string folder = tests_support::makeFolder("quizres-refused");
     const std::string usage = firstLine(quizres(folder, {"--help"}).output);
     const std::vector<std::string> refused[] = {
         {"--cvs", "out.csv", "a.res"}, {"-x", "a.res"}, {"a.res", "--csv"}, {"--html="}, {}};
     for (const std::vector<std::string>& args : refused) {
-        const scenario::Outcome run = quizres(folder, args);
+        const tests_support::Outcome run = quizres(folder, args);
         EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]);
         EXPECT_TRUE(run.errors.ends_with(usage)) << run.errors;
         EXPECT_EQ(run.output, "");
@@ -64,16 +65,16 @@ TEST(QuizresCommand, BadArgumentsEndWithTheUsageLineAndCode2) {
 }
 
 TEST(QuizresCommand, ExitCodeSaysWhetherABlockWasRead) {
-    const std::string folder = scenario::makeFolder("quizres-codes");
+    const std::string folder = tests_support::makeFolder("quizres-codes");
     const std::string block =
-        resultsgen::resultsFile(resultsgen::randomClass(2, {3, 10, 5, 4, 0.1}));
-    scenario::writeFile(folder + "/good.res", block);
+        tests_results::resultsFile(tests_results::randomClass(2, {3, 10, 5, 4, 0.1}));
+    tests_support::writeFile(folder + "/good.res", block);
     size_t fourLines = 0;
     for (int i = 0; i < 4; ++i) fourLines = block.find("\r\n", fourLines) + 2;
-    scenario::writeFile(folder + "/torn.res", block.substr(0, fourLines));
-    scenario::writeFile(folder + "/notes.txt", "a note\r\n");
+    tests_support::writeFile(folder + "/torn.res", block.substr(0, fourLines));
+    tests_support::writeFile(folder + "/notes.txt", "a note\r\n");
 
-    scenario::Outcome none = quizres(folder, {"torn.res", "missing.res", "notes.txt"});
+    tests_support::Outcome none = quizres(folder, {"torn.res", "missing.res", "notes.txt"});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(none.output, "");
     EXPECT_NE(none.errors.find("quizres: torn.res:1: damaged block skipped: line 4 ends the file"),
@@ -85,17 +86,18 @@ TEST(QuizresCommand, ExitCodeSaysWhetherABlockWasRead) {
               std::string::npos);
     EXPECT_TRUE(none.errors.ends_with("quizres: no results block found\n"));
 
-    scenario::Outcome some = quizres(folder, {"torn.res", "good.res"}, {{"LANG", "ru_RU.UTF-8"}});
+    tests_support::Outcome some =
+        quizres(folder, {"torn.res", "good.res"}, {{"LANG", "ru_RU.UTF-8"}});
     EXPECT_EQ(some.exitCode, 0);
     EXPECT_TRUE(some.output.starts_with("Учеников: 3\n")) << some.output;
     EXPECT_NE(some.errors.find("пропущен повреждённый блок: строка 4"), std::string::npos);
 }
 
 TEST(QuizresCommand, TheSummaryOfASmallClass) {
-    const std::string folder = scenario::makeFolder("quizres-summary");
+    const std::string folder = tests_support::makeFolder("quizres-summary");
     // Figures worked out by hand: task 0 has D 0 (upper: the student with all three
     // right; lower: the one with a third, both right on task 0) and r -0.52.
-    std::vector<results::StudentBlock> students = resultsgen::randomClass(9, {4, 6, 3, 4, 0});
+    std::vector<results::StudentBlock> students = tests_results::randomClass(9, {4, 6, 3, 4, 0});
     students[0].cells = {
         {0, Answer::CORRECT, 0, 12}, {1, Answer::WRONG, 2, 30}, {2, Answer::TIMEOUT, 0, 0}};
     students[1].cells = {
@@ -113,8 +115,8 @@ TEST(QuizresCommand, TheSummaryOfASmallClass) {
         students[i].mark = marks[i];
         students[i].usedSeconds = used[i];
     }
-    scenario::writeFile(folder + "/class.res", resultsgen::resultsFile(students));
-    const scenario::Outcome run = quizres(folder, {"class.res"});
+    tests_support::writeFile(folder + "/class.res", tests_results::resultsFile(students));
+    const tests_support::Outcome run = quizres(folder, {"class.res"});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.output,
@@ -138,16 +140,16 @@ TEST(QuizresCommand, TheSummaryOfASmallClass) {
 namespace {
 
 TEST(QuizresCommand, OutputsAreWrittenWholeAndNeverOverAResultsFile) {
-    const std::string folder = scenario::makeFolder("quizres-outputs");
+    const std::string folder = tests_support::makeFolder("quizres-outputs");
     const std::string block =
-        resultsgen::resultsFile(resultsgen::randomClass(3, {5, 10, 5, 4, 0.1}));
-    scenario::writeFile(folder + "/class.res", block);
-    scenario::writeFile(folder + "/old.csv", "old");
+        tests_results::resultsFile(tests_results::randomClass(3, {5, 10, 5, 4, 0.1}));
+    tests_support::writeFile(folder + "/class.res", block);
+    tests_support::writeFile(folder + "/old.csv", "old");
 
-    scenario::Outcome run = quizres(folder, {"--csv=old.csv", "class.res"});
+    tests_support::Outcome run = quizres(folder, {"--csv=old.csv", "class.res"});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, "");
-    const std::string table = scenario::readFile(folder + "/old.csv");
+    const std::string table = tests_support::readFile(folder + "/old.csv");
     EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF№;"));
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6);
 
@@ -165,7 +167,7 @@ TEST(QuizresCommand, OutputsAreWrittenWholeAndNeverOverAResultsFile) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.errors,
               "quizres: ./class.res: is one of the results files; it is not overwritten\n");
-    EXPECT_EQ(scenario::readFile(folder + "/class.res"), block);
+    EXPECT_EQ(tests_support::readFile(folder + "/class.res"), block);
 }
 
 }  // namespace
@@ -173,8 +175,8 @@ TEST(QuizresCommand, OutputsAreWrittenWholeAndNeverOverAResultsFile) {
 namespace {
 
 TEST(QuizresCommand, NeedsNothingOfTheEmulatedPcsWindow) {
-    const scenario::Outcome run = scenario::runCommand(scenario::makeFolder("quizres-needed"),
-                                                       {"readelf", "-d", QUIZRES_PATH});
+    const tests_support::Outcome run = tests_support::runCommand(
+        tests_support::makeFolder("quizres-needed"), {"readelf", "-d", QUIZRES_PATH});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.output.find("libxlsxwriter"), std::string::npos);
     EXPECT_EQ(run.output.find("SDL"), std::string::npos) << run.output;

@@ -47,7 +47,7 @@ struct DemoLibrary {
 };
 
 DemoLibrary demoLibrary(const std::string& folder) {
-    DemoLibrary demo{scenario::readFile(folder + "/quiz_lib.qzl"), {}};
+    DemoLibrary demo{tests_support::readFile(folder + "/quiz_lib.qzl"), {}};
     EXPECT_EQ(library::viewDirectory(reinterpret_cast<const uint8_t*>(demo.bytes.data()),
                                      uint32_t(demo.bytes.size()), &demo.directory),
               0);
@@ -55,8 +55,8 @@ DemoLibrary demoLibrary(const std::string& folder) {
 }
 
 TEST(TaskPicture, EveryDemoTaskIsDrawnAsTheRunnerShowsIt) {
-    const std::string folder = classroomcopy::make("results-task-pictures");
-    scenario::writeFile(
+    const std::string folder = tests_demo::make("results-task-pictures");
+    tests_support::writeFile(
         folder + "/QUIZCONF",
         "Libname quiz_lib.qzl\r\nManyTask 10\r\nTotalTime 600\r\nTaskTime 60\r\nShowTime 20\r\n"
         "Show-Yes 1\r\n"
@@ -65,8 +65,8 @@ TEST(TaskPicture, EveryDemoTaskIsDrawnAsTheRunnerShowsIt) {
     for (int k = 0; k < DEMO_TASKS; ++k)
         script += "wait 2.5\nsnap task" + std::to_string(k) + ".png\nkey Enter\n";
     script += "wait 1.5\nkey Esc\n";
-    const scenario::Outcome run =
-        scenario::run({QUIZRUN_PATH, folder, script, {}, {{"QUIZ_SEED", "5"}}});
+    const tests_support::Outcome run =
+        tests_support::run({QUIZRUN_PATH, folder, script, {}, {{"QUIZ_SEED", "5"}}});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     results::ResultsSet set;
@@ -81,8 +81,8 @@ TEST(TaskPicture, EveryDemoTaskIsDrawnAsTheRunnerShowsIt) {
         const library::RecordView task = demo.task(index);
         modes.insert(task.mode);
         const results::RgbImage drawn = results::rgbOf(results::drawTaskScreen(task));
-        const scenario::Image shown =
-            scenario::readPng(folder + "/task" + std::to_string(position) + ".png");
+        const tests_support::Image shown =
+            tests_support::readPng(folder + "/task" + std::to_string(position) + ".png");
         ASSERT_EQ(shown.width, drawn.width) << index;
         ASSERT_EQ(shown.height, drawn.height) << index;
         int differing = 0, compared = 0;
@@ -100,7 +100,7 @@ TEST(TaskPicture, EveryDemoTaskIsDrawnAsTheRunnerShowsIt) {
 }
 
 TEST(TaskPicture, TheReportsPictureNumbersTheFramesAndMarksTheRightOne) {
-    const std::string folder = classroomcopy::make("results-task-marks");
+    const std::string folder = tests_demo::make("results-task-marks");
     const DemoLibrary demo = demoLibrary(folder);
     const library::RecordView task = demo.task(1);
     results::RgbImage image = results::rgbOf(results::drawTaskScreen(task));

@@ -19,12 +19,12 @@ int count(const std::string& text, const std::string& part) {
 }
 
 TEST(Classroom, TwoHundredStudentsInOneRun) {
-    std::string folder = runnertest::testFolder();
-    runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(5));
-    scenario::writeFile(
+    std::string folder = tests_runner::testFolder();
+    tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(5));
+    tests_support::writeFile(
         folder + "/QUIZCONF",
-        runnertest::crlfText({"Libname lib.qzl", "ManyTask 2", "TaskTime 30", "Persons class.nam",
-                              "Output out.res", "Show-Yes 2"}));
+        tests_runner::crlfText({"Libname lib.qzl", "ManyTask 2", "TaskTime 30", "Persons class.nam",
+                                "Output out.res", "Show-Yes 2"}));
     std::string script;
     for (int s = 1; s <= STUDENTS; ++s) {
         script += "type " + std::to_string(1000 + s) + "\nkey Enter\n";
@@ -33,22 +33,22 @@ TEST(Classroom, TwoHundredStudentsInOneRun) {
         script += "wait 1.5\nkey Enter\nwait 2.5\nkey Space\nkey Enter\n";
         script += s < STUDENTS ? "key Space\n" : "key Esc\n";
     }
-    scenario::Outcome run =
-        runnertest::runQuizrun(folder, script, {}, {{"QUIZ_LOG", folder + "/events.log"}});
+    tests_support::Outcome run =
+        tests_runner::runQuizrun(folder, script, {}, {{"QUIZ_LOG", folder + "/events.log"}});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
-    std::string results = runnertest::readCp866(folder + "/out.res");
+    std::string results = tests_runner::readCp866(folder + "/out.res");
     EXPECT_EQ(count(results, "╔═════╤"), STUDENTS);
     EXPECT_EQ(count(results, "\x1A"), 1);
     EXPECT_EQ(results.back(), '\x1A');
-    std::string roster = runnertest::readCp866(folder + "/class.nam");
+    std::string roster = tests_runner::readCp866(folder + "/class.nam");
     EXPECT_EQ(count(roster, "\r\n"), STUDENTS);
     EXPECT_TRUE(roster.ends_with(" 1200.\tУченик 200 ╬\r\n\x1A"));
 
-    std::vector<runnertest::Usage> usage =
-        runnertest::usageByStudent(scenario::readFile(folder + "/events.log"));
+    std::vector<tests_runner::Usage> usage =
+        tests_runner::usageByStudent(tests_support::readFile(folder + "/events.log"));
     ASSERT_EQ(usage.size(), static_cast<size_t>(STUDENTS));
-    for (const runnertest::Usage& u : usage) EXPECT_EQ(u.freeBytes, usage[1].freeBytes);
+    for (const tests_runner::Usage& u : usage) EXPECT_EQ(u.freeBytes, usage[1].freeBytes);
 #ifndef __SANITIZE_ADDRESS__  // its quarantine holds freed memory back, so the process grows
     // Resident size settles once the first students have touched what the run uses.
     EXPECT_LE(usage.back().rssKilobytes, usage[20].rssKilobytes + 256);

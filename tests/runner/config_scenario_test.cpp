@@ -12,8 +12,8 @@
 
 namespace {
 
-using runnertest::crlfText;
-using runnertest::runQuizrun;
+using tests_runner::crlfText;
+using tests_runner::runQuizrun;
 
 constexpr const char* BANNER_END = "1992-2026\r\n";
 const std::string HELP =
@@ -41,7 +41,7 @@ std::string invalid(long number, const std::string& key, const std::string& expl
 }
 
 // What follows the banner: the console up to the first prompt.
-std::string startText(const scenario::Outcome& run) {
+std::string startText(const tests_support::Outcome& run) {
     size_t at = run.output.find(BANNER_END);
     return at == std::string::npos ? run.output : run.output.substr(at + std::strlen(BANNER_END));
 }
@@ -49,11 +49,11 @@ std::string startText(const scenario::Outcome& run) {
 class ConfigTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        folder = runnertest::testFolder();
-        runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(10));
+        folder = tests_runner::testFolder();
+        tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(10));
     }
     void writeConfig(const std::vector<std::string>& lines, const std::string& name = "QUIZCONF") {
-        scenario::writeFile(folder + "/" + name, crlfText(lines));
+        tests_support::writeFile(folder + "/" + name, crlfText(lines));
     }
     std::string folder;
 };
@@ -62,7 +62,7 @@ const std::string PROMPT = "\r\nПожалуйста, введите Ваш ли
 
 TEST_F(ConfigTest, OnlyLibnameGivesEveryWarningAndDefault) {
     writeConfig({"Libname lib.qzl"});
-    scenario::Outcome run = runQuizrun(folder, "key Esc\n");
+    tests_support::Outcome run = runQuizrun(folder, "key Esc\n");
     EXPECT_EQ(run.exitCode, 0);
     std::string expected =
         missing("QUIZCONF", "ManyTask", "количество задач за сеанс") + accepted("ManyTask", 10) +
@@ -94,21 +94,22 @@ TEST_F(ConfigTest, FoundHereInTheProgramsFolderAndByArgument) {
     std::filesystem::create_directories(bin);
     std::filesystem::copy_file(QUIZRUN_PATH, bin + "/quizrun");
     std::filesystem::permissions(bin + "/quizrun", std::filesystem::perms::owner_all);
-    scenario::writeFile(bin + "/QUIZCONF", crlfText(FULL_CONFIG));
-    scenario::writeFile(bin + "/other.cfg", crlfText(FULL_CONFIG));
+    tests_support::writeFile(bin + "/QUIZCONF", crlfText(FULL_CONFIG));
+    tests_support::writeFile(bin + "/other.cfg", crlfText(FULL_CONFIG));
     std::string work = folder + "/work";
     std::filesystem::create_directories(work);
     std::filesystem::copy_file(folder + "/lib.qzl", work + "/lib.qzl");
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{}, {"other.cfg"}}) {
-        scenario::Outcome run = scenario::run({bin + "/quizrun", work, "key Esc\n", args, {}});
+        tests_support::Outcome run =
+            tests_support::run({bin + "/quizrun", work, "key Esc\n", args, {}});
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(startText(run), PROMPT);
     }
     writeConfig(FULL_CONFIG, "here.cfg");
-    scenario::Outcome here = runQuizrun(folder, "key Esc\n", {"here.cfg"});
+    tests_support::Outcome here = runQuizrun(folder, "key Esc\n", {"here.cfg"});
     EXPECT_EQ(startText(here), PROMPT);
-    scenario::Outcome none = runQuizrun(folder, "", {"absent.cfg"});
+    tests_support::Outcome none = runQuizrun(folder, "", {"absent.cfg"});
     EXPECT_EQ(none.exitCode, 10);
     EXPECT_EQ(startText(none), "Нет файла конфигурации: absent.cfg\r\n" + HELP);
 }
@@ -168,7 +169,7 @@ TEST_F(ConfigTest, KeysAreMatchedBoundedAndDefaulted) {
         std::vector<std::string> config = {"Libname lib.qzl"};
         config.insert(config.end(), c.config.begin(), c.config.end());
         writeConfig(config);
-        scenario::Outcome run = runQuizrun(folder, "key Esc\n");
+        tests_support::Outcome run = runQuizrun(folder, "key Esc\n");
         EXPECT_EQ(run.exitCode, 0) << c.what;
         EXPECT_NE(startText(run).find(c.expected), std::string::npos) << c.what << "\n"
                                                                       << startText(run);
@@ -177,7 +178,7 @@ TEST_F(ConfigTest, KeysAreMatchedBoundedAndDefaulted) {
 
 TEST_F(ConfigTest, NoMemoryForTheChoiceTableEndsStartUp) {
     writeConfig(FULL_CONFIG);
-    scenario::Outcome run = runQuizrun(folder, "key Esc\n", {}, {{"QUIZ_MEMORY", "16"}});
+    tests_support::Outcome run = runQuizrun(folder, "key Esc\n", {}, {{"QUIZ_MEMORY", "16"}});
     EXPECT_EQ(run.exitCode, 10);
     EXPECT_EQ(startText(run), "Недостаточно памяти для таблицы выбора задач (10 задач)\r\n");
 }
@@ -201,8 +202,8 @@ TEST_F(ConfigTest, FileShapesDecideWhatIsRead) {
     };
     const std::string warning = missing("QUIZCONF", "Libname", "путь к файлу библиотеки задач");
     for (const ShapeCase& c : cases) {
-        scenario::writeFile(folder + "/QUIZCONF", c.bytes);
-        scenario::Outcome run = runQuizrun(folder, "key Esc\n");
+        tests_support::writeFile(folder + "/QUIZCONF", c.bytes);
+        tests_support::Outcome run = runQuizrun(folder, "key Esc\n");
         EXPECT_EQ(run.output.find(warning) == std::string::npos, c.libnameFound) << c.what << "\n"
                                                                                  << run.output;
     }
@@ -210,15 +211,15 @@ TEST_F(ConfigTest, FileShapesDecideWhatIsRead) {
 
 TEST_F(ConfigTest, LongLinesAreReadWhole) {
     // A comment whose 81st column starts with a key sets nothing.
-    runnertest::makeLibrary(folder + "/lib.qzl", {runnertest::TaskSpec{}});
+    tests_runner::makeLibrary(folder + "/lib.qzl", {tests_runner::TaskSpec{}});
     writeConfig({"Libname lib.qzl", "ManyTask 1",
                  "; where the results go:" + std::string(57, ' ') + "Output hijack.res",
                  "Output out.res", "Show-Yes 1"});
-    scenario::Outcome run = runQuizrun(
+    tests_support::Outcome run = runQuizrun(
         folder, "type 5\nkey Enter\ntype Орлова\nkey Enter\nkey Esc\nwait 2\nkey Enter\nkey Esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(scenario::fileExists(folder + "/out.res"));
-    EXPECT_FALSE(scenario::fileExists(folder + "/hijack.res"));
+    EXPECT_TRUE(tests_support::fileExists(folder + "/out.res"));
+    EXPECT_FALSE(tests_support::fileExists(folder + "/hijack.res"));
 }
 
 // A path of length bytes that names o<suffix> or oo<suffix> in the current folder.
@@ -282,8 +283,8 @@ TEST_F(ConfigTest, NamesAreTakenWholeUpToTheLongestDosPath) {
     };
     for (const NameCase& c : cases) {
         const std::string where = c.key + std::to_string(c.length);
-        folder = scenario::makeFolder(where);
-        runnertest::makeLibrary(folder + "/lib.qzl", {runnertest::TaskSpec{}});
+        folder = tests_support::makeFolder(where);
+        tests_runner::makeLibrary(folder + "/lib.qzl", {tests_runner::TaskSpec{}});
         std::vector<std::string> config = {"Libname lib.qzl", "ManyTask 1", "Persons roster.nam",
                                            "Output out.res", "Show-Yes 1"};
         const std::string value = pathOfLength(c.length, c.suffix);
@@ -297,27 +298,29 @@ TEST_F(ConfigTest, NamesAreTakenWholeUpToTheLongestDosPath) {
             expected.insert(name);
         }
         expected.insert(c.written.begin(), c.written.end());
-        scenario::Outcome run = runQuizrun(folder, c.exitCode == 0 ? student : "");
+        tests_support::Outcome run = runQuizrun(folder, c.exitCode == 0 ? student : "");
         EXPECT_EQ(run.exitCode, c.exitCode) << where << "\n" << run.output;
         const size_t report = startText(run).find(c.report.empty() ? "длиннее" : c.report);
         EXPECT_EQ(report == std::string::npos, c.report.empty()) << where << startText(run);
         EXPECT_EQ(filesIn(folder), expected) << where;
-        const std::string roster = c.roster ? runnertest::readCp866(folder + "/" + c.roster) : "";
+        const std::string roster = c.roster ? tests_runner::readCp866(folder + "/" + c.roster) : "";
         EXPECT_EQ(roster, c.roster ? "    5.\tОрлова\r\n\x1A" : "") << where;
     }
 }
 
 TEST_F(ConfigTest, LibraryChecks) {
-    scenario::writeFile(folder + "/notlib.qzl", std::string("\x01\x00\x00\x00\x04\x00\x00\x00", 8));
-    runnertest::TaskSpec noFrames;
+    tests_support::writeFile(folder + "/notlib.qzl",
+                             std::string("\x01\x00\x00\x00\x04\x00\x00\x00", 8));
+    tests_runner::TaskSpec noFrames;
     noFrames.frames.clear();
-    runnertest::makeLibrary(folder + "/mixed.qzl", {noFrames, runnertest::TaskSpec{}, noFrames});
-    runnertest::makeLibrary(folder + "/empty.qzl", {noFrames});
+    tests_runner::makeLibrary(folder + "/mixed.qzl",
+                              {noFrames, tests_runner::TaskSpec{}, noFrames});
+    tests_runner::makeLibrary(folder + "/empty.qzl", {noFrames});
     // A frame of no width or height is a line or a point; one past the screen is refused.
-    runnertest::TaskSpec point, offScreen;
+    tests_runner::TaskSpec point, offScreen;
     point.frames = {{0, 0, 10, 10}, {0, 30, 20, 10}};
     offScreen.frames = {{100, 20, 600, 10}};
-    runnertest::makeLibrary(folder + "/frames.qzl", {point, offScreen});
+    tests_runner::makeLibrary(folder + "/frames.qzl", {point, offScreen});
     struct LibraryCase {
         const char* libname;
         int exitCode;
@@ -343,19 +346,19 @@ TEST_F(ConfigTest, LibraryChecks) {
              "Число задач в библиотеке меньше требуемого !\r\n" + accepted("ManyTask", 1)},
     };
     // The runner tests the first byte of the format word only.
-    std::string oddWord = scenario::readFile(folder + "/lib.qzl");
+    std::string oddWord = tests_support::readFile(folder + "/lib.qzl");
     oddWord[1] = 0x5A;
-    scenario::writeFile(folder + "/oddword.qzl", oddWord);
+    tests_support::writeFile(folder + "/oddword.qzl", oddWord);
     writeConfig({"Libname oddword.qzl", "ManyTask 3"});
     EXPECT_EQ(runQuizrun(folder, "key Esc\n").exitCode, 0);
     for (const LibraryCase& c : cases) {
         writeConfig({std::string("Libname ") + c.libname, "ManyTask 3"});
-        scenario::Outcome run = runQuizrun(folder, "key Esc\n");
+        tests_support::Outcome run = runQuizrun(folder, "key Esc\n");
         EXPECT_EQ(run.exitCode, c.exitCode) << c.libname;
         EXPECT_EQ(startText(run).substr(0, c.expected.size()), c.expected) << c.libname;
     }
     writeConfig({"Persons x"});
-    scenario::Outcome noLibname = runQuizrun(folder, "");
+    tests_support::Outcome noLibname = runQuizrun(folder, "");
     EXPECT_EQ(noLibname.exitCode, 10);
     EXPECT_EQ(startText(noLibname),
               missing("QUIZCONF", "Libname", "путь к файлу библиотеки задач") + HELP);

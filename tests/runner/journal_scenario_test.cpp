@@ -14,12 +14,12 @@
 
 namespace {
 
-using journaltest::answer;
-using journaltest::finishing;
-using journaltest::identification;
-using journaltest::journalIn;
-using journaltest::wholeSession;
-using runnertest::runQuizrun;
+using tests_runner::answer;
+using tests_runner::finishing;
+using tests_runner::identification;
+using tests_runner::journalIn;
+using tests_runner::runQuizrun;
+using tests_runner::wholeSession;
 
 constexpr int KILLED = 128 + 9;  // the shell's exit code for a program killed by SIGKILL
 const std::string QUESTION =
@@ -37,19 +37,19 @@ std::vector<std::string> copiesIn(const std::string& folder) {
 class JournalTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        folder = runnertest::testFolder();
-        journaltest::makeClassroom(folder);
-        const std::string reference = scenario::makeFolder(
+        folder = tests_runner::testFolder();
+        tests_runner::makeClassroom(folder);
+        const std::string reference = tests_support::makeFolder(
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
             "-reference");
-        journaltest::makeClassroom(reference);
+        tests_runner::makeClassroom(reference);
         ASSERT_EQ(runQuizrun(reference, wholeSession()).exitCode, 0);
-        uninterrupted = scenario::readFile(reference + "/out.res");
-        ASSERT_EQ(journaltest::blocksIn(reference), 1);
-        ASSERT_FALSE(scenario::fileExists(reference + "/quizrun.jnl"));
+        uninterrupted = tests_support::readFile(reference + "/out.res");
+        ASSERT_EQ(tests_runner::blocksIn(reference), 1);
+        ASSERT_FALSE(tests_support::fileExists(reference + "/quizrun.jnl"));
     }
     // Two tasks answered, then the kill of after.
-    scenario::Outcome killAfterTwoAnswers(const std::string& after) {
+    tests_support::Outcome killAfterTwoAnswers(const std::string& after) {
         return runQuizrun(folder, identification() + answer(0) + answer(1) + after);
     }
     std::string folder;
@@ -68,15 +68,15 @@ TEST_F(JournalTest, KilledBetweenAnswersOrDuringATaskTheResumedTestWritesTheSame
         ASSERT_EQ(killAfterTwoAnswers(c.after).exitCode, KILLED) << c.what;
         ASSERT_TRUE(journalIn(folder, &journal)) << c.what;
         EXPECT_EQ(journal.answered, 2) << c.what;
-        const scenario::Outcome resumed =
+        const tests_support::Outcome resumed =
             runQuizrun(folder, "key Enter\n" + answer(2) + "key Esc\n");
         EXPECT_EQ(resumed.exitCode, 0) << c.what << resumed.output;
         EXPECT_NE(resumed.output.find(QUESTION), std::string::npos) << c.what << resumed.output;
         EXPECT_EQ(resumed.output.find("Пожалуйста, введите"),
                   resumed.output.rfind("Пожалуйста, введите"))
             << "the question stands in place of the first number prompt";
-        EXPECT_EQ(scenario::readFile(folder + "/out.res"), uninterrupted) << c.what;
-        EXPECT_FALSE(scenario::fileExists(folder + "/quizrun.jnl")) << c.what;
+        EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted) << c.what;
+        EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl")) << c.what;
     }
 }
 
@@ -90,31 +90,32 @@ TEST_F(JournalTest, KilledAtEveryFileCallTheResumedTestWritesTheSameBlock) {
         for (const char* left : {"/out.res", "/quizrun.jnl"}) std::remove((folder + left).c_str());
         for (const std::string& copy : copiesIn(folder)) std::remove(copy.c_str());
         const std::string where = "killed at call " + std::to_string(call);
-        const scenario::Outcome killed =
+        const tests_support::Outcome killed =
             runQuizrun(folder, wholeSession(), {}, {{"QUIZ_KILL_CALL", std::to_string(call)}});
         if (killed.exitCode != KILLED) break;
-        const bool journalLeft = scenario::fileExists(folder + "/quizrun.jnl");
+        const bool journalLeft = tests_support::fileExists(folder + "/quizrun.jnl");
         EXPECT_TRUE(!journalLeft || journalIn(folder, &journal)) << where << ": a torn journal";
         for (const std::string& copy : copiesIn(folder)) {
             runner::JournalRecord newer;
-            const std::string bytes = scenario::readFile(copy);
-            if (journalLeft && bytes.size() == scenario::readFile(folder + "/quizrun.jnl").size() &&
+            const std::string bytes = tests_support::readFile(copy);
+            if (journalLeft &&
+                bytes.size() == tests_support::readFile(folder + "/quizrun.jnl").size() &&
                 runner::decodeJournal(reinterpret_cast<const uint8_t*>(bytes.data()),
                                       static_cast<uint32_t>(bytes.size()), &newer) &&
                 newer.answered == journal.answered + 1)
                 renameMet = true;
         }
-        const bool blockThere = journaltest::blocksIn(folder) == 1;
+        const bool blockThere = tests_runner::blocksIn(folder) == 1;
         if (blockThere && journalLeft) writtenMet = true;
-        const scenario::Outcome finished = runQuizrun(folder, finishing(folder));
+        const tests_support::Outcome finished = runQuizrun(folder, finishing(folder));
         EXPECT_EQ(finished.exitCode, 0) << where << finished.output;
         if (blockThere && journalLeft) {
             EXPECT_NE(finished.output.find("Результаты прерванного теста уже записаны."),
                       std::string::npos)
                 << where << finished.output;
         }
-        EXPECT_EQ(scenario::readFile(folder + "/out.res"), uninterrupted) << where;
-        EXPECT_FALSE(scenario::fileExists(folder + "/quizrun.jnl")) << where;
+        EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted) << where;
+        EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl")) << where;
     }
     EXPECT_GT(call, 20);
     EXPECT_TRUE(renameMet);
@@ -123,22 +124,23 @@ TEST_F(JournalTest, KilledAtEveryFileCallTheResumedTestWritesTheSameBlock) {
 
 TEST_F(JournalTest, EscAtTheQuestionOrDuringTheTestWritesNothingAndRemovesTheJournal) {
     ASSERT_EQ(killAfterTwoAnswers("kill\n").exitCode, KILLED);
-    const scenario::Outcome refused =
+    const tests_support::Outcome refused =
         runQuizrun(folder, "key Space\nkey Esc\n", {}, {{"QUIZ_LOG", folder + "/events.log"}});
     EXPECT_EQ(refused.exitCode, 1) << refused.output;
-    EXPECT_NE(scenario::readFile(folder + "/events.log").find("key 0x3920\nbell\nkey 0x011B\n"),
-              std::string::npos)
+    EXPECT_NE(
+        tests_support::readFile(folder + "/events.log").find("key 0x3920\nbell\nkey 0x011B\n"),
+        std::string::npos)
         << "other keys ring the bell";
-    EXPECT_FALSE(scenario::fileExists(folder + "/out.res"));
-    EXPECT_FALSE(scenario::fileExists(folder + "/quizrun.jnl"));
-    const scenario::Outcome abandoned =
+    EXPECT_FALSE(tests_support::fileExists(folder + "/out.res"));
+    EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    const tests_support::Outcome abandoned =
         runQuizrun(folder, identification() + answer(0) + "wait 1\nkey Esc\n");
     EXPECT_EQ(abandoned.exitCode, 1);
-    EXPECT_FALSE(scenario::fileExists(folder + "/quizrun.jnl"));
-    const scenario::Outcome next = runQuizrun(folder, wholeSession());
+    EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    const tests_support::Outcome next = runQuizrun(folder, wholeSession());
     EXPECT_EQ(next.exitCode, 0);
     EXPECT_EQ(next.output.find("Тест прервался"), std::string::npos);
-    EXPECT_EQ(scenario::readFile(folder + "/out.res"), uninterrupted);
+    EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted);
 }
 
 TEST_F(JournalTest, AJournalThatDoesNotMatchOrIsDamagedIsKeptAsBad) {
@@ -164,46 +166,46 @@ TEST_F(JournalTest, AJournalThatDoesNotMatchOrIsDamagedIsKeptAsBad) {
     for (const auto& c : cases) {
         std::remove((folder + "/lib.qzl").c_str());
         std::remove((folder + "/out.res").c_str());
-        journaltest::makeClassroom(folder);
+        tests_runner::makeClassroom(folder);
         ASSERT_EQ(killAfterTwoAnswers("kill\n").exitCode, KILLED) << c.what;
         if (c.tasksAdded > 0)
-            runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(c.tasksAdded));
+            tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(c.tasksAdded));
         if (c.setting[0] != '\0') {
-            std::string config = scenario::readFile(folder + "/QUIZCONF");
+            std::string config = tests_support::readFile(folder + "/QUIZCONF");
             const std::string key =
                 std::string(c.setting).substr(0, std::string(c.setting).find(' '));
             const size_t line = config.find(key);
             config.replace(line, config.find('\r', line) - line, c.setting);
-            scenario::writeFile(folder + "/QUIZCONF", config);
+            tests_support::writeFile(folder + "/QUIZCONF", config);
         }
-        std::string bytes = scenario::readFile(folder + "/quizrun.jnl");
+        std::string bytes = tests_support::readFile(folder + "/quizrun.jnl");
         if (c.byteChanged >= 0) bytes[c.byteChanged] ^= 0x20;
         bytes.resize(bytes.size() - c.bytesCut);
-        scenario::writeFile(folder + "/quizrun.jnl", bytes);
-        const std::string kept = scenario::readFile(folder + "/quizrun.jnl");
-        const scenario::Outcome run = runQuizrun(folder, wholeSession());
+        tests_support::writeFile(folder + "/quizrun.jnl", bytes);
+        const std::string kept = tests_support::readFile(folder + "/quizrun.jnl");
+        const tests_support::Outcome run = runQuizrun(folder, wholeSession());
         EXPECT_EQ(run.exitCode, 0) << c.what << run.output;
         EXPECT_NE(run.output.find(c.said + "Он сохранён как quizrun.jnl.bad, тест начинается как "
                                            "обычно.\r\n\r\nПожалуйста, введите Ваш личный номер"),
                   std::string::npos)
             << c.what << run.output;
-        EXPECT_EQ(scenario::readFile(folder + "/quizrun.jnl.bad"), kept) << c.what;
-        EXPECT_FALSE(scenario::fileExists(folder + "/quizrun.jnl")) << c.what;
-        EXPECT_EQ(journaltest::blocksIn(folder), 1) << c.what;
+        EXPECT_EQ(tests_support::readFile(folder + "/quizrun.jnl.bad"), kept) << c.what;
+        EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl")) << c.what;
+        EXPECT_EQ(tests_runner::blocksIn(folder), 1) << c.what;
     }
 }
 
 TEST_F(JournalTest, AJournalThatCannotBeWrittenIsSaidOnceAndTheTestGoesOn) {
     // A folder in the journal's place: no journal can be renamed there, or removed.
     std::filesystem::create_directory(folder + "/quizrun.jnl");
-    const scenario::Outcome run = runQuizrun(folder, wholeSession());
+    const tests_support::Outcome run = runQuizrun(folder, wholeSession());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string said =
         "Не удаётся записать журнал теста quizrun.jnl: если компьютер выключится,\r\nответы "
         "этого теста пропадут. Тест продолжается.\r\n";
     EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(said), run.output.rfind(said));
-    EXPECT_EQ(scenario::readFile(folder + "/out.res"), uninterrupted);
+    EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted);
     EXPECT_TRUE(copiesIn(folder).empty());
 }
 

@@ -2,17 +2,17 @@
 
 #include "tests/runner/runner_scenario.h"
 
-namespace journaltest {
+namespace tests_runner {
 
 void makeClassroom(const std::string& folder) {
-    runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(4));
-    scenario::writeFile(
+    tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(4));
+    tests_support::writeFile(
         folder + "/QUIZCONF",
-        runnertest::crlfText({"Libname lib.qzl", "ManyTask 3", "TotalTime 300", "TaskTime 60",
-                              "Mark3 1", "Mark4 2", "Mark5 3", "Persons class.nam",
-                              "Output out.res", "Show-Yes 1"}));
-    scenario::writeFile(folder + "/class.nam",
-                        runnertest::crlfText({"Список 9Б", "   12. Иванов И. 9Б"}) + "\x1A");
+        tests_runner::crlfText({"Libname lib.qzl", "ManyTask 3", "TotalTime 300", "TaskTime 60",
+                                "Mark3 1", "Mark4 2", "Mark5 3", "Persons class.nam",
+                                "Output out.res", "Show-Yes 1"}));
+    tests_support::writeFile(folder + "/class.nam",
+                             tests_runner::crlfText({"Список 9Б", "   12. Иванов И. 9Б"}) + "\x1A");
 }
 
 std::string identification() {
@@ -34,14 +34,14 @@ std::string wholeSession() {
 
 bool journalIn(const std::string& folder, runner::JournalRecord* record) {
     const std::string path = folder + "/quizrun.jnl";
-    if (!scenario::fileExists(path)) return false;
-    const std::string bytes = scenario::readFile(path);
+    if (!tests_support::fileExists(path)) return false;
+    const std::string bytes = tests_support::readFile(path);
     return runner::decodeJournal(reinterpret_cast<const uint8_t*>(bytes.data()),
                                  static_cast<uint32_t>(bytes.size()), record);
 }
 
 int blocksIn(const std::string& folder) {
-    const std::string results = runnertest::readCp866(folder + "/out.res");
+    const std::string results = tests_runner::readCp866(folder + "/out.res");
     int blocks = 0;
     for (size_t at = results.find("╔"); at != std::string::npos; at = results.find("╔", at + 1))
         ++blocks;
@@ -57,4 +57,4 @@ std::string finishing(const std::string& folder) {
     return keys + "key Esc\n";
 }
 
-}  // namespace journaltest
+}  // namespace tests_runner

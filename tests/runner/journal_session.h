@@ -6,7 +6,7 @@
 
 #include "runner/journal_format.h"
 
-namespace journaltest {
+namespace tests_runner {
 
 // The library, QUIZCONF (ManyTask 3, no verdict) and the roster in folder.
 void makeClassroom(const std::string& folder);
@@ -29,4 +29,4 @@ int blocksIn(const std::string& folder);
 // number prompt when its block was written (the journal may still be there).
 std::string finishing(const std::string& folder);
 
-}  // namespace journaltest
+}  // namespace tests_runner

@@ -23,38 +23,38 @@ const std::string NOT_READY = "**** Принтер не готов !";
 class PrintingTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        folder = runnertest::testFolder();
+        folder = tests_runner::testFolder();
         bin = folder + "/bin";
         mkdir(bin.c_str(), 0755);
-        runnertest::TaskSpec task;
+        tests_runner::TaskSpec task;
         task.frames = {{200, 30, 100, 150}};
-        runnertest::makeLibrary(folder + "/lib.qzl", {task});
-        scenario::writeFile(
+        tests_runner::makeLibrary(folder + "/lib.qzl", {task});
+        tests_support::writeFile(
             folder + "/QUIZCONF",
-            runnertest::crlfText({"Libname lib.qzl", "ManyTask 1", "Output PRN", "Show-Yes 1"}));
+            tests_runner::crlfText({"Libname lib.qzl", "ManyTask 1", "Output PRN", "Show-Yes 1"}));
     }
     // A stand-in lp running body, with its standard input in the folder's file printed.
     void makeLp(const std::string& body) {
-        scenario::writeFile(bin + "/lp", "#!/bin/sh\n" + body + "\n");
+        tests_support::writeFile(bin + "/lp", "#!/bin/sh\n" + body + "\n");
         chmod((bin + "/lp").c_str(), 0755);
     }
-    scenario::Outcome print(const std::string& keys, Env env = {}) {
+    tests_support::Outcome print(const std::string& keys, Env env = {}) {
         // Without a stand-in, the PATH holds no lp at all.
-        const bool lp = scenario::fileExists(bin + "/lp");
+        const bool lp = tests_support::fileExists(bin + "/lp");
         env.emplace_back("PATH", lp ? bin + ":/usr/bin:/bin" : bin);
-        return runnertest::runQuizrun(folder, STUDENT + keys + "key Esc\n", {}, env);
+        return tests_runner::runQuizrun(folder, STUDENT + keys + "key Esc\n", {}, env);
     }
     // The block as the results file holds it: CP866 ending with its Ctrl-Z.
     std::string blockWritten() {
         writeConfigOutput("out.res");
-        EXPECT_EQ(runnertest::runQuizrun(folder, STUDENT + "key Esc\n").exitCode, 0);
+        EXPECT_EQ(tests_runner::runQuizrun(folder, STUDENT + "key Esc\n").exitCode, 0);
         writeConfigOutput("PRN");
-        return scenario::readFile(folder + "/out.res");
+        return tests_support::readFile(folder + "/out.res");
     }
     void writeConfigOutput(const std::string& output) {
-        scenario::writeFile(folder + "/QUIZCONF",
-                            runnertest::crlfText({"Libname lib.qzl", "ManyTask 1",
-                                                  "Output " + output, "Show-Yes 1"}));
+        tests_support::writeFile(folder + "/QUIZCONF",
+                                 tests_runner::crlfText({"Libname lib.qzl", "ManyTask 1",
+                                                         "Output " + output, "Show-Yes 1"}));
     }
     std::string folder;
     std::string bin;
@@ -64,17 +64,17 @@ TEST_F(PrintingTest, AJobIsUtf8TextEndingWithAFormFeedOrRawCp866OnRequest) {
     const std::string block = blockWritten();
     ASSERT_EQ(block.back(), '\x1A');
     makeLp("cat >> printed");
-    scenario::Outcome run = print("");
+    tests_support::Outcome run = print("");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(scenario::readFile(folder + "/printed"),
-              cp866::toUtf8(block.data(), block.size() - 1) + "\f");
+    EXPECT_EQ(tests_support::readFile(folder + "/printed"),
+              platform::charset::toUtf8(block.data(), block.size() - 1) + "\f");
     EXPECT_TRUE(run.output.find(KEPT) == std::string::npos);
-    EXPECT_FALSE(scenario::fileExists(folder + "/unprinted.res"));
+    EXPECT_FALSE(tests_support::fileExists(folder + "/unprinted.res"));
 
     std::remove((folder + "/printed").c_str());
     run = print("", {{"QUIZ_PRINTER_CHARSET", "cp866"}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(scenario::readFile(folder + "/printed"), block);
+    EXPECT_EQ(tests_support::readFile(folder + "/printed"), block);
 
     run = print("", {{"QUIZ_PRINTER_CHARSET", "koi8-r"}});
     EXPECT_EQ(run.exitCode, 2);
@@ -90,7 +90,7 @@ struct FailedJobCase {
 
 TEST_F(PrintingTest, AJobThatCannotBeHandedOverIsKeptInUnprintedRes) {
     const std::string block = blockWritten();
-    const std::string earlier = cp866::fromUtf8("Раньше\r\n\x1A");
+    const std::string earlier = platform::charset::fromUtf8("Раньше\r\n\x1A");
     const FailedJobCase cases[] = {
         {"lp exits 1", "cat > /dev/null; exit 1", {}, ""},
         {"lp exits 1 without reading", "exit 1", {}, ""},
@@ -106,16 +106,16 @@ TEST_F(PrintingTest, AJobThatCannotBeHandedOverIsKeptInUnprintedRes) {
     for (const FailedJobCase& c : cases) {
         std::remove((bin + "/lp").c_str());
         if (*c.lp != '\0') makeLp(c.lp);
-        scenario::writeFile(folder + "/unprinted.res", earlier);
-        scenario::Outcome run = print(c.keys, c.env);
+        tests_support::writeFile(folder + "/unprinted.res", earlier);
+        tests_support::Outcome run = print(c.keys, c.env);
         EXPECT_EQ(run.exitCode, 0) << c.what << run.output << run.errors;
-        EXPECT_EQ(scenario::readFile(folder + "/unprinted.res"),
+        EXPECT_EQ(tests_support::readFile(folder + "/unprinted.res"),
                   earlier.substr(0, earlier.size() - 1) + block)
             << c.what;
         EXPECT_NE(run.output.find(KEPT + "ДО СВИДАНИЯ!"), std::string::npos)
             << c.what << run.output;
         EXPECT_EQ(run.output.find(NOT_READY) != std::string::npos, !c.keys.empty()) << c.what;
-        EXPECT_FALSE(scenario::fileExists(folder + "/printed")) << c.what;
+        EXPECT_FALSE(tests_support::fileExists(folder + "/printed")) << c.what;
     }
 }
 

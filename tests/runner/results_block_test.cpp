@@ -17,10 +17,10 @@ using runner::OUTCOME_TIMEOUT;
 std::string format(const runner::ResultLine& line, const ChoiceEntry* entries, int count) {
     char out[runner::resultsBlockCapacity(16)];
     uint32_t size = runner::formatResultsBlock(line, entries, count, out, sizeof out);
-    return runnertest::toText(std::string(out, size));
+    return tests_runner::toText(std::string(out, size));
 }
 
-const std::string SAMPLE_NAME = cp866::fromUtf8("Пётр Ёлкин, 9Б");
+const std::string SAMPLE_NAME = platform::charset::fromUtf8("Пётр Ёлкин, 9Б");
 
 runner::ResultLine sampleLine() {
     runner::ResultLine line;
@@ -65,7 +65,7 @@ TEST(ResultsBlock, SevenTasksNeedNoFiller) {
 }
 
 TEST(ResultsBlock, ResultLineCutsTheNameAndWritesTwoDigitYears) {
-    std::string name = cp866::fromUtf8("Длинноимённый Студент Из Группы Номер Сорок");
+    std::string name = platform::charset::fromUtf8("Длинноимённый Студент Из Группы Номер Сорок");
     runner::ResultLine line = sampleLine();
     line.studentName = name.c_str();
     line.personalNumber = 32767;
@@ -90,7 +90,7 @@ TEST(ResultsBlock, SecondsPastThreeDigitsKeepTheLineWidth) {
         std::string block(out, runner::formatResultsBlock(line, nullptr, 0, out, sizeof out));
         size_t start = block.find("\r\n") + 2;
         EXPECT_EQ(block.find("\r\n", start) - start, 78u) << seconds;
-        EXPECT_NE(runnertest::toText(block).find(expected), std::string::npos) << seconds;
+        EXPECT_NE(tests_runner::toText(block).find(expected), std::string::npos) << seconds;
     }
 }
 

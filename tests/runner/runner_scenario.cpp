@@ -15,7 +15,7 @@
 #include "runner/config.h"
 #include "runner/task_library.h"
 
-namespace runnertest {
+namespace tests_runner {
 
 namespace {
 
@@ -30,26 +30,27 @@ void fillTask(const TaskSpec& spec, library::Task& task) {
     task.textCount = static_cast<int16_t>(spec.lines.size());
     for (size_t i = 0; i < spec.lines.size(); ++i) {
         const LineSpec& l = spec.lines[i];
-        std::string text = cp866::fromUtf8(l.text);
+        std::string text = platform::charset::fromUtf8(l.text);
         library::TextLine& line = task.lines[i];
         line = {static_cast<uint16_t>(l.x), static_cast<int16_t>(l.y),
-                static_cast<uint16_t>(l.colour), memory::allocBlock(text.size() + 1)};
-        std::memcpy(memory::blockAddress(line.text), text.c_str(), text.size() + 1);
+                static_cast<uint16_t>(l.colour), platform::memory::allocBlock(text.size() + 1)};
+        std::memcpy(platform::memory::blockAddress(line.text), text.c_str(), text.size() + 1);
     }
 }
 
 void freeTask(library::Task& task) {
-    for (int i = 0; i < task.textCount; ++i) memory::freeBlock(task.lines[i].text);
+    for (int i = 0; i < task.textCount; ++i) platform::memory::freeBlock(task.lines[i].text);
 }
 
 }  // namespace
 
 std::string testFolder() {
-    return scenario::makeFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    return tests_support::makeFolder(
+        ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 void makeLibrary(const std::string& path, const std::vector<TaskSpec>& tasks) {
-    dos::resetMemory(0xFFFF0);
+    platform::dos::resetMemory(0xFFFF0);
     for (const TaskSpec& spec : tasks) {
         library::Task task;
         task.mode = static_cast<int16_t>(spec.mode);
@@ -67,15 +68,15 @@ std::vector<TaskSpec> plainTasks(int n) {
 
 std::string crlfText(const std::vector<std::string>& utf8Lines) {
     std::string text;
-    for (const std::string& line : utf8Lines) text += cp866::fromUtf8(line) + "\r\n";
+    for (const std::string& line : utf8Lines) text += platform::charset::fromUtf8(line) + "\r\n";
     return text;
 }
 
-scenario::Outcome runQuizrun(const std::string& folder, const std::string& script,
-                             std::vector<std::string> args,
-                             std::vector<std::pair<std::string, std::string>> env) {
+tests_support::Outcome runQuizrun(const std::string& folder, const std::string& script,
+                                  std::vector<std::string> args,
+                                  std::vector<std::pair<std::string, std::string>> env) {
     env.insert(env.begin(), {"QUIZ_SEED", "7"});
-    return scenario::run({QUIZRUN_PATH, folder, script, std::move(args), std::move(env)});
+    return tests_support::run({QUIZRUN_PATH, folder, script, std::move(args), std::move(env)});
 }
 
 std::vector<Usage> usageByStudent(const std::string& log) {
@@ -93,7 +94,7 @@ std::vector<Usage> usageByStudent(const std::string& log) {
 }
 
 std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask) {
-    dos::resetMemory(0xFFFF0);
+    platform::dos::resetMemory(0xFFFF0);
     runner::config.manyTask = static_cast<int16_t>(manyTask);
     runner::taskLibrary.usableCount = static_cast<int16_t>(usable);
     for (int i = 0; i < usable; ++i) runner::taskLibrary.usable[i] = static_cast<int16_t>(i);
@@ -110,12 +111,12 @@ std::string toText(const std::string& bytes) {
     size_t start = 0;
     for (size_t end = bytes.find('\x1A'); end != std::string::npos;
          start = end + 1, end = bytes.find('\x1A', start))
-        text += cp866::toUtf8(bytes.data() + start, end - start) + "\x1A";
-    return text + cp866::toUtf8(bytes.data() + start, bytes.size() - start);
+        text += platform::charset::toUtf8(bytes.data() + start, end - start) + "\x1A";
+    return text + platform::charset::toUtf8(bytes.data() + start, bytes.size() - start);
 }
 
 std::string readCp866(const std::string& path) {
-    return toText(scenario::readFile(path));
+    return toText(tests_support::readFile(path));
 }
 
-}  // namespace runnertest
+}  // namespace tests_runner

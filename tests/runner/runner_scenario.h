@@ -8,7 +8,7 @@
 
 #include "tests/support/scenario.h"
 
-namespace runnertest {
+namespace tests_runner {
 
 struct FrameSpec {
     int width = 0;
@@ -43,9 +43,9 @@ std::vector<TaskSpec> plainTasks(int n);
 std::string crlfText(const std::vector<std::string>& utf8Lines);
 
 // Runs quizrun in folder with the script; QUIZ_SEED is fixed unless env sets it.
-scenario::Outcome runQuizrun(const std::string& folder, const std::string& script,
-                             std::vector<std::string> args = {},
-                             std::vector<std::pair<std::string, std::string>> env = {});
+tests_support::Outcome runQuizrun(const std::string& folder, const std::string& script,
+                                  std::vector<std::string> args = {},
+                                  std::vector<std::pair<std::string, std::string>> env = {});
 
 // The library indexes the runner draws for the first student of a run seeded with
 // seed, from usable tasks 0 to usable - 1.
@@ -65,4 +65,4 @@ std::string toText(const std::string& bytes);
 // The file as UTF-8 text (converted from CP866, end markers kept).
 std::string readCp866(const std::string& path);
 
-}  // namespace runnertest
+}  // namespace tests_runner

@@ -15,7 +15,8 @@ constexpr uint32_t BLUE = 0x0000AA;    // colour 1
 constexpr uint32_t YELLOW = 0xFFFF55;  // colour 14
 constexpr uint32_t WHITE = 0xFFFFFF;   // colour 15, the largest
 
-std::set<uint32_t> colours(const scenario::Image& image, int left, int top, int right, int bottom) {
+std::set<uint32_t> colours(const tests_support::Image& image, int left, int top, int right,
+                           int bottom) {
     std::set<uint32_t> found;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) found.insert(image.at(x, y));
@@ -23,25 +24,25 @@ std::set<uint32_t> colours(const scenario::Image& image, int left, int top, int 
 }
 
 TEST(ScreenSnapshot, TitleAndTaskScreens) {
-    std::string folder = runnertest::testFolder();
-    runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(2));
-    scenario::writeFile(folder + "/QUIZCONF",
-                        runnertest::crlfText({"Libname lib.qzl", "ManyTask 2", "TaskTime 12",
-                                              "ShowTime 10", "Output out.res"}));
-    scenario::Outcome run =
-        runnertest::runQuizrun(folder,
-                               "type 12\nkey Enter\ntype Иванов\nkey Enter\nkey Esc\n"
-                               "snap title.png\nwait 3.5\nsnap task.png\nkey Esc\n");
+    std::string folder = tests_runner::testFolder();
+    tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(2));
+    tests_support::writeFile(folder + "/QUIZCONF",
+                             tests_runner::crlfText({"Libname lib.qzl", "ManyTask 2", "TaskTime 12",
+                                                     "ShowTime 10", "Output out.res"}));
+    tests_support::Outcome run =
+        tests_runner::runQuizrun(folder,
+                                 "type 12\nkey Enter\ntype Иванов\nkey Enter\nkey Esc\n"
+                                 "snap title.png\nwait 3.5\nsnap task.png\nkey Esc\n");
     EXPECT_EQ(run.exitCode, 1) << run.errors;
 
-    scenario::Image title = scenario::readPng(folder + "/title.png");
+    tests_support::Image title = tests_support::readPng(folder + "/title.png");
     ASSERT_EQ(title.height, 350);
     // "Задача N1" three times the 8 x 8 font, centred on row 174; the time left below it.
     EXPECT_EQ(colours(title, 0, 162, 639, 186), (std::set<uint32_t>{BLACK, WHITE}));
     EXPECT_EQ(colours(title, 0, 190, 639, 205), (std::set<uint32_t>{BLACK, BLUE}));
     EXPECT_EQ(colours(title, 0, 0, 639, 150), (std::set<uint32_t>{BLACK}));
 
-    scenario::Image task = scenario::readPng(folder + "/task.png");
+    tests_support::Image task = tests_support::readPng(folder + "/task.png");
     ASSERT_EQ(task.height, 350);
     // Nine seconds of ten left: the bar runs to 9 * 639 / 10 = 575, the number at the end.
     EXPECT_EQ(colours(task, 574, 0, 574, 8).count(WHITE), 1u);

@@ -11,8 +11,8 @@
 
 namespace {
 
-using runnertest::crlfText;
-using runnertest::runQuizrun;
+using tests_runner::crlfText;
+using tests_runner::runQuizrun;
 
 constexpr uint32_t SEED = 7;
 
@@ -28,8 +28,8 @@ const std::string SHOWN_BOTTOM = BOTTOM.substr(0, BOTTOM.size() - 1) + "→";  /
 const std::string FAREWELL = "ДО СВИДАНИЯ! .\r\nВсего Вам доброго !       .\r\n";
 
 // One frame each, so that Enter answers the marked frame whatever was drawn.
-runnertest::TaskSpec oneFrame(int correct) {
-    runnertest::TaskSpec task;
+tests_runner::TaskSpec oneFrame(int correct) {
+    tests_runner::TaskSpec task;
     task.frames = {{200, 30, 100, 150}};
     task.correct = correct;
     return task;
@@ -37,10 +37,10 @@ runnertest::TaskSpec oneFrame(int correct) {
 
 class SessionTest : public ::testing::Test {
    protected:
-    void SetUp() override { folder = runnertest::testFolder(); }
+    void SetUp() override { folder = tests_runner::testFolder(); }
     void writeConfig(std::vector<std::string> lines) {
         lines.insert(lines.begin(), "Libname lib.qzl");
-        scenario::writeFile(folder + "/QUIZCONF", crlfText(lines));
+        tests_support::writeFile(folder + "/QUIZCONF", crlfText(lines));
     }
     std::string folder;
 };
@@ -50,11 +50,11 @@ const std::string STUDENT = "type 12\nkey Enter\ntype Иванов Пётр 9Б\
 
 TEST_F(SessionTest, RightWrongAndTimedOutAnswersMakeTheBlock) {
     // Task 2 can never be answered right: its correct frame is not one of its frames.
-    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0), oneFrame(1)});
-    ASSERT_EQ(runnertest::firstStudentTasks(SEED, 3, 3), (std::vector<int>{0, 2, 1}));
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0), oneFrame(1)});
+    ASSERT_EQ(tests_runner::firstStudentTasks(SEED, 3, 3), (std::vector<int>{0, 2, 1}));
     writeConfig({"ManyTask 3", "Mark3 1", "Mark4 2", "Mark5 3", "TotalTime 300", "TaskTime 10",
                  "ShowTime 5", "Output out.res", "Show-Yes 2"});
-    scenario::Outcome run =
+    tests_support::Outcome run =
         runQuizrun(folder, STUDENT + "wait 3\nkey Enter\nwait 6\nkey Enter\nwait 30\nkey Esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::string block =
@@ -62,31 +62,31 @@ TEST_F(SessionTest, RightWrongAndTimedOutAnswersMakeTheBlock) {
         HEADER +
         "║  0│Ok│  3║  2│ 0│  5║  1│#Bpeмя║...│..│...║...│..│...║...│..│...║...│..│...║\r\n" +
         BOTTOM;
-    EXPECT_EQ(runnertest::readCp866(folder + "/out.res"), block);
+    EXPECT_EQ(tests_runner::readCp866(folder + "/out.res"), block);
     std::string shown = block.substr(0, block.size() - 1) + "→";
     EXPECT_NE(run.output.find(shown + FAREWELL), std::string::npos) << run.output;
 }
 
 TEST_F(SessionTest, KeysScriptedWithoutWaitsAnswerEveryTask) {
     // No key is typed into the title's or the verdict's second, so each Enter answers.
-    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0)});
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0)});
     writeConfig({"ManyTask 2", "Output out.res", "Show-Yes 2"});
-    scenario::Outcome run = runQuizrun(folder, STUDENT + "key Enter\nkey Enter\nkey Esc\n");
+    tests_support::Outcome run = runQuizrun(folder, STUDENT + "key Enter\nkey Enter\nkey Esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-    EXPECT_NE(runnertest::readCp866(folder + "/out.res").find("│ 2 из 2  за   2 ceк │"),
+    EXPECT_NE(tests_runner::readCp866(folder + "/out.res").find("│ 2 из 2  за   2 ceк │"),
               std::string::npos);
 }
 
 TEST_F(SessionTest, EightTasksForTwoStudentsAppendTwoBlocks) {
-    std::vector<runnertest::TaskSpec> tasks(8, oneFrame(0));
-    runnertest::makeLibrary(folder + "/lib.qzl", tasks);
+    std::vector<tests_runner::TaskSpec> tasks(8, oneFrame(0));
+    tests_runner::makeLibrary(folder + "/lib.qzl", tasks);
     writeConfig({"ManyTask 8", "TaskTime 20", "Output out.res", "Show-Yes 1"});
     std::string answers;
     for (int i = 0; i < 8; ++i) answers += "wait 1.5\nkey Enter\n";
-    scenario::Outcome run =
+    tests_support::Outcome run =
         runQuizrun(folder, STUDENT + answers + "key Space\n" + STUDENT + answers + "key Esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    std::string file = runnertest::readCp866(folder + "/out.res");
+    std::string file = tests_runner::readCp866(folder + "/out.res");
     auto count = [&file](const std::string& part) {
         int n = 0;
         for (size_t at = file.find(part); at != std::string::npos; at = file.find(part, at + 1))
@@ -103,27 +103,28 @@ TEST_F(SessionTest, EightTasksForTwoStudentsAppendTwoBlocks) {
 
 TEST_F(SessionTest, UsageIsLoggedWhenTheResultsAreWritten) {
     // One line for the student who was tested, none for the turn nobody came to.
-    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
     writeConfig({"ManyTask 1", "Output out.res", "Show-Yes 1"});
-    scenario::Outcome run = runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Space\nkey Esc\n",
-                                       {}, {{"QUIZ_LOG", folder + "/events.log"}});
+    tests_support::Outcome run =
+        runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Space\nkey Esc\n", {},
+                   {{"QUIZ_LOG", folder + "/events.log"}});
     EXPECT_EQ(run.exitCode, 0);
-    std::string log = scenario::readFile(folder + "/events.log");
-    EXPECT_EQ(runnertest::usageByStudent(log).size(), 1u) << log;
+    std::string log = tests_support::readFile(folder + "/events.log");
+    EXPECT_EQ(tests_runner::usageByStudent(log).size(), 1u) << log;
     EXPECT_NE(log.find("mode text\nstudent 1 free "), std::string::npos) << log;
     EXPECT_LT(log.find("student 1 free "), log.rfind("key 0x3920")) << log;
 }
 
 TEST_F(SessionTest, TotalTimeRunsOut) {
-    runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(3));
+    tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(3));
     writeConfig({"ManyTask 3", "TotalTime 15", "TaskTime 10", "Output out.res", "Show-Yes 1"});
-    scenario::Outcome run = runQuizrun(folder, STUDENT + "wait 40\nkey Esc\n");
+    tests_support::Outcome run = runQuizrun(folder, STUDENT + "wait 40\nkey Esc\n");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(
         run.output.find("За 15 секунд, отпущенных на 3 задач, Вы успели решить только 1\r\n" + TOP),
         std::string::npos)
         << run.output;
-    std::string file = runnertest::readCp866(folder + "/out.res");
+    std::string file = tests_runner::readCp866(folder + "/out.res");
     EXPECT_NE(file.find("│ 0 из 3  за  15 ceк │"), std::string::npos) << file;
     EXPECT_NE(file.find("│#Bpeмя║"), std::string::npos);
     EXPECT_NE(file.find("│#Bpeмя║...│..│...║...│..│...║...│..│...║...│..│...║...│..│...║\r\n"),
@@ -132,13 +133,13 @@ TEST_F(SessionTest, TotalTimeRunsOut) {
 }
 
 TEST_F(SessionTest, ShortMemoryOffersOtherTasks) {
-    runnertest::TaskSpec large = oneFrame(0);
+    tests_runner::TaskSpec large = oneFrame(0);
     std::string text;
     for (int i = 0; i < 70; ++i) text += "Ж";
     for (int i = 0; i < 30; ++i) large.lines.push_back({8, 20 + 10 * i, 14, text});
-    runnertest::makeLibrary(folder + "/lib.qzl", {large, large});
+    tests_runner::makeLibrary(folder + "/lib.qzl", {large, large});
     writeConfig({"ManyTask 2", "Output out.res", "Show-Yes 1"});
-    scenario::Outcome run =
+    tests_support::Outcome run =
         runQuizrun(folder, STUDENT + "key Space\nkey Esc\n", {}, {{"QUIZ_MEMORY", "1024"}});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     std::string prompt = "Невозможно выделить 3 кбайт памяти для загрузки варианта N ";
@@ -149,24 +150,24 @@ TEST_F(SessionTest, ShortMemoryOffersOtherTasks) {
                               "Любая другая клавиша - выбрать другой вариант для загрузки.\r\n"),
               std::string::npos)
         << run.output;
-    EXPECT_FALSE(scenario::fileExists(folder + "/out.res"));
+    EXPECT_FALSE(tests_support::fileExists(folder + "/out.res"));
 }
 
 TEST_F(SessionTest, MemoryPromptAfterATaskIsOnTheTextScreen) {
     // The prompt for the second task is shown in text mode, not under the first task's screen.
-    runnertest::TaskSpec large = oneFrame(0);
+    tests_runner::TaskSpec large = oneFrame(0);
     for (int i = 0; i < 30; ++i) large.lines.push_back({8, 20 + 10 * i, 14, std::string(70, 'W')});
-    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0), large});
-    ASSERT_EQ(runnertest::firstStudentTasks(SEED, 2, 2), (std::vector<int>{0, 1}));
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0), large});
+    ASSERT_EQ(tests_runner::firstStudentTasks(SEED, 2, 2), (std::vector<int>{0, 1}));
     writeConfig({"ManyTask 2", "Output out.res", "Show-Yes 1"});
-    scenario::Outcome run =
+    tests_support::Outcome run =
         runQuizrun(folder, STUDENT + "key Enter\nsnap prompt.png\nscreen prompt.txt\nkey Esc\n", {},
                    {{"QUIZ_MEMORY", "2048"}, {"QUIZ_LOG", folder + "/events.log"}});
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_EQ(scenario::readPng(folder + "/prompt.png").height, 400);
-    EXPECT_NE(scenario::readFile(folder + "/prompt.txt").find("Невозможно выделить 3 кбайт"),
+    EXPECT_EQ(tests_support::readPng(folder + "/prompt.png").height, 400);
+    EXPECT_NE(tests_support::readFile(folder + "/prompt.txt").find("Невозможно выделить 3 кбайт"),
               std::string::npos);
-    std::string log = scenario::readFile(folder + "/events.log");
+    std::string log = tests_support::readFile(folder + "/events.log");
     EXPECT_NE(log.find("mode 1\nkey 0x1C0D\njournal 1\nmode text\nsnap prompt.png\n"),
               std::string::npos)
         << log;
@@ -181,7 +182,7 @@ struct PrinterCase {
 };
 
 TEST_F(SessionTest, PrinterIsTestedBeforePrinting) {
-    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
     writeConfig({"ManyTask 1", "Output LPT1", "Show-Yes 1"});
     const PrinterCase cases[] = {
         {"ready", "ready", "", true, 0},
@@ -193,7 +194,7 @@ TEST_F(SessionTest, PrinterIsTestedBeforePrinting) {
         "Другая клавиша - проверить готовность.\r\n";
     for (const PrinterCase& c : cases) {
         std::string printer = folder + "/printed-" + c.status + c.keys.substr(0, 5);
-        scenario::Outcome run =
+        tests_support::Outcome run =
             runQuizrun(folder, STUDENT + "wait 2\nkey Enter\n" + c.keys + "key Esc\n", {},
                        {{"QUIZ_PRINTER", printer}, {"QUIZ_PRINTER_STATUS", c.status}});
         EXPECT_EQ(run.exitCode, 0) << c.what << run.output;
@@ -205,16 +206,16 @@ TEST_F(SessionTest, PrinterIsTestedBeforePrinting) {
              at = run.output.find(notReady, at + 1))
             ++prompts;
         EXPECT_EQ(prompts, c.prompts) << c.what;
-        std::string printed = scenario::readFile(printer);  // UTF-8 text
+        std::string printed = tests_support::readFile(printer);  // UTF-8 text
         EXPECT_EQ(printed.rfind(TOP, 0) == 0 && printed.back() == '\f', c.printed)
             << c.what << printed;
     }
 }
 
 TEST_F(SessionTest, ConsoleOutputShowsTheBlockTwice) {
-    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
     writeConfig({"ManyTask 1", "Output CON", "Show-Yes 1"});
-    scenario::Outcome run = runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Esc\n");
+    tests_support::Outcome run = runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Esc\n");
     EXPECT_EQ(run.exitCode, 0);
     size_t first = run.output.find(TOP);
     ASSERT_NE(first, std::string::npos);
@@ -233,14 +234,15 @@ struct FailedOutputCase {
 TEST_F(SessionTest, ResultsThatCannotBeWrittenAreKeptInUnprintedRes) {
     // The results file is left as it was, byte for byte, and the block goes whole to
     // unprinted.res, which the farewell names; when that fails too, the screen says so.
-    runnertest::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
-    const std::string before = cp866::fromUtf8("Результаты 9Б\r\n\x1A");
-    const std::string earlier = cp866::fromUtf8("Раньше\r\n\x1A");
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    const std::string before = platform::charset::fromUtf8("Результаты 9Б\r\n\x1A");
+    const std::string earlier = platform::charset::fromUtf8("Раньше\r\n\x1A");
     writeConfig({"ManyTask 1", "Output out.res", "Show-Yes 1"});
-    scenario::writeFile(folder + "/out.res", before);
+    tests_support::writeFile(folder + "/out.res", before);
     const std::string answer = STUDENT + "wait 2\nkey Enter\n";
     ASSERT_EQ(runQuizrun(folder, answer + "key Esc\n").exitCode, 0);
-    const std::string block = scenario::readFile(folder + "/out.res").substr(before.size() - 1);
+    const std::string block =
+        tests_support::readFile(folder + "/out.res").substr(before.size() - 1);
     const FailedOutputCase cases[] = {
         // File calls: 1 closes the configuration, 2 to 13 write the answer journal twice
         // (after the draw and after the answer: create, write, commit, close, rename, commit
@@ -254,13 +256,13 @@ TEST_F(SessionTest, ResultsThatCannotBeWrittenAreKeptInUnprintedRes) {
     };
     for (const FailedOutputCase& c : cases) {
         writeConfig({"ManyTask 1", "Output " + c.output, "Show-Yes 1"});
-        scenario::writeFile(folder + "/out.res", before);
-        scenario::writeFile(folder + "/unprinted.res", earlier);
-        scenario::Outcome run =
+        tests_support::writeFile(folder + "/out.res", before);
+        tests_support::writeFile(folder + "/unprinted.res", earlier);
+        tests_support::Outcome run =
             runQuizrun(folder, answer + (c.kept ? "" : "key Space\n") + "key Esc\n", {}, {c.fault});
         EXPECT_EQ(run.exitCode, 0) << c.what << run.output;
-        EXPECT_EQ(scenario::readFile(folder + "/out.res"), before) << c.what;
-        EXPECT_EQ(scenario::readFile(folder + "/unprinted.res"),
+        EXPECT_EQ(tests_support::readFile(folder + "/out.res"), before) << c.what;
+        EXPECT_EQ(tests_support::readFile(folder + "/unprinted.res"),
                   c.kept ? earlier.substr(0, earlier.size() - 1) + block : earlier)
             << c.what;
         const std::string said =

@@ -12,21 +12,21 @@
 
 namespace {
 
-using runnertest::crlfText;
-using runnertest::runQuizrun;
+using tests_runner::crlfText;
+using tests_runner::runQuizrun;
 
 class StartUpFailure : public ::testing::Test {
    protected:
     void SetUp() override {
-        folder = runnertest::testFolder();
-        runnertest::makeLibrary(folder + "/lib.qzl", runnertest::plainTasks(3));
-        runnertest::TaskSpec noFrames;
+        folder = tests_runner::testFolder();
+        tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(3));
+        tests_runner::TaskSpec noFrames;
         noFrames.frames.clear();
-        runnertest::makeLibrary(folder + "/empty.qzl", {noFrames});
-        scenario::writeFile(folder + "/notlib.qzl", std::string("\x01\x00\x00\x00", 4));
+        tests_runner::makeLibrary(folder + "/empty.qzl", {noFrames});
+        tests_support::writeFile(folder + "/notlib.qzl", std::string("\x01\x00\x00\x00", 4));
     }
     void writeConfig(const std::vector<std::string>& lines) {
-        scenario::writeFile(folder + "/QUIZCONF", crlfText(lines));
+        tests_support::writeFile(folder + "/QUIZCONF", crlfText(lines));
     }
     std::string folder;
 };
@@ -82,7 +82,7 @@ TEST_F(StartUpFailure, EachMessageGoesToStandardErrorWithItsExitCode) {
     for (const FailureCase& c : cases) {
         std::filesystem::remove(folder + "/QUIZCONF");
         if (!c.config.empty()) writeConfig(c.config);
-        scenario::Outcome run = runQuizrun(folder, "key Esc\n", {}, c.env);
+        tests_support::Outcome run = runQuizrun(folder, "key Esc\n", {}, c.env);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
         EXPECT_EQ(run.errors, c.errors) << c.what;
     }
@@ -103,17 +103,18 @@ TEST_F(StartUpFailure, TheScreenStaysUntilAKeyOrAMinuteOfTheClock) {
     };
     for (const HoldCase& c : cases) {
         std::filesystem::remove(folder + "/held.txt");
-        scenario::Outcome run = runQuizrun(folder, c.script, {}, {{"QUIZ_LOG", log}});
+        tests_support::Outcome run = runQuizrun(folder, c.script, {}, {{"QUIZ_LOG", log}});
         EXPECT_EQ(run.exitCode, 10) << c.what;
-        const std::string events = scenario::readFile(log);
+        const std::string events = tests_support::readFile(log);
         EXPECT_EQ(events.substr(events.size() - std::min(events.size(), c.logEnd.size())), c.logEnd)
             << c.what << "\n"
             << events;
-        EXPECT_EQ(scenario::fileExists(folder + "/held.txt"), c.heldAfter59Seconds) << c.what;
-        EXPECT_FALSE(scenario::fileExists(folder + "/late.txt")) << c.what;
+        EXPECT_EQ(tests_support::fileExists(folder + "/held.txt"), c.heldAfter59Seconds) << c.what;
+        EXPECT_FALSE(tests_support::fileExists(folder + "/late.txt")) << c.what;
     }
-    EXPECT_NE(scenario::readFile(folder + "/held.txt").find("Нет файла конфигурации: QUIZCONF"),
-              std::string::npos);
+    EXPECT_NE(
+        tests_support::readFile(folder + "/held.txt").find("Нет файла конфигурации: QUIZCONF"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 // Pixels of the snapshot that differ from the window's screenshot, which shows the
 // screen at 4:3 in its middle, each taken at the centre of its place.
-int mismatches(const scenario::Image& snap, const scenario::Image& shot) {
+int mismatches(const tests_support::Image& snap, const tests_support::Image& shot) {
     const int monitorWidth = std::min(shot.width, shot.height * 4 / 3);
     const int monitorHeight = monitorWidth * 3 / 4;
     const int left = (shot.width - monitorWidth) / 2, top = (shot.height - monitorHeight) / 2;
@@ -30,30 +30,32 @@ int mismatches(const scenario::Image& snap, const scenario::Image& shot) {
 }
 
 TEST(StartUpFailureWindow, TheMessageStaysOnTheScreenUntilAKey) {
-    if (!xvfb::haveTools({"Xvfb", "xdotool", "import"}) || !xvfb::startDisplay())
+    if (!tests_platform_window::haveTools({"Xvfb", "xdotool", "import"}) ||
+        !tests_platform_window::startDisplay())
         GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing, or Xvfb did not start";
-    const std::string folder = runnertest::testFolder();  // no QUIZCONF in it
-    scenario::Outcome headless = runnertest::runQuizrun(folder, "snap held.png\nkey Enter\n");
+    const std::string folder = tests_runner::testFolder();  // no QUIZCONF in it
+    tests_support::Outcome headless =
+        tests_runner::runQuizrun(folder, "snap held.png\nkey Enter\n");
     ASSERT_EQ(headless.exitCode, 10) << headless.errors;
-    const scenario::Image snap = scenario::readPng(folder + "/held.png");
+    const tests_support::Image snap = tests_support::readPng(folder + "/held.png");
     ASSERT_GT(snap.width, 0);
 
-    pid_t runner = xvfb::startProgram({QUIZRUN_PATH}, folder);
-    const std::string window = xvfb::findWindow("quizrun");
+    pid_t runner = tests_platform_window::startProgram({QUIZRUN_PATH}, folder);
+    const std::string window = tests_platform_window::findWindow("quizrun");
     ASSERT_FALSE(window.empty()) << "the runner's window did not appear";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     int differ = -1;
     for (auto start = std::chrono::steady_clock::now();
          differ != 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
          std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
-        xvfb::runOn("import -window " + window + " " + folder + "/shot.png");
-        const scenario::Image shot = scenario::readPng(folder + "/shot.png");
+        tests_platform_window::runOn("import -window " + window + " " + folder + "/shot.png");
+        const tests_support::Image shot = tests_support::readPng(folder + "/shot.png");
         if (shot.width > 0) differ = mismatches(snap, shot);
     }
     EXPECT_EQ(differ, 0) << "the window does not show the message";
-    xvfb::runOn("xdotool key Return");
-    EXPECT_EQ(xvfb::waitProgram(runner, 10), 10);
-    xvfb::stopDisplay();
+    tests_platform_window::runOn("xdotool key Return");
+    EXPECT_EQ(tests_platform_window::waitProgram(runner, 10), 10);
+    tests_platform_window::stopDisplay();
 }
 
 }  // namespace

@@ -17,18 +17,18 @@ const std::string STUDENT = "type 12\nkey Enter\ntype Иванов Пётр 9Б\
 class TeacherCodeTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        folder = runnertest::testFolder();
-        runnertest::TaskSpec task;
+        folder = tests_runner::testFolder();
+        tests_runner::TaskSpec task;
         task.frames = {{200, 30, 100, 150}};
-        runnertest::makeLibrary(folder + "/lib.qzl", {task});
+        tests_runner::makeLibrary(folder + "/lib.qzl", {task});
     }
     // quizrun --set-teacher-code with the two lines on its standard input.
-    scenario::Outcome setCode(const std::string& first, const std::string& second) {
-        return scenario::runCommand(
+    tests_support::Outcome setCode(const std::string& first, const std::string& second) {
+        return tests_support::runCommand(
             folder, {"sh", "-c", "printf '%s\\n%s\\n' \"$1\" \"$2\" | \"$0\" --set-teacher-code",
                      QUIZRUN_PATH, first, second});
     }
-    std::string config() { return scenario::readFile(folder + "/QUIZCONF"); }
+    std::string config() { return tests_support::readFile(folder + "/QUIZCONF"); }
     std::string folder;
 };
 
@@ -41,8 +41,8 @@ std::string storedHash(const std::string& text) {
 
 TEST_F(TeacherCodeTest, TheCodeIsStoredHashedAndEveryOtherLineKept) {
     const std::string crlf = "Libname lib.qzl\r\nManyTask 1\r\nOutput out.res";
-    scenario::writeFile(folder + "/QUIZCONF", crlf);
-    scenario::Outcome run = setCode("тайна 1", "тайна 1");
+    tests_support::writeFile(folder + "/QUIZCONF", crlf);
+    tests_support::Outcome run = setCode("тайна 1", "тайна 1");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string hash = storedHash(config());
     ASSERT_FALSE(hash.empty()) << config();
@@ -51,7 +51,7 @@ TEST_F(TeacherCodeTest, TheCodeIsStoredHashedAndEveryOtherLineKept) {
 
     // Replaced in place, LF line ends and the end marker kept.
     const std::string lf = "Libname lib.qzl\nteachercode old\nOutput out.res\n\x1A";
-    scenario::writeFile(folder + "/QUIZCONF", lf);
+    tests_support::writeFile(folder + "/QUIZCONF", lf);
     ASSERT_EQ(setCode("другой", "другой").exitCode, 0);
     const std::string second = storedHash(config());
     EXPECT_EQ(config(), "Libname lib.qzl\nTeacherCode " + second + "\nOutput out.res\n\x1A");
@@ -63,16 +63,16 @@ TEST_F(TeacherCodeTest, TheCodeIsStoredHashedAndEveryOtherLineKept) {
         EXPECT_FALSE(run.errors.empty());
         EXPECT_EQ(storedHash(config()), second) << "a refused code leaves the file as it was";
     }
-    EXPECT_FALSE(scenario::fileExists(folder + "/QUIZCONF.new"));
+    EXPECT_FALSE(tests_support::fileExists(folder + "/QUIZCONF.new"));
 }
 
 TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
-    scenario::writeFile(folder + "/QUIZCONF",
-                        "Libname lib.qzl\r\nManyTask 1\r\nOutput out.res\r\n");
+    tests_support::writeFile(folder + "/QUIZCONF",
+                             "Libname lib.qzl\r\nManyTask 1\r\nOutput out.res\r\n");
     ASSERT_EQ(setCode("тайна", "тайна").exitCode, 0);
     const std::string log = folder + "/events.log";
     // Esc at the number prompt: a wrong code and an empty one ring the bell and go back.
-    scenario::Outcome run = runnertest::runQuizrun(
+    tests_support::Outcome run = tests_runner::runQuizrun(
         folder,
         "key Esc\ntype ложь\nkey Enter\nkey Esc\nkey Enter\nkey Esc\ntype тайна\nkey Enter\n", {},
         {{"QUIZ_LOG", log}});
@@ -82,7 +82,7 @@ TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
          at = run.output.find(ASKED, at + 1))
         ++asked;
     EXPECT_EQ(asked, 3u) << run.output;
-    const std::string events = scenario::readFile(log);
+    const std::string events = tests_support::readFile(log);
     size_t bells = 0;
     for (size_t at = events.find("bell\n"); at != std::string::npos;
          at = events.find("bell\n", at + 1))
@@ -91,19 +91,20 @@ TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
 
     // Esc in the task does nothing; the farewell clears itself after 30 seconds, back
     // to the number prompt, where the code ends the run.
-    run = runnertest::runQuizrun(folder, STUDENT + "wait 2\nkey Esc\nkey Enter\nwait 20\n" +
-                                             "screen before.txt\nwait 12\nscreen after.txt\n" +
-                                             "key Esc\ntype тайна\nkey Enter\n");
+    run = tests_runner::runQuizrun(folder, STUDENT + "wait 2\nkey Esc\nkey Enter\nwait 20\n" +
+                                               "screen before.txt\nwait 12\nscreen after.txt\n" +
+                                               "key Esc\ntype тайна\nkey Enter\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(runnertest::readCp866(folder + "/out.res").find("│ 1 из 1 "), std::string::npos);
-    EXPECT_NE(scenario::readFile(folder + "/before.txt").find("ДО СВИДАНИЯ"), std::string::npos);
-    const std::string after = scenario::readFile(folder + "/after.txt");
+    EXPECT_NE(tests_runner::readCp866(folder + "/out.res").find("│ 1 из 1 "), std::string::npos);
+    EXPECT_NE(tests_support::readFile(folder + "/before.txt").find("ДО СВИДАНИЯ"),
+              std::string::npos);
+    const std::string after = tests_support::readFile(folder + "/after.txt");
     EXPECT_EQ(after.find("ДО СВИДАНИЯ"), std::string::npos) << after;
     EXPECT_NE(after.find(PROMPT), std::string::npos) << after;
 
     // Without a TeacherCode, Esc ends the runner at once, as it always did.
-    scenario::writeFile(folder + "/QUIZCONF", "Libname lib.qzl\r\nManyTask 1\r\n");
-    run = runnertest::runQuizrun(folder, "key Esc\n");
+    tests_support::writeFile(folder + "/QUIZCONF", "Libname lib.qzl\r\nManyTask 1\r\n");
+    run = tests_runner::runQuizrun(folder, "key Esc\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output.find(ASKED), std::string::npos);
 }

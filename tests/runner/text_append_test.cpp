@@ -46,25 +46,29 @@ struct Fault {
 };
 
 const Fault FAULTS[] = {
-    {"once", [](uint32_t n) { dos::failCall(n, dos::FaultKind::ONCE); }, dos::callCount, false},
-    {"for good", [](uint32_t n) { dos::failCall(n, dos::FaultKind::FOR_GOOD); }, dos::callCount,
-     true},
-    {"half", [](uint32_t n) { dos::failCall(n, dos::FaultKind::HALF); }, dos::callCount, false},
-    {"disk full once", dos::failOneWrite, dos::writeCount, false},
-    {"disk full for good", dos::failWritesFrom, dos::writeCount, false},
+    {"once", [](uint32_t n) { platform::dos::failCall(n, platform::dos::FaultKind::ONCE); },
+     platform::dos::callCount, false},
+    {"for good", [](uint32_t n) { platform::dos::failCall(n, platform::dos::FaultKind::FOR_GOOD); },
+     platform::dos::callCount, true},
+    {"half", [](uint32_t n) { platform::dos::failCall(n, platform::dos::FaultKind::HALF); },
+     platform::dos::callCount, false},
+    {"disk full once", platform::dos::failOneWrite, platform::dos::writeCount, false},
+    {"disk full for good", platform::dos::failWritesFrom, platform::dos::writeCount, false},
 };
 
 class TextAppend : public testing::Test {
    protected:
     void TearDown() override {
         for (const Fault& fault : FAULTS) fault.set(0);
-        dos::resetFiles();
+        platform::dos::resetFiles();
     }
     void put(const AppendCase& c) {
         std::remove(path.c_str());
-        if (c.exists) scenario::writeFile(path, c.before);
+        if (c.exists) tests_support::writeFile(path, c.before);
     }
-    std::string now() const { return scenario::fileExists(path) ? scenario::readFile(path) : ""; }
+    std::string now() const {
+        return tests_support::fileExists(path) ? tests_support::readFile(path) : "";
+    }
     AppendResult append() const {
         return runner::appendToFile(path.c_str(), TEXT.data(), static_cast<uint32_t>(TEXT.size()));
     }
@@ -76,7 +80,7 @@ class TextAppend : public testing::Test {
         EXPECT_EQ(now(), c.after) << c.what;
         return counter() - start;
     }
-    std::string path = scenario::makeFolder("append") + "/list.nam";
+    std::string path = tests_support::makeFolder("append") + "/list.nam";
 };
 
 TEST_F(TextAppend, EveryFailingCallLeavesTheOldFileOrTheNewOneAsTheResultSays) {
@@ -93,7 +97,7 @@ TEST_F(TextAppend, EveryFailingCallLeavesTheOldFileOrTheNewOneAsTheResultSays) {
                     std::string(c.what) + ", call " + std::to_string(n) + " " + fault.name;
                 ASSERT_NE(result, AppendResult::APPENDED) << where;
                 if (result == AppendResult::NOT_OPENED) {
-                    EXPECT_FALSE(scenario::fileExists(path)) << where;
+                    EXPECT_FALSE(tests_support::fileExists(path)) << where;
                     continue;
                 }
                 // A disk lost for good after the write cannot take the text out again.
@@ -106,13 +110,13 @@ TEST_F(TextAppend, EveryFailingCallLeavesTheOldFileOrTheNewOneAsTheResultSays) {
 
 TEST_F(TextAppend, AProcessKilledAtAnyCallLeavesTheOldFileOrTheNewOne) {
     for (const AppendCase& c : CASES) {
-        const uint32_t calls = cleanCalls(c, dos::callCount);
+        const uint32_t calls = cleanCalls(c, platform::dos::callCount);
         for (uint32_t n = 1; n <= calls + 1; ++n) {
             put(c);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                dos::killAtCall(n);
+                platform::dos::killAtCall(n);
                 append();
                 _exit(0);
             }

@@ -44,9 +44,9 @@ struct LineCase {
 
 Lines readAll(const std::string& bytes, int maxChars,
               runner::MarkerRule rule = runner::MarkerRule::ANY_ENDS) {
-    std::string path = scenario::makeFolder("lines") + "/text";
-    scenario::writeFile(path, bytes);
-    int file = dos::open(path.c_str(), dos::OPEN_READ);
+    std::string path = tests_support::makeFolder("lines") + "/text";
+    tests_support::writeFile(path, bytes);
+    int file = platform::dos::open(path.c_str(), platform::dos::OPEN_READ);
     EXPECT_GE(file, 0);
     Lines lines;
     std::vector<char> buffer(static_cast<size_t>(maxChars) + 1, '#');
@@ -55,7 +55,7 @@ Lines readAll(const std::string& bytes, int maxChars,
         result = runner::readTextLine(file, buffer.data(), maxChars, rule);
         lines.emplace_back(buffer.data(), result);
     }
-    dos::close(file);
+    platform::dos::close(file);
     return lines;
 }
 
@@ -86,16 +86,16 @@ TEST(ReadTextLine, UnderTheRostersRuleOnlyTheLastMarkersEndTheFile) {
 }
 
 TEST(ReadTextLine, TellsTheWholeLengthOfALineItCuts) {
-    std::string path = scenario::makeFolder("length") + "/text";
-    scenario::writeFile(path, std::string(300, 'x') + "\r\nend");
-    int file = dos::open(path.c_str(), dos::OPEN_READ);
+    std::string path = tests_support::makeFolder("length") + "/text";
+    tests_support::writeFile(path, std::string(300, 'x') + "\r\nend");
+    int file = platform::dos::open(path.c_str(), platform::dos::OPEN_READ);
     char buffer[9];
     int32_t length = 0;
     EXPECT_EQ(runner::readTextLine(file, buffer, 8, runner::MarkerRule::ANY_ENDS, &length), 0);
     EXPECT_EQ(length, 300);
     EXPECT_EQ(runner::readTextLine(file, buffer, 8, runner::MarkerRule::ANY_ENDS, &length), -1);
     EXPECT_STREQ(buffer, "end");
-    dos::close(file);
+    platform::dos::close(file);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace scenario {
+namespace tests_support {
 
 namespace {
 
@@ -87,4 +87,4 @@ Image readPng(const std::string& path) {
     return image;
 }
 
-}  // namespace scenario
+}  // namespace tests_support

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace scenario {
+namespace tests_support {
 
 struct Run {
     std::string program;            // path of the executable
@@ -44,4 +44,4 @@ struct Image {
 // Reads a PNG written by a snap command; an empty image when it cannot.
 Image readPng(const std::string& path);
 
-}  // namespace scenario
+}  // namespace tests_support

@@ -4,7 +4,7 @@
 
 #include "platform/charset/cp866_literal.h"
 
-namespace classroom {
+namespace tools::demo {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string rosterText() {
     return text + END_MARKER;
 }
 
-}  // namespace classroom
+}  // namespace tools::demo

@@ -3,7 +3,7 @@
 // QUIZCONF and the roster, as the CP866 text files the runner reads.
 #include <string>
 
-namespace classroom {
+namespace tools::demo {
 
 constexpr const char* LIBRARY_NAME = "quiz_lib.qzl";  // the editor's default library name
 constexpr const char* CONFIG_NAME = "QUIZCONF";
@@ -15,4 +15,4 @@ std::string configText();
 // The roster: a heading and a few students of one class, CR LF lines, one Ctrl-Z at the end.
 std::string rosterText();
 
-}  // namespace classroom
+}  // namespace tools::demo

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace output {
+namespace tools::demo {
 
 int writeFile(const char* path, const void* bytes, size_t count) {
     FILE* file = std::fopen(path, "wb");
@@ -11,4 +11,4 @@ int writeFile(const char* path, const void* bytes, size_t count) {
     return std::fclose(file) == 0 && written == count ? 0 : -1;
 }
 
-}  // namespace output
+}  // namespace tools::demo

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace pcxwriter {
+namespace tools::demo {
 
 namespace {
 
@@ -74,7 +74,7 @@ std::vector<uint8_t> planeLine(const uint8_t* strip, const BlockShape& shape) {
 
 }  // namespace
 
-void colourMap(const gfx::Palette& palette, uint8_t map[MAP_BYTES]) {
+void colourMap(const platform::gfx::Palette& palette, uint8_t map[MAP_BYTES]) {
     // EGA colour bits: 0 blue, 1 green, 2 red at two thirds; 3, 4, 5 the same at one third.
     for (int i = 0; i < 16; ++i) {
         int v = palette.colors[i] & 0x3F;
@@ -84,7 +84,7 @@ void colourMap(const gfx::Palette& palette, uint8_t map[MAP_BYTES]) {
     }
 }
 
-std::vector<uint8_t> encodeFourPlanes(const uint8_t* image, const gfx::Palette& palette) {
+std::vector<uint8_t> encodeFourPlanes(const uint8_t* image, const platform::gfx::Palette& palette) {
     BlockShape shape = shapeOf(image);
     uint8_t map[MAP_BYTES];
     colourMap(palette, map);
@@ -95,7 +95,7 @@ std::vector<uint8_t> encodeFourPlanes(const uint8_t* image, const gfx::Palette& 
     return out;
 }
 
-std::vector<uint8_t> encodeOnePlane(const uint8_t* image, const gfx::Palette& palette) {
+std::vector<uint8_t> encodeOnePlane(const uint8_t* image, const platform::gfx::Palette& palette) {
     BlockShape shape = shapeOf(image);
     uint8_t map[MAP_BYTES];
     colourMap(palette, map);
@@ -112,4 +112,4 @@ std::vector<uint8_t> encodeOnePlane(const uint8_t* image, const gfx::Palette& pa
     return out;
 }
 
-}  // namespace pcxwriter
+}  // namespace tools::demo

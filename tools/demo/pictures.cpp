@@ -4,7 +4,7 @@
 
 #include "platform/gfx/graphics.h"
 
-namespace pictures {
+namespace tools::demo {
 
 namespace {
 
@@ -21,7 +21,7 @@ Area area;
 
 void begin(int left, int top, int width, int height) {
     area = {left, top, left + width - 1, top + height - 1};
-    gfx::setLineStyle(gfx::SOLID_LINE, 0, gfx::NORM_WIDTH);
+    platform::gfx::setLineStyle(platform::gfx::SOLID_LINE, 0, platform::gfx::NORM_WIDTH);
 }
 
 // An ellipse outline of single pixels, every stepDeg degrees (1 for a closed line).
@@ -30,24 +30,24 @@ void ring(int cx, int cy, int rx, int ry, int colour, int stepDeg = 1) {
         int x = cx + static_cast<int>(std::lround(rx * std::cos(deg * PI / 180)));
         int y = cy + static_cast<int>(std::lround(ry * std::sin(deg * PI / 180)));
         if (x >= area.left && x <= area.right && y >= area.top && y <= area.bottom)
-            gfx::putPixel(x, y, colour);
+            platform::gfx::putPixel(x, y, colour);
     }
 }
 
 void disc(int cx, int cy, int rx, int ry, int colour) {
-    gfx::setColor(colour);
-    gfx::setFillStyle(gfx::SOLID_FILL, colour);
-    gfx::fillEllipse(cx, cy, rx, ry);
+    platform::gfx::setColor(colour);
+    platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, colour);
+    platform::gfx::fillEllipse(cx, cy, rx, ry);
 }
 
 void segment(int x1, int y1, int x2, int y2, int colour) {
-    gfx::setColor(colour);
-    gfx::line(x1, y1, x2, y2);
+    platform::gfx::setColor(colour);
+    platform::gfx::line(x1, y1, x2, y2);
 }
 
 void filled(int left, int top, int right, int bottom, int colour) {
-    gfx::setFillStyle(gfx::SOLID_FILL, colour);
-    gfx::bar(left, top, right, bottom);
+    platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, colour);
+    platform::gfx::bar(left, top, right, bottom);
 }
 
 // A closed outline through the points, given as x, y pairs.
@@ -61,15 +61,15 @@ void polygon(int left, int top, const int* points, int count, int colour) {
 
 void drawThermometer(int l, int t) {
     begin(l, t, 160, 140);
-    gfx::setColor(15);
-    gfx::rectangle(l + 70, t + 4, l + 90, t + 114);
+    platform::gfx::setColor(15);
+    platform::gfx::rectangle(l + 70, t + 4, l + 90, t + 114);
     filled(l + 76, t + 40, l + 84, t + 120, 15);
     disc(l + 80, t + 124, 16, 8, 15);
     for (int i = 0; i < 11; ++i)
         segment(l + 94, t + 10 + 10 * i, l + (i % 5 ? 100 : 106), t + 10 + 10 * i, 15);
     for (int wave = 0; wave < 3; ++wave)
         for (int y = 10; y < 90; ++y)
-            gfx::putPixel(
+            platform::gfx::putPixel(
                 l + 124 + wave * 12 + static_cast<int>(std::lround(3 * std::sin(y / 6.0))), t + y,
                 15);
 }
@@ -173,7 +173,7 @@ void drawSpider(int l, int t) {
 
 void drawFigures(int l, int t) {
     begin(l, t, 560, 130);
-    gfx::setLineStyle(gfx::SOLID_LINE, 0, gfx::THICK_WIDTH);
+    platform::gfx::setLineStyle(platform::gfx::SOLID_LINE, 0, platform::gfx::THICK_WIDTH);
     const int square[8] = {20, 15, 120, 15, 120, 115, 20, 115};
     const int trapezoid[8] = {45, 15, 95, 15, 130, 115, 10, 115};
     const int rhombus[8] = {70, 5, 130, 65, 70, 125, 10, 65};
@@ -182,37 +182,37 @@ void drawFigures(int l, int t) {
     polygon(l + 140, t, trapezoid, 4, 14);
     polygon(l + 280, t, rhombus, 4, 10);
     polygon(l + 420, t, triangle, 3, 13);
-    gfx::setLineStyle(gfx::SOLID_LINE, 0, gfx::NORM_WIDTH);
+    platform::gfx::setLineStyle(platform::gfx::SOLID_LINE, 0, platform::gfx::NORM_WIDTH);
 }
 
 void drawMolecule(int l, int t) {
     begin(l, t, 220, 160);
-    gfx::setLineStyle(gfx::SOLID_LINE, 0, gfx::THICK_WIDTH);
+    platform::gfx::setLineStyle(platform::gfx::SOLID_LINE, 0, platform::gfx::THICK_WIDTH);
     segment(l + 110, t + 60, l + 40, t + 128, 7);
     segment(l + 110, t + 60, l + 180, t + 128, 7);
-    gfx::setLineStyle(gfx::SOLID_LINE, 0, gfx::NORM_WIDTH);
+    platform::gfx::setLineStyle(platform::gfx::SOLID_LINE, 0, platform::gfx::NORM_WIDTH);
     disc(l + 40, t + 128, 24, 24, 15);
     disc(l + 180, t + 128, 24, 24, 15);
     disc(l + 110, t + 60, 40, 40, 12);
     disc(l + 96, t + 44, 8, 8, 15);
-    gfx::setColor(0);
-    gfx::outTextXY(l + 106, t + 56, "O");
-    gfx::outTextXY(l + 36, t + 124, "H");
-    gfx::outTextXY(l + 176, t + 124, "H");
+    platform::gfx::setColor(0);
+    platform::gfx::outTextXY(l + 106, t + 56, "O");
+    platform::gfx::outTextXY(l + 36, t + 124, "H");
+    platform::gfx::outTextXY(l + 176, t + 124, "H");
 }
 
 void drawByteLamps(int l, int t) {
     begin(l, t, 320, 80);
     const char bits[] = "10110010";
-    gfx::setColor(7);
-    gfx::rectangle(l, t, l + 319, t + 79);
+    platform::gfx::setColor(7);
+    platform::gfx::rectangle(l, t, l + 319, t + 79);
     for (int i = 0; i < 8; ++i) {
         bool lit = bits[i] == '1';
         disc(l + 20 + 40 * i, t + 30, 14, 14, lit ? 14 : 8);
         if (lit) ring(l + 20 + 40 * i, t + 30, 16, 16, 15);
         const char digit[2] = {bits[i], 0};
-        gfx::setColor(15);
-        gfx::outTextXY(l + 16 + 40 * i, t + 60, digit);
+        platform::gfx::setColor(15);
+        platform::gfx::outTextXY(l + 16 + 40 * i, t + 60, digit);
     }
 }
 
@@ -229,4 +229,4 @@ const Picture FIGURES = {"figures.pcx", 560, 130, false, drawFigures};
 const Picture MOLECULE = {"water.pcx", 220, 160, false, drawMolecule};
 const Picture BYTE_LAMPS = {"byte.pcx", 320, 80, false, drawByteLamps};
 
-}  // namespace pictures
+}  // namespace tools::demo

@@ -2,7 +2,7 @@
 // The demo tasks' pictures, drawn with the graphics library on the emulated adapter in
 // the task's display mode. Each draws inside its own rectangle only, on colour 0, and
 // uses the default palette; saving and placing them is the demo maker's job.
-namespace pictures {
+namespace tools::demo {
 
 struct Picture {
     const char* file;  // name of the PCX file the picture is also shipped as
@@ -26,4 +26,4 @@ extern const Picture FIGURES;
 extern const Picture MOLECULE;
 extern const Picture BYTE_LAMPS;
 
-}  // namespace pictures
+}  // namespace tools::demo

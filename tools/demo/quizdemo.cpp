@@ -14,11 +14,11 @@ constexpr const char* DEMO_USAGE = "QUIZ_VIDEO=headless QUIZ_SCRIPT=/dev/null qu
 }  // namespace
 
 int main(int argc, char** argv) {
-    int code = boot::start("quizdemo");
+    int code = platform::boot::start("quizdemo");
     if (code != 0) return code;
     if (argc != 2 || chdir(argv[1]) != 0) {
         std::fprintf(stderr, "usage: %s\n", DEMO_USAGE);
-        machine::exit(2);
+        platform::machine::exit(2);
     }
-    machine::exit(maker::makeClassroom());
+    platform::machine::exit(tools::demo::makeClassroom());
 }

@@ -5,7 +5,7 @@
 
 #include "platform/charset/cp866_literal.h"
 
-namespace tasks {
+namespace tools::demo {
 
 namespace {
 
@@ -93,7 +93,7 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 2,
      .layout = {.colour = 15},
-     .picture = &pictures::DOT_ROWS,
+     .picture = &tools::demo::DOT_ROWS,
      .pictureX = 360,
      .pictureY = 100},
     {.mode = 2,
@@ -112,7 +112,7 @@ const Spec SPECS[TASK_COUNT] = {
                 .padTop = 142,
                 .frameWidth = 136,
                 .frameHeight = 166},
-     .picture = &pictures::FIGURES,
+     .picture = &tools::demo::FIGURES,
      .pictureX = 40,
      .pictureY = 124},
     {.mode = 0,
@@ -124,7 +124,7 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 2,
      .layout = {.colour = 11},
-     .picture = &pictures::THERMOMETER,
+     .picture = &tools::demo::THERMOMETER,
      .pictureX = 420,
      .pictureY = 44},
     {.mode = 1,
@@ -136,7 +136,7 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 2,
      .layout = {.colour = 10},
-     .picture = &pictures::GLOBE,
+     .picture = &tools::demo::GLOBE,
      .pictureX = 400,
      .pictureY = 110},
     {.mode = 2,
@@ -147,7 +147,7 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 1,
      .layout = {.colour = 15},
-     .picture = &pictures::MOLECULE,
+     .picture = &tools::demo::MOLECULE,
      .pictureX = 360,
      .pictureY = 160},
     {.mode = 0,
@@ -158,7 +158,7 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 2,
      .layout = {.colour = 14, .slanted = true},
-     .picture = &pictures::BOOK,
+     .picture = &tools::demo::BOOK,
      .pictureX = 400,
      .pictureY = 52},
     {.mode = 1,
@@ -169,7 +169,7 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 1,
      .layout = {.colour = 12},
-     .picture = &pictures::ROCKET,
+     .picture = &tools::demo::ROCKET,
      .pictureX = 440,
      .pictureY = 84},
     {.mode = 2,
@@ -180,7 +180,7 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 1,
      .layout = {.colour = 10},
-     .picture = &pictures::BYTE_LAMPS,
+     .picture = &tools::demo::BYTE_LAMPS,
      .pictureX = 280,
      .pictureY = 200},
     {.mode = 0,
@@ -191,7 +191,7 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 0,
      .layout = {.colour = 15},
-     .picture = &pictures::SOLAR_SYSTEM,
+     .picture = &tools::demo::SOLAR_SYSTEM,
      .pictureX = 360,
      .pictureY = 44},
     {.mode = 1,
@@ -202,9 +202,9 @@ const Spec SPECS[TASK_COUNT] = {
      .answerCount = 4,
      .correct = 1,
      .layout = {.colour = 11, .slanted = true},
-     .picture = &pictures::SPIDER,
+     .picture = &tools::demo::SPIDER,
      .pictureX = 400,
      .pictureY = 100},
 };
 
-}  // namespace tasks
+}  // namespace tools::demo

@@ -4,7 +4,7 @@
 // mode. It says what a task holds; writing it into a library is the demo maker's job.
 #include "tools/demo/pictures.h"
 
-namespace tasks {
+namespace tools::demo {
 
 constexpr int MAX_ANSWERS = 4;
 constexpr int MAX_LINES = 4 + MAX_ANSWERS + 1;
@@ -36,7 +36,7 @@ struct Spec {
     int answerCount;
     int correct;  // index of the right answer
     AnswerLayout layout;
-    const pictures::Picture* picture;
+    const tools::demo::Picture* picture;
     int pictureX;
     int pictureY;
 };
@@ -63,4 +63,4 @@ int buildLines(const Spec& spec, Line lines[MAX_LINES]);
 // The answer frames of a task, one per answer; returns their count.
 int buildFrames(const Spec& spec, Frame frames[MAX_ANSWERS]);
 
-}  // namespace tasks
+}  // namespace tools::demo

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace fontconv {
+namespace tools::fontconv {
 
 namespace {
 
@@ -135,4 +135,4 @@ void composeCp866(Font* font) {
     store(font, 0xFF, g(SPACE));  // no-break space
 }
 
-}  // namespace fontconv
+}  // namespace tools::fontconv

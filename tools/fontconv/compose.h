@@ -4,8 +4,8 @@
 // and 0xFF, the no-break space, is made blank.
 #include "tools/fontconv/psf.h"
 
-namespace fontconv {
+namespace tools::fontconv {
 
 void composeCp866(Font* font);
 
-}  // namespace fontconv
+}  // namespace tools::fontconv

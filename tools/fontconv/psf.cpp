@@ -3,7 +3,7 @@
 
 #include <zlib.h>
 
-namespace fontconv {
+namespace tools::fontconv {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool readPsf(const std::string& path, Font* font, std::string* error) {
     return true;
 }
 
-}  // namespace fontconv
+}  // namespace tools::fontconv

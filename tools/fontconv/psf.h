@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace fontconv {
+namespace tools::fontconv {
 
 struct Font {
     int height = 0;               // rows of each glyph
@@ -16,4 +16,4 @@ struct Font {
 // font of 256 glyphs.
 bool readPsf(const std::string& path, Font* font, std::string* error);
 
-}  // namespace fontconv
+}  // namespace tools::fontconv

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace strokefont {
+namespace tools::strokefont {
 
 namespace {
 
@@ -80,4 +80,4 @@ bool readJhf(const std::string& path, std::vector<Glyph>* glyphs, std::string* e
     return true;
 }
 
-}  // namespace strokefont
+}  // namespace tools::strokefont

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace strokefont {
+namespace tools::strokefont {
 
 struct Point {
     int x = 0;  // font units, 0 the glyph's centre
@@ -22,4 +22,4 @@ struct Glyph {
 // missing or a record is cut short or malformed.
 bool readJhf(const std::string& path, std::vector<Glyph>* glyphs, std::string* error);
 
-}  // namespace strokefont
+}  // namespace tools::strokefont

@@ -2,7 +2,7 @@
 
 #include "tools/strokefont/missing_glyphs.h"
 
-namespace strokefont {
+namespace tools::strokefont {
 
 namespace {
 
@@ -55,4 +55,4 @@ bool cp866Glyphs(const std::vector<Glyph>& latin, const std::vector<Glyph>& cyri
     return true;
 }
 
-}  // namespace strokefont
+}  // namespace tools::strokefont

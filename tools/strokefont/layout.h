@@ -7,7 +7,7 @@
 
 #include "tools/strokefont/jhf.h"
 
-namespace strokefont {
+namespace tools::strokefont {
 
 constexpr int FIRST_CODE = 0x20;
 constexpr int LAST_CODE = 0xF1;
@@ -17,4 +17,4 @@ constexpr int LAST_CODE = 0xF1;
 bool cp866Glyphs(const std::vector<Glyph>& latin, const std::vector<Glyph>& cyrillic,
                  std::vector<Glyph>* glyphs, std::string* error);
 
-}  // namespace strokefont
+}  // namespace tools::strokefont

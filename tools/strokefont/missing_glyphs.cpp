@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace strokefont {
+namespace tools::strokefont {
 
 namespace {
 
@@ -98,4 +98,4 @@ Glyph plainBox() {
         -8, 8, {{{-6, CAP_LINE}, {6, CAP_LINE}, {6, BASELINE}, {-6, BASELINE}, {-6, CAP_LINE}}}};
 }
 
-}  // namespace strokefont
+}  // namespace tools::strokefont

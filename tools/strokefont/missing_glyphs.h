@@ -3,7 +3,7 @@
 // and the plain box that stands for characters the fonts do not draw.
 #include "tools/strokefont/jhf.h"
 
-namespace strokefont {
+namespace tools::strokefont {
 
 // A capital with the breve that a short small letter adds to its plain one (Й from
 // И, й and и): the breve sits one unit above the capital.
@@ -17,4 +17,4 @@ Glyph withDots(const Glyph& letter, const Glyph& dot);
 // A rectangle from the cap line to the baseline.
 Glyph plainBox();
 
-}  // namespace strokefont
+}  // namespace tools::strokefont

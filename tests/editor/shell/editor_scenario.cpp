@@ -6,18 +6,18 @@
 #include <filesystem>
 #include <sstream>
 
-namespace editortest {
+namespace tests_editor_shell {
 
-scenario::Image EditorRun::snap(const std::string& name) const {
-    return scenario::readPng(folder + "/" + name);
+tests_support::Image EditorRun::snap(const std::string& name) const {
+    return tests_support::readPng(folder + "/" + name);
 }
 
 std::string EditorRun::file(const std::string& name) const {
-    return scenario::readFile(folder + "/" + name);
+    return tests_support::readFile(folder + "/" + name);
 }
 
 bool EditorRun::exists(const std::string& name) const {
-    return scenario::fileExists(folder + "/" + name);
+    return tests_support::fileExists(folder + "/" + name);
 }
 
 int EditorRun::bells() const {
@@ -33,12 +33,12 @@ std::string newFolder() {
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name)
         if (c == '/') c = '-';
-    return scenario::makeFolder(name);
+    return tests_support::makeFolder(name);
 }
 
 namespace {
 
-EditorRun runProgram(scenario::Run run, const std::string& folder, const std::string& script,
+EditorRun runProgram(tests_support::Run run, const std::string& folder, const std::string& script,
                      const std::vector<std::pair<std::string, std::string>>& env) {
     run.folder = folder;
     run.script = script;
@@ -46,8 +46,8 @@ EditorRun runProgram(scenario::Run run, const std::string& folder, const std::st
     run.env.emplace_back("QUIZ_LOG", folder + "/.log");
     EditorRun result;
     result.folder = folder;
-    result.outcome = scenario::run(run);
-    result.log = scenario::readFile(folder + "/.log");
+    result.outcome = tests_support::run(run);
+    result.log = tests_support::readFile(folder + "/.log");
     return result;
 }
 
@@ -55,13 +55,13 @@ EditorRun runProgram(scenario::Run run, const std::string& folder, const std::st
 
 EditorRun runEditor(const std::string& folder, const std::string& script,
                     const std::vector<std::pair<std::string, std::string>>& env) {
-    scenario::Run run;
+    tests_support::Run run;
     run.program = QUIZSMTH_PATH;
     return runProgram(run, folder, script, env);
 }
 
 EditorRun runEditorUnprivileged(const std::string& folder, const std::string& script) {
-    scenario::Run run;
+    tests_support::Run run;
     run.program = QUIZSMTH_PATH;
     if (geteuid() == 0) {
         std::filesystem::permissions(folder, std::filesystem::perms::all);
@@ -71,7 +71,7 @@ EditorRun runEditorUnprivileged(const std::string& folder, const std::string& sc
     return runProgram(run, folder, script, {});
 }
 
-int countColour(const scenario::Image& image, uint32_t colour, int left, int top, int right,
+int countColour(const tests_support::Image& image, uint32_t colour, int left, int top, int right,
                 int bottom) {
     int count = 0;
     for (int y = top; y <= bottom; ++y)
@@ -80,8 +80,8 @@ int countColour(const scenario::Image& image, uint32_t colour, int left, int top
     return count;
 }
 
-bool sameRegion(const scenario::Image& a, const scenario::Image& b, int left, int top, int right,
-                int bottom) {
+bool sameRegion(const tests_support::Image& a, const tests_support::Image& b, int left, int top,
+                int right, int bottom) {
     if (a.width != b.width || a.height != b.height) return false;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
@@ -89,4 +89,4 @@ bool sameRegion(const scenario::Image& a, const scenario::Image& b, int left, in
     return true;
 }
 
-}  // namespace editortest
+}  // namespace tests_editor_shell

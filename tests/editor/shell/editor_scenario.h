@@ -7,7 +7,7 @@
 
 #include "tests/support/scenario.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 
 // Default EGA palette colours as snapshots show them.
 constexpr uint32_t BLACK = 0x000000;
@@ -24,10 +24,10 @@ constexpr uint32_t WHITE = 0xFFFFFF;
 
 struct EditorRun {
     std::string folder;
-    scenario::Outcome outcome;
+    tests_support::Outcome outcome;
     std::string log;  // the event log
 
-    scenario::Image snap(const std::string& name) const;
+    tests_support::Image snap(const std::string& name) const;
     std::string file(const std::string& name) const;
     bool exists(const std::string& name) const;
     int bells() const;  // "bell" lines in the log
@@ -43,10 +43,10 @@ EditorRun runEditor(const std::string& folder, const std::string& script,
 EditorRun runEditorUnprivileged(const std::string& folder, const std::string& script);
 
 // Pixels of colour in the rectangle (inclusive corners).
-int countColour(const scenario::Image& image, uint32_t colour, int left, int top, int right,
+int countColour(const tests_support::Image& image, uint32_t colour, int left, int top, int right,
                 int bottom);
 // True when the rectangles of both images hold the same pixels.
-bool sameRegion(const scenario::Image& a, const scenario::Image& b, int left, int top, int right,
-                int bottom);
+bool sameRegion(const tests_support::Image& a, const tests_support::Image& b, int left, int top,
+                int right, int bottom);
 
-}  // namespace editortest
+}  // namespace tests_editor_shell

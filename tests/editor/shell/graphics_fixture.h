@@ -9,7 +9,7 @@
 
 #include "editor/task/editor.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 
 class EditorGraphics : public testing::Test {
    public:
@@ -21,8 +21,8 @@ class EditorGraphics : public testing::Test {
    protected:
     void SetUp() override;
 
-    editor::Editor session;
-    shell::Ui& ui = session.ui;
+    editor::task::Editor session;
+    editor::shell::Ui& ui = session.ui;
 };
 
-}  // namespace editortest
+}  // namespace tests_editor_shell

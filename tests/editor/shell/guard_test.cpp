@@ -8,7 +8,7 @@
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/task_bytes.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 // Loads the only task of quiz_lib.qzl and deletes it there, which leaves the task in
@@ -26,7 +26,7 @@ class Guard : public testing::Test {
    protected:
     void SetUp() override {
         folder = newFolder();
-        scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({linesRecord({LINE})}));
+        tests_support::writeFile(folder + "/quiz_lib.qzl", libraryOf({linesRecord({LINE})}));
     }
     EditorRun run(const std::string& answer) {
         return runEditor(folder, std::string(UNSAVED_THEN_QUIT) + "snap guard.png\n" + answer);
@@ -34,7 +34,7 @@ class Guard : public testing::Test {
     std::string folder;
 };
 
-bool guardShown(const scenario::Image& snap) {
+bool guardShown(const tests_support::Image& snap) {
     // The message box is centred; the buttons' row starts at (72, 116).
     return snap.width == 640 && countColour(snap, RED, 300, 160, 340, 190) > 0 &&
            countColour(snap, RED, 72, 116, 90, 125) > 0;
@@ -62,7 +62,7 @@ TEST_F(Guard, ContinueAndEscGoBackToAClearedScreenWithTheTask) {
         SetUp();
         const EditorRun r = run(std::string(answer) + "snap back.png\n" + QUIT_DISCARDING);
         EXPECT_EQ(r.outcome.exitCode, 255) << answer << r.outcome.errors;
-        const scenario::Image back = r.snap("back.png");
+        const tests_support::Image back = r.snap("back.png");
         // The start screen is gone: nothing but the task's yellow line and the bar.
         EXPECT_EQ(countColour(back, WHITE, 0, 40, 639, 140), 0) << answer;
         EXPECT_GT(countColour(back, YELLOW, 100, 151, 200, 164), 20) << answer;
@@ -73,7 +73,7 @@ TEST_F(Guard, ContinueAndEscGoBackToAClearedScreenWithTheTask) {
 
 TEST_F(Guard, CancelledOrFailedSaveKeepsTheTaskUnsaved) {
     const std::string notALibrary = std::string("\1\0\0\0", 4);
-    scenario::writeFile(folder + "/bad.qzl", notALibrary);
+    tests_support::writeFile(folder + "/bad.qzl", notALibrary);
     const char* saves[] = {
         "key Enter\nkey Esc\n",  // prompt left with Esc
         "key Enter\nkey Home\ntype bad.qzl\nkey Del Del Del Del Del Del Del Del Del Del "
@@ -86,9 +86,9 @@ TEST_F(Guard, CancelledOrFailedSaveKeepsTheTaskUnsaved) {
         EXPECT_EQ(r.file("bad.qzl"), notALibrary);
         EXPECT_EQ(r.file("quiz_lib.qzl"), emptyLibrary()) << save;
         SetUp();
-        scenario::writeFile(folder + "/bad.qzl", notALibrary);
+        tests_support::writeFile(folder + "/bad.qzl", notALibrary);
     }
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

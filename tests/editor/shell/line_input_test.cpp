@@ -7,7 +7,7 @@
 
 #include "tests/editor/shell/editor_scenario.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 // Opens the File menu, chooses Запись and stands in its prompt, "quiz_lib.qzl".
@@ -76,4 +76,4 @@ TEST(LineInputCancel, EscLeavesTheNameAsItWasAndTheNextPromptStartsInInsertMode)
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

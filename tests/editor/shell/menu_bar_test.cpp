@@ -8,7 +8,7 @@
 
 #include "tests/editor/shell/editor_scenario.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 // The bounding box of the pixels in which two snapshots differ.
@@ -20,7 +20,7 @@ struct Box {
     bool empty() const { return right < 0; }
 };
 
-Box difference(const scenario::Image& a, const scenario::Image& b) {
+Box difference(const tests_support::Image& a, const tests_support::Image& b) {
     Box box;
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x) {
@@ -34,9 +34,9 @@ Box difference(const scenario::Image& a, const scenario::Image& b) {
 }
 
 // Only the submenu's rows: above the hint bar, below the bar's own row.
-Box submenuOf(const scenario::Image& bar, const scenario::Image& open) {
-    scenario::Image a = bar;
-    scenario::Image b = open;
+Box submenuOf(const tests_support::Image& bar, const tests_support::Image& open) {
+    tests_support::Image a = bar;
+    tests_support::Image b = open;
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x)
             if (y < 24 || y > a.height - 30) b.pixels[y * b.width + x] = a.at(x, y);
@@ -48,12 +48,12 @@ TEST(StartScreen, TitleSubtitleAndBarAsTheFixtureShowsAndQuitAsksNothing) {
     const std::string folder = newFolder();
     const EditorRun r = runEditor(folder, "snap start.png\nkey Esc\n");
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
-    const scenario::Image start = r.snap("start.png");
+    const tests_support::Image start = r.snap("start.png");
     ASSERT_EQ(start.width, 640);
     ASSERT_EQ(start.height, 350);
-    const scenario::Image fixture =
-        scenario::readPng(std::filesystem::path(__FILE__).parent_path().string() +
-                          "/../../data/editor/start_screen.png");
+    const tests_support::Image fixture =
+        tests_support::readPng(std::filesystem::path(__FILE__).parent_path().string() +
+                               "/../../data/editor/start_screen.png");
     ASSERT_EQ(fixture.width, 640) << "fixture missing";
     EXPECT_TRUE(sameRegion(start, fixture, 0, 0, 639, 349));
     // The white title lies over its shadow; the subtitle is light green.
@@ -71,7 +71,7 @@ TEST(MenuBar, ArrowsHandOverBetweenSubmenusAndNeverOpenQuit) {
                                   "key Right Right\nsnap text.png\n"
                                   "key Esc\nsnap closed.png\nkey Esc\n");
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
-    const scenario::Image bar = r.snap("bar.png");
+    const tests_support::Image bar = r.snap("bar.png");
     const Box file = submenuOf(bar, r.snap("file.png"));
     const Box answ = submenuOf(bar, r.snap("answ.png"));
     const Box text = submenuOf(bar, r.snap("text.png"));
@@ -93,7 +93,7 @@ TEST(MenuBar, EscRestoresTheSubmenuAndEnterOnlyTheHintBar) {
                                   "key Esc Esc Esc\n");
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_TRUE(sameRegion(r.snap("bar-again.png"), r.snap("bar.png"), 0, 0, 639, 349));
-    const scenario::Image prompt = r.snap("prompt.png");
+    const tests_support::Image prompt = r.snap("prompt.png");
     const Box file = submenuOf(r.snap("bar.png"), r.snap("file.png"));
     // The File menu stays (its top rows above the input box), the hint bar is gone.
     EXPECT_GT(countColour(prompt, BLUE, file.left, file.top, file.right, file.top + 15), 100);
@@ -110,4 +110,4 @@ TEST(MenuBar, DownOpensTheItemAndASubmenuReopensOnItsLastItem) {
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

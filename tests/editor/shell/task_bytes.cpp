@@ -1,6 +1,6 @@
 #include "tests/editor/shell/task_bytes.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 void put16(std::string& out, uint16_t value) {
@@ -87,4 +87,4 @@ std::vector<std::string> recordsOf(const std::string& library) {
     return records;
 }
 
-}  // namespace editortest
+}  // namespace tests_editor_shell

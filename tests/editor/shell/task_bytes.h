@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace editortest {
+namespace tests_editor_shell {
 
 struct LineBytes {
     uint16_t x = 0;
@@ -39,4 +39,4 @@ std::string libraryOf(const std::vector<std::string>& records);
 // The records of a library, cut along its directory; empty when it is not one.
 std::vector<std::string> recordsOf(const std::string& library);
 
-}  // namespace editortest
+}  // namespace tests_editor_shell

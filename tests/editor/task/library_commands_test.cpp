@@ -17,14 +17,14 @@
 #include "tests/editor/shell/graphics_fixture.h"
 #include "tests/editor/shell/task_bytes.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 class LibraryCommands : public EditorGraphics {
    protected:
     void SetUp() override {
         EditorGraphics::SetUp();
-        libcmd::installLibraryHandlers(ui);
+        editor::task::installLibraryHandlers(ui);
         folder = newFolder();
         ASSERT_EQ(chdir(folder.c_str()), 0);
     }
@@ -33,19 +33,19 @@ class LibraryCommands : public EditorGraphics {
 
 TEST_F(LibraryCommands, DeleteOfATaskTheLibraryNoLongerHoldsIsRefused) {
     const std::string bytes = libraryOf({linesRecord(), linesRecord({}, 2)});
-    scenario::writeFile(folder + "/two.qzl", bytes);
+    tests_support::writeFile(folder + "/two.qzl", bytes);
     std::strcpy(session.library.loadedLibraryName, "two.qzl");
     session.library.loadedTaskIndex = 2;
     session.taskSaved = true;
-    typeAhead({bios::KEY_ESC});  // closes the nothing-loaded box
-    libcmd::deleteFromLibrary(session);
-    EXPECT_FALSE(bios::keyWaiting());
-    EXPECT_EQ(scenario::readFile(folder + "/two.qzl"), bytes);
+    typeAhead({platform::bios::KEY_ESC});  // closes the nothing-loaded box
+    editor::task::deleteFromLibrary(session);
+    EXPECT_FALSE(platform::bios::keyWaiting());
+    EXPECT_EQ(tests_support::readFile(folder + "/two.qzl"), bytes);
     EXPECT_TRUE(session.taskSaved);
 
     session.library.loadedTaskIndex = 1;
-    libcmd::deleteFromLibrary(session);
-    EXPECT_EQ(recordsOf(scenario::readFile(folder + "/two.qzl")),
+    editor::task::deleteFromLibrary(session);
+    EXPECT_EQ(recordsOf(tests_support::readFile(folder + "/two.qzl")),
               (std::vector<std::string>{linesRecord()}));
     EXPECT_EQ(session.library.loadedTaskIndex, -1);
     EXPECT_FALSE(session.taskSaved);
@@ -53,18 +53,19 @@ TEST_F(LibraryCommands, DeleteOfATaskTheLibraryNoLongerHoldsIsRefused) {
 
 TEST_F(LibraryCommands, ClosingTheWindowKeepsAnUnsavedTaskInTheRecoveryLibrary) {
     session.taskSaved = false;
-    EXPECT_EXIT(shell::closeWindow(session), testing::ExitedWithCode(255),
+    EXPECT_EXIT(editor::task::closeWindow(session), testing::ExitedWithCode(255),
                 "quizsmth-recovered.qzl");
-    EXPECT_EQ(scenario::readFile(folder + "/quizsmth-recovered.qzl"), libraryOf({linesRecord()}));
-    EXPECT_TRUE(scenario::fileExists(folder + "/quizsmth-recovered.new"));
+    EXPECT_EQ(tests_support::readFile(folder + "/quizsmth-recovered.qzl"),
+              libraryOf({linesRecord()}));
+    EXPECT_TRUE(tests_support::fileExists(folder + "/quizsmth-recovered.new"));
 
     for (const char* name : {"/quizsmth-recovered.qzl", "/quizsmth-recovered.new"})
         std::remove((folder + name).c_str());
     session.taskSaved = true;
-    EXPECT_EXIT(shell::closeWindow(session), testing::ExitedWithCode(255), "");
-    EXPECT_FALSE(scenario::fileExists(folder + "/quizsmth-recovered.qzl"));
-    EXPECT_FALSE(scenario::fileExists(folder + "/quizsmth-recovered.new"));
+    EXPECT_EXIT(editor::task::closeWindow(session), testing::ExitedWithCode(255), "");
+    EXPECT_FALSE(tests_support::fileExists(folder + "/quizsmth-recovered.qzl"));
+    EXPECT_FALSE(tests_support::fileExists(folder + "/quizsmth-recovered.new"));
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

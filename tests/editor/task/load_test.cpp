@@ -8,7 +8,7 @@
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/task_bytes.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 // File menu, Чтение, the offered name quiz_lib.qzl.
@@ -31,7 +31,7 @@ const std::string TASK1 = browsedTask(1);
 const std::string TASK2 = browsedTask(2);
 
 // The task shown: the band of rows in which a line of yellow text stands.
-int shownTask(const scenario::Image& snap) {
+int shownTask(const tests_support::Image& snap) {
     int shown = -1;
     for (int k = 0; k < 3; ++k) {
         const int row = 60 + 40 * k;
@@ -47,10 +47,10 @@ class Load : public testing::Test {
    protected:
     void SetUp() override {
         folder = newFolder();
-        scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({TASK0, TASK1, TASK2}));
+        tests_support::writeFile(folder + "/quiz_lib.qzl", libraryOf({TASK0, TASK1, TASK2}));
     }
     EditorRun run(const std::string& script) { return runEditor(folder, script); }
-    std::string library() const { return scenario::readFile(folder + "/quiz_lib.qzl"); }
+    std::string library() const { return tests_support::readFile(folder + "/quiz_lib.qzl"); }
     std::string folder;
 };
 
@@ -120,10 +120,10 @@ TEST_F(Load, RefusalsLeaveTheTaskAndTheLibraryAlone) {
         {"directory past the file", std::string("\0\0\5\0\4\0\0\0", 8)},
     };
     for (const Refusal& refusal : refusals) {
-        scenario::writeFile(folder + "/quiz_lib.qzl", refusal.bytes);
+        tests_support::writeFile(folder + "/quiz_lib.qzl", refusal.bytes);
         const EditorRun r = run(std::string(OPEN_LOAD) + "snap refused.png\nkey Esc\n" + QUIT);
         EXPECT_EQ(r.outcome.exitCode, 255) << refusal.what << r.outcome.errors;
-        const scenario::Image snap = r.snap("refused.png");
+        const tests_support::Image snap = r.snap("refused.png");
         EXPECT_GT(countColour(snap, RED, 300, 165, 340, 185), 100) << refusal.what;
         // The start screen is still there: nothing was loaded.
         EXPECT_GT(countColour(snap, WHITE, 0, 0, 639, 349), 100) << refusal.what;
@@ -132,7 +132,7 @@ TEST_F(Load, RefusalsLeaveTheTaskAndTheLibraryAlone) {
 }
 
 TEST_F(Load, AMissingFileIsAskedForAgainUntilEsc) {
-    scenario::writeFile(folder + "/other.qzl", libraryOf({TASK2}));
+    tests_support::writeFile(folder + "/other.qzl", libraryOf({TASK2}));
     const EditorRun r =
         run("key Enter Enter\nkey Home\ntype x\nkey Enter\nsnap missing.png\n"
             "key Enter\nkey Del\ntype other.qzl\n"
@@ -150,7 +150,7 @@ TEST_F(Load, ATaskThatDoesNotFitInMemoryIsSkippedWithTheMemoryMessage) {
     std::vector<LineBytes> lines;
     for (int i = 0; i < 12; ++i) lines.push_back({10, static_cast<int16_t>(20 * i), 4, "ж"_cp866});
     const std::string big = linesRecord(lines);
-    scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({big, TASK1}));
+    tests_support::writeFile(folder + "/quiz_lib.qzl", libraryOf({big, TASK1}));
     const EditorRun r =
         runEditor(folder,
                   std::string(OPEN_LOAD) +
@@ -168,7 +168,7 @@ TEST_F(Load, ATaskThatDoesNotFitInMemoryIsSkippedWithTheMemoryMessage) {
 TEST_F(Load, ARecordWithAnUnknownModeIsRefusedAndTheBrowseGoesOn) {
     std::string badMode = TASK0;
     badMode[4] = 7;
-    scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({badMode, TASK1}));
+    tests_support::writeFile(folder + "/quiz_lib.qzl", libraryOf({badMode, TASK1}));
     const EditorRun r = run(std::string(OPEN_LOAD) +
                             "snap refused.png\nkey Esc\n"
                             "snap t1.png\nkey Esc Esc\n");
@@ -179,7 +179,7 @@ TEST_F(Load, ARecordWithAnUnknownModeIsRefusedAndTheBrowseGoesOn) {
 
 // The bar after its first item (which a redraw shows unselected), the File menu and
 // the hint bar of the 640 x 350 screen.
-bool sameMenus(const scenario::Image& a, const scenario::Image& b) {
+bool sameMenus(const tests_support::Image& a, const tests_support::Image& b) {
     return sameRegion(a, b, 100, 0, 427, 25) && sameRegion(a, b, 26, 25, 110, 144) &&
            sameRegion(a, b, 0, 323, 639, 349);
 }
@@ -202,7 +202,7 @@ TEST_F(Load, ALastTaskThatCannotBeReadLeavesNoLoadedTaskAndTheMenusInTheirFont) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string bytes = libraryOf({TASK0, c.last});
-        scenario::writeFile(folder + "/quiz_lib.qzl", bytes);
+        tests_support::writeFile(folder + "/quiz_lib.qzl", bytes);
         const EditorRun r =
             runEditor(folder,
                       "key Enter\nsnap start.png\nkey Esc\n" + std::string(OPEN_LOAD) +
@@ -236,4 +236,4 @@ TEST_F(Load, DeleteFromALibraryThatCannotBeWrittenSaysSoAndKeepsTheHighlight) {
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

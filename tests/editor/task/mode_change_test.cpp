@@ -6,7 +6,7 @@
 
 #include "tests/editor/tools/tools_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
 const std::string VGA_MODE = "key Enter Down Down Down Enter\nkey Down Down Enter\nkey Esc\n";
@@ -21,7 +21,8 @@ TEST(ModeChange, ItemsBelowTheNewScreenMoveOntoIt) {
         repeat("Down", 13) + " Enter\nkey Esc Left Enter\nkey Enter\ntype Низ\nkey Enter\n" +
         "key Enter\nkey" + repeat("Down", 14) + " Enter\nkey Esc Left Left Enter\n" +
         "key Enter\nkey Up Enter\n" + SAVE_FROM_MODE;
-    const editortest::EditorRun r = editortest::runEditor(editortest::newFolder(), steps);
+    const tests_editor_shell::EditorRun r =
+        tests_editor_shell::runEditor(tests_editor_shell::newFolder(), steps);
     const SavedTask saved = savedTaskOf(r);
     ASSERT_TRUE(saved.valid);
     EXPECT_EQ(saved.view.mode, 1);
@@ -38,15 +39,17 @@ TEST(ModeChange, AFrameTallerThanTheNewScreenRefusesTheChange) {
                               repeat("Down", 9) + " Enter\nkey Esc Left Left Left Enter\n" +
                               "key Down Down Down Enter\nkey Enter\nsnap refused.png\nkey Esc\n" +
                               SAVE_FROM_MODE;
-    const editortest::EditorRun r = editortest::runEditor(editortest::newFolder(), steps);
+    const tests_editor_shell::EditorRun r =
+        tests_editor_shell::runEditor(tests_editor_shell::newFolder(), steps);
     const SavedTask saved = savedTaskOf(r);
     ASSERT_TRUE(saved.valid);
     EXPECT_EQ(saved.view.mode, 1);
     ASSERT_EQ(saved.view.frameCount, 1);
     EXPECT_EQ(saved.view.frames[0].height, 298);
-    EXPECT_GT(editortest::countColour(r.snap("refused.png"), editortest::RED, 250, 160, 390, 190),
+    EXPECT_GT(tests_editor_shell::countColour(r.snap("refused.png"), tests_editor_shell::RED, 250,
+                                              160, 390, 190),
               100);
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

@@ -9,13 +9,14 @@
 
 #include "platform/gfx/graphics.h"
 
-namespace tools {
+namespace editor::task {
 namespace {
 
 std::string grid(int left, int top, int width, int height) {
     std::string out;
     for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) out += "0123456789ABCDEF"[gfx::getPixel(x, y)];
+        for (int x = left; x < left + width; ++x)
+            out += "0123456789ABCDEF"[platform::gfx::getPixel(x, y)];
         out += '\n';
     }
     return out;
@@ -24,9 +25,9 @@ std::string grid(int left, int top, int width, int height) {
 class Outlines : public ::testing::Test {
    protected:
     void SetUp() override {
-        int driver = gfx::EGA, mode = gfx::MODE_EGA_350;
-        gfx::open(&driver, &mode, "");
-        ASSERT_EQ(gfx::result(), gfx::OK);
+        int driver = platform::gfx::EGA, mode = platform::gfx::MODE_EGA_350;
+        platform::gfx::open(&driver, &mode, "");
+        ASSERT_EQ(platform::gfx::result(), platform::gfx::OK);
     }
 
     OutlineStyle style;
@@ -34,7 +35,7 @@ class Outlines : public ::testing::Test {
 };
 
 TEST_F(Outlines, AnOutlineRunsAlongTheFourEdgesBothIncluded) {
-    gfx::setColor(3);
+    platform::gfx::setColor(3);
     drawOutline({.x = 1, .y = 1, .width = 3, .height = 2});
     EXPECT_EQ(grid(0, 0, 6, 5),
               "000000\n"
@@ -45,23 +46,23 @@ TEST_F(Outlines, AnOutlineRunsAlongTheFourEdgesBothIncluded) {
 }
 
 TEST_F(Outlines, FramePassesInXorLeaveTheScreenAsItWasAndStepTheStyle) {
-    gfx::setFillStyle(gfx::SOLID_FILL, 6);
-    gfx::bar(0, 0, 40, 20);
-    gfx::putPixel(4, 3, 9);
-    gfx::putPixel(25, 9, 10);
+    platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 6);
+    platform::gfx::bar(0, 0, 40, 20);
+    platform::gfx::putPixel(4, 3, 9);
+    platform::gfx::putPixel(25, 9, 10);
     const std::string before = grid(0, 0, 41, 21);
     task.frameCount = 2;
     task.frames[0] = {10, 5, 2, 3};
     task.frames[1] = {20, 8, 5, 1};
     style.colour = 15;
-    gfx::setWriteMode(gfx::XOR_PUT);
+    platform::gfx::setWriteMode(platform::gfx::XOR_PUT);
     drawFrameOutlines(style, task, 0);
     const std::string shown = grid(0, 0, 41, 21);
     EXPECT_NE(shown, before);
     drawFrameOutlines(style, task, 1);
     EXPECT_NE(grid(0, 0, 41, 21), shown);
     drawFrameOutlines(style, task, 0);
-    gfx::setWriteMode(gfx::COPY_PUT);
+    platform::gfx::setWriteMode(platform::gfx::COPY_PUT);
     EXPECT_EQ(grid(0, 0, 41, 21), before);
     EXPECT_EQ(style.colour, 1);
     EXPECT_EQ(style.pattern, 0xF39E);
@@ -78,4 +79,4 @@ TEST_F(Outlines, TheColourRunsFromOneToFifteenAndNeverBlack) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace editor::task

@@ -13,7 +13,7 @@
 #include "tests/editor/shell/task_bytes.h"
 #include "tests/platform/window/xvfb.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 constexpr const char* RECOVERED = "quizsmth-recovered.qzl";
@@ -28,15 +28,15 @@ constexpr const char* SAVE_AND_QUIT =
 
 // What Save of the edited task writes into library, holding before until then.
 std::string savedLibrary(const std::string& before, const std::string& text = "Забыто") {
-    const std::string folder = scenario::makeFolder("recovery-save");
-    if (!before.empty()) scenario::writeFile(folder + "/quiz_lib.qzl", before);
+    const std::string folder = tests_support::makeFolder("recovery-save");
+    if (!before.empty()) tests_support::writeFile(folder + "/quiz_lib.qzl", before);
     const EditorRun r = runEditor(folder, addALine(text) + SAVE_AND_QUIT);
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     return r.file("quiz_lib.qzl");
 }
 
 // The note's red box fills the middle of the screen; the start screen has none there.
-bool noteShown(const scenario::Image& snap) {
+bool noteShown(const tests_support::Image& snap) {
     return snap.width == 640 && countColour(snap, RED, 200, 150, 440, 200) > 10000;
 }
 
@@ -50,7 +50,7 @@ TEST(HangUp, AnUnsavedTaskIsKeptAsSaveWouldHaveWrittenIt) {
         SCOPED_TRACE(c.signal);
         const std::string saved = savedLibrary(c.before);
         const std::string folder = newFolder();
-        if (!c.before.empty()) scenario::writeFile(folder + "/" + RECOVERED, c.before);
+        if (!c.before.empty()) tests_support::writeFile(folder + "/" + RECOVERED, c.before);
         const EditorRun r = runEditor(folder, addALine() + "signal " + c.signal + "\n");
         EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
         EXPECT_EQ(r.file(RECOVERED), saved);
@@ -74,12 +74,12 @@ TEST(HangUp, ASavedTaskEndsTheEditorWithNothingWritten) {
 TEST(RecoveryNote, TheNextStartShowsItOnceOnAScreenOfItsOwn) {
     const std::string folder = newFolder();
     ASSERT_EQ(runEditor(folder, addALine() + "signal TERM\n").outcome.exitCode, 255);
-    const std::string recovered = scenario::readFile(folder + "/" + RECOVERED);
+    const std::string recovered = tests_support::readFile(folder + "/" + RECOVERED);
 
     // Ended while the note is up, it is due again.
     const EditorRun cut = runEditor(folder, "snap note.png\nkill\n");
     EXPECT_TRUE(noteShown(cut.snap("note.png")));
-    const scenario::Image note = cut.snap("note.png");
+    const tests_support::Image note = cut.snap("note.png");
     EXPECT_EQ(countColour(note, BLACK, 0, 0, 639, 60), 640 * 61) << "the note has the screen";
     EXPECT_TRUE(cut.exists(NOTE_DUE));
 
@@ -91,7 +91,7 @@ TEST(RecoveryNote, TheNextStartShowsItOnceOnAScreenOfItsOwn) {
 
     const EditorRun next = runEditor(folder, "snap start.png\nkey Esc\n");
     EXPECT_EQ(next.outcome.exitCode, 255) << next.outcome.errors;
-    const scenario::Image start = next.snap("start.png");
+    const tests_support::Image start = next.snap("start.png");
     EXPECT_FALSE(noteShown(start));
     EXPECT_TRUE(sameRegion(read.snap("start.png"), start, 0, 0, 639, 349))
         << "after the note, the start screen as always";
@@ -100,7 +100,7 @@ TEST(RecoveryNote, TheNextStartShowsItOnceOnAScreenOfItsOwn) {
 // Waits until the event log shows count Enter keys read; false after 10 seconds.
 bool entersRead(const std::string& log, int count) {
     for (int tries = 0; tries < 200; ++tries) {
-        const std::string text = scenario::readFile(log);
+        const std::string text = tests_support::readFile(log);
         int found = 0;
         for (size_t at = 0; (at = text.find("key 0x1C0D", at)) != std::string::npos; ++at) ++found;
         if (found >= count) return true;
@@ -110,7 +110,8 @@ bool entersRead(const std::string& log, int count) {
 }
 
 TEST(HangUpWindow, TheXServerGoneOrASignalKeepsTheTaskAsSaveWouldHaveWrittenIt) {
-    if (!xvfb::haveTools({"Xvfb", "xdotool"})) GTEST_SKIP() << "Xvfb or xdotool missing";
+    if (!tests_platform_window::haveTools({"Xvfb", "xdotool"}))
+        GTEST_SKIP() << "Xvfb or xdotool missing";
     const std::string saved = savedLibrary("", "Lost");
     const struct {
         const char* what;
@@ -118,27 +119,31 @@ TEST(HangUpWindow, TheXServerGoneOrASignalKeepsTheTaskAsSaveWouldHaveWrittenIt) 
     } cases[] = {{"the X server killed", true}, {"SIGHUP", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(xvfb::startDisplay()) << "Xvfb did not start";
+        ASSERT_TRUE(tests_platform_window::startDisplay()) << "Xvfb did not start";
         const std::string folder = newFolder();
         const std::string log = folder + "/events.log";
-        const pid_t editor = xvfb::startProgram({QUIZSMTH_PATH}, folder, {"QUIZ_LOG=" + log});
-        ASSERT_FALSE(xvfb::findWindow("quizsmth").empty()) << "the editor's window did not appear";
-        xvfb::typeLines("key Right\nkey Right\nkey Return\nkey Return\ntype Lost\nkey Return\n");
+        const pid_t editor =
+            tests_platform_window::startProgram({QUIZSMTH_PATH}, folder, {"QUIZ_LOG=" + log});
+        ASSERT_FALSE(tests_platform_window::findWindow("quizsmth").empty())
+            << "the editor's window did not appear";
+        tests_platform_window::typeLines(
+            "key Right\nkey Right\nkey Return\nkey Return\ntype Lost\nkey Return\n");
         ASSERT_TRUE(entersRead(log, 3)) << "the keys did not arrive";
         if (c.killServer) {
-            xvfb::stopDisplay();
+            tests_platform_window::stopDisplay();
         } else {
             kill(editor, SIGHUP);
         }
-        EXPECT_EQ(xvfb::waitProgram(editor, 10), 255);
-        xvfb::stopDisplay();
-        EXPECT_EQ(scenario::readFile(folder + "/" + RECOVERED), saved);
-        EXPECT_NE(scenario::readFile(log).find(c.killServer ? "hang-up display" : "hang-up SIGHUP"),
-                  std::string::npos);
+        EXPECT_EQ(tests_platform_window::waitProgram(editor, 10), 255);
+        tests_platform_window::stopDisplay();
+        EXPECT_EQ(tests_support::readFile(folder + "/" + RECOVERED), saved);
+        EXPECT_NE(
+            tests_support::readFile(log).find(c.killServer ? "hang-up display" : "hang-up SIGHUP"),
+            std::string::npos);
         EXPECT_TRUE(
             noteShown(runEditor(folder, "snap note.png\nkey Enter Esc\n").snap("note.png")));
     }
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

@@ -7,7 +7,7 @@
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/task_bytes.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 // File menu, Запись, the offered name.
@@ -32,7 +32,7 @@ TEST(Save, AFileThatCannotBeCreatedIsReportedAndTheTaskStaysUnsavedUnderTheGuard
     // The guard's Save into a folder that does not exist shows the cannot-create box
     // and cancels the quit.
     const std::string folder = newFolder();
-    scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({linesRecord()}));
+    tests_support::writeFile(folder + "/quiz_lib.qzl", libraryOf({linesRecord()}));
     const EditorRun r =
         runEditor(folder,
                   "key Enter Enter Enter\nkey Down Down Enter\nkey Esc Esc\n"  // unsaved
@@ -52,7 +52,7 @@ TEST(Save, ATaskWhoseFramesNameNoneAsCorrectIsRefused) {
     task.frames = {{20, 20, 100, 100}, {20, 20, 200, 100}};
     task.correctFrame = 5;
     const std::string library = libraryOf({taskRecord(task)});
-    scenario::writeFile(folder + "/quiz_lib.qzl", library);
+    tests_support::writeFile(folder + "/quiz_lib.qzl", library);
     const EditorRun r = runEditor(folder,
                                   "key Enter Enter Enter\nkey Esc\n"  // the only task
                                   "key Enter Down Enter\nsnap refused.png\nkey Esc\n" +
@@ -73,7 +73,7 @@ TEST(ModeThenNew, TheScreenIsEmptyInTheNewModeWithTheDefaultPalette) {
     TaskBytes task;
     task.lines = {line};
     task.palette = palette;
-    scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({taskRecord(task)}));
+    tests_support::writeFile(folder + "/quiz_lib.qzl", libraryOf({taskRecord(task)}));
     const EditorRun r =
         runEditor(folder,
                   "key Enter Enter Enter\n"                          // load the task
@@ -83,10 +83,10 @@ TEST(ModeThenNew, TheScreenIsEmptyInTheNewModeWithTheDefaultPalette) {
                   "key Up Up Up Enter\nkey Home\ntype new\nkey Enter\n" +
                       std::string(QUIT));
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
-    const scenario::Image vga = r.snap("vga.png");
+    const tests_support::Image vga = r.snap("vga.png");
     ASSERT_EQ(vga.height, 480);
     EXPECT_GT(countColour(vga, RED, 100, 101, 170, 116), 20);
-    const scenario::Image fresh = r.snap("new.png");
+    const tests_support::Image fresh = r.snap("new.png");
     ASSERT_EQ(fresh.height, 480);
     EXPECT_EQ(countColour(fresh, RED, 100, 101, 170, 116), 0);
     EXPECT_EQ(countColour(fresh, BLACK, 0, 200, 639, 440), 640 * 241);
@@ -95,4 +95,4 @@ TEST(ModeThenNew, TheScreenIsEmptyInTheNewModeWithTheDefaultPalette) {
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

@@ -10,7 +10,7 @@
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/task_bytes.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 TaskBytes taskWithLine(int k) {
@@ -49,10 +49,10 @@ class SaveReplace : public testing::Test {
     void SetUp() override { freshLibrary(); }
     void freshLibrary() {
         folder = newFolder();
-        scenario::writeFile(folder + "/quiz_lib.qzl", libraryOf({TASK0, TASK1, TASK2}));
+        tests_support::writeFile(folder + "/quiz_lib.qzl", libraryOf({TASK0, TASK1, TASK2}));
     }
     std::vector<std::string> records() const {
-        return recordsOf(scenario::readFile(folder + "/quiz_lib.qzl"));
+        return recordsOf(tests_support::readFile(folder + "/quiz_lib.qzl"));
     }
     std::string folder;
 };
@@ -74,7 +74,7 @@ TEST_F(SaveReplace, TheChoiceReplacesAppendsOrSavesNothing) {
         freshLibrary();
         const EditorRun r = runEditor(folder, EDIT_AND_SAVE + c.keys);
         EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
-        const scenario::Image choice = r.snap("choice.png");
+        const tests_support::Image choice = r.snap("choice.png");
         ASSERT_EQ(choice.height, 350);
         EXPECT_GT(countColour(choice, RED, 150, 160, 490, 190), 500);
         EXPECT_EQ(records(), c.records);
@@ -92,7 +92,7 @@ TEST_F(SaveReplace, ANewTaskIsAppendedWithoutAsking) {
 }
 
 TEST_F(SaveReplace, AReplaceInALibraryThatCannotBeWrittenSaysSoAndChangesNothing) {
-    const std::string bytes = scenario::readFile(folder + "/quiz_lib.qzl");
+    const std::string bytes = tests_support::readFile(folder + "/quiz_lib.qzl");
     std::filesystem::permissions(folder + "/quiz_lib.qzl", std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::group_read |
                                                                std::filesystem::perms::others_read);
@@ -101,8 +101,8 @@ TEST_F(SaveReplace, AReplaceInALibraryThatCannotBeWrittenSaysSoAndChangesNothing
         std::string(EDIT_AND_SAVE) + "key Enter\nsnap refused.png\nkey Esc\n" + QUIT_DISCARDING);
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
-    EXPECT_EQ(scenario::readFile(folder + "/quiz_lib.qzl"), bytes);
+    EXPECT_EQ(tests_support::readFile(folder + "/quiz_lib.qzl"), bytes);
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

@@ -7,14 +7,14 @@
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/task_bytes.h"
 
-namespace editortest {
+namespace tests_editor_shell {
 namespace {
 
 // Load of a library of one task: the key that stops its frames closes the File menu.
 constexpr const char* TAKE_THE_ONLY_TASK = "key Enter Enter Enter\nkey Esc\n";
 
 // The guard's red box in the middle of a screen of any height.
-bool guardShown(const scenario::Image& snap) {
+bool guardShown(const tests_support::Image& snap) {
     return snap.width == 640 &&
            countColour(snap, RED, 150, snap.height / 2 - 30, 490, snap.height / 2 + 30) > 500;
 }
@@ -35,7 +35,7 @@ TEST(UnsavedChanges, ANewCorrectFrameOrDisplayModeIsGuarded) {
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
         const std::string folder = newFolder();
-        scenario::writeFile(folder + "/quiz_lib.qzl", library);
+        tests_support::writeFile(folder + "/quiz_lib.qzl", library);
         const EditorRun r =
             runEditor(folder, std::string(TAKE_THE_ONLY_TASK) + c.steps +
                                   "key Esc\nsnap guard.png\n" + "key Right Enter\n");
@@ -45,4 +45,4 @@ TEST(UnsavedChanges, ANewCorrectFrameOrDisplayModeIsGuarded) {
 }
 
 }  // namespace
-}  // namespace editortest
+}  // namespace tests_editor_shell

@@ -4,14 +4,14 @@
 
 #include "tests/editor/tools/tools_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
-using editortest::EditorRun;
+using tests_editor_shell::EditorRun;
 
 EditorRun runFrames(const std::string& steps) {
-    return editortest::runEditor(editortest::newFolder(),
-                                 openSubmenu(BAR_ANSW) + steps + saveAndQuit(BAR_ANSW));
+    return tests_editor_shell::runEditor(tests_editor_shell::newFolder(),
+                                         openSubmenu(BAR_ANSW) + steps + saveAndQuit(BAR_ANSW));
 }
 
 void expectFrame(const library::AnswerFrame& frame, int width, int height, int x, int y) {
@@ -44,9 +44,9 @@ TEST(FrameTools, FramesAreSizedAndMovedUpToTheScreensEdgesAndAddedOnTopOfTheLast
     expectFrame(saved.view.frames[0], 100, 10, 538, 338);
     expectFrame(saved.view.frames[1], 100, 10, 538, 338);
     EXPECT_EQ(saved.view.correctFrame, 0);
-    const scenario::Image moved = r.snap("moved.png");
-    const int outline =
-        101 * 11 - editortest::countColour(moved, editortest::BLACK, 538, 338, 638, 348);
+    const tests_support::Image moved = r.snap("moved.png");
+    const int outline = 101 * 11 - tests_editor_shell::countColour(moved, tests_editor_shell::BLACK,
+                                                                   538, 338, 638, 348);
     EXPECT_GT(outline, 20) << "the frame marches while it is moved";
 }
 
@@ -98,4 +98,4 @@ TEST(FrameTools, ADeletionThatLeavesTheCorrectNumberPastTheFramesFollowsTheFrame
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

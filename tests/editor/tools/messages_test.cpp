@@ -4,14 +4,14 @@
 
 #include "tests/editor/tools/tools_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
-using editortest::EditorRun;
-using editortest::RED;
+using tests_editor_shell::EditorRun;
+using tests_editor_shell::RED;
 
 // The width of the red box across the middle row of a 640 x 350 screen.
-int redBoxWidth(const scenario::Image& image) {
+int redBoxWidth(const tests_support::Image& image) {
     int first = -1, last = -1;
     for (int x = 0; x < image.width; ++x)
         if (image.at(x, 175) == RED) {
@@ -26,8 +26,8 @@ TEST(ToolMessages, CommandsOnATaskWithoutItemsOnlyShowAMessage) {
     // so quitting asks nothing.
     for (int item : {BAR_PICT, BAR_TEXT, BAR_ANSW}) {
         SCOPED_TRACE(item);
-        const EditorRun r = editortest::runEditor(
-            editortest::newFolder(),
+        const EditorRun r = tests_editor_shell::runEditor(
+            tests_editor_shell::newFolder(),
             openSubmenu(item) + "key Down Enter\nsnap message.png\nkey Esc\nkey Esc Esc\n");
         EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
         EXPECT_GT(redBoxWidth(r.snap("message.png")), 100);
@@ -37,9 +37,9 @@ TEST(ToolMessages, CommandsOnATaskWithoutItemsOnlyShowAMessage) {
 TEST(ToolMessages, AMissingFileAndAFileThatIsNotPcxAreReportedApart) {
     // "Ошибка в имени файла" comes in a narrower box than "Несоответствие формата"; no
     // picture is added either way.
-    const std::string folder = editortest::newFolder();
-    scenario::writeFile(folder + "/text.pcx", "This is not a picture.\r\n");
-    const EditorRun r = editortest::runEditor(
+    const std::string folder = tests_editor_shell::newFolder();
+    tests_support::writeFile(folder + "/text.pcx", "This is not a picture.\r\n");
+    const EditorRun r = tests_editor_shell::runEditor(
         folder, openSubmenu(BAR_PICT) +
                     "key Enter\ntype nothere\nkey Enter\nsnap missing.png\nkey Esc\n"
                     "key Enter\nkey Home Del Del Del Del Del Del Del\ntype text\nkey Enter\n"
@@ -52,4 +52,4 @@ TEST(ToolMessages, AMissingFileAndAFileThatIsNotPcxAreReportedApart) {
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

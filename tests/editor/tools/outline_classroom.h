@@ -4,7 +4,7 @@
 // keys (as xdotool names them) that take each program from its start to an outline.
 #include <string>
 
-namespace outlineclassroom {
+namespace tests_editor_tools {
 
 struct Frame {
     int width;
@@ -27,4 +27,4 @@ constexpr const char* EDITOR_KEYS =
     "key Return\nkey Return\nkey Return\nkey Escape\nkey Right Right Right Return\n"
     "key Down Return\n";
 
-}  // namespace outlineclassroom
+}  // namespace tests_editor_tools

@@ -9,7 +9,7 @@
 #include "library/image_block.h"
 #include "tests/editor/tools/tools_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
 constexpr int WIDTH = 11, HEIGHT = 5;
@@ -49,8 +49,8 @@ TEST(PictureCut, KeepsThePixelsInsideTheSourceAndZeroElsewhere) {
         std::vector<uint8_t> cut(library::imageBlockSize(static_cast<uint16_t>(c.width - 1),
                                                          static_cast<uint16_t>(c.height - 1)),
                                  0xAA);
-        tools::cutImage(source.data(), c.left, c.top, static_cast<uint16_t>(c.width - 1),
-                        static_cast<uint16_t>(c.height - 1), cut.data());
+        editor::tools::cutImage(source.data(), c.left, c.top, static_cast<uint16_t>(c.width - 1),
+                                static_cast<uint16_t>(c.height - 1), cut.data());
         ASSERT_TRUE(library::imageBlockValid(cut.data(), static_cast<uint32_t>(cut.size())));
         int wrong = 0;
         for (int y = 0; y < c.height; ++y)
@@ -70,4 +70,4 @@ TEST(PictureCut, KeepsThePixelsInsideTheSourceAndZeroElsewhere) {
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

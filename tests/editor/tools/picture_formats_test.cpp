@@ -13,7 +13,7 @@
 #include "tests/editor/tools/tools_scenario.h"
 #include "tests/library/picture/picture_files.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
 namespace picture = library::picture;
@@ -33,10 +33,14 @@ uint32_t fields(int x, int y) {
 // The test pictures of each format; ImageMagick makes the GIF (with a transparent
 // circle) and the 256-colour PCX as a teacher's "convert x.png -colors 16 x.pcx" does.
 std::vector<std::string> writePictures(const std::string& folder) {
-    const picture::RgbaImage image = picturefiles::imageOf(SOURCE_WIDTH, SOURCE_HEIGHT, fields);
-    picturefiles::writeFile(folder + "/fields.png", picturefiles::encodeAs("png", image));
-    picturefiles::writeFile(folder + "/fields.jpg", picturefiles::encodeAs("jpeg", image));
-    picturefiles::writeFile(folder + "/fields.bmp", picturefiles::encodeAs("bmp", image));
+    const picture::RgbaImage image =
+        tests_library_picture::imageOf(SOURCE_WIDTH, SOURCE_HEIGHT, fields);
+    tests_library_picture::writeFile(folder + "/fields.png",
+                                     tests_library_picture::encodeAs("png", image));
+    tests_library_picture::writeFile(folder + "/fields.jpg",
+                                     tests_library_picture::encodeAs("jpeg", image));
+    tests_library_picture::writeFile(folder + "/fields.bmp",
+                                     tests_library_picture::encodeAs("bmp", image));
     const std::string convert = std::string(CONVERT_PATH) + " fields.bmp";
     const std::string gif =
         convert +
@@ -68,15 +72,16 @@ std::string importScript(int mode, const std::string& file) {
 }
 
 TEST(PictureFormats, EachFormatInEachModeShowsInTheRunnerAsInTheEditor) {
-    const std::string pictures = editortest::newFolder();
+    const std::string pictures = tests_editor_shell::newFolder();
     for (const std::string& file : writePictures(pictures)) {
         for (int mode : {0, 1, 2}) {
             SCOPED_TRACE(file + " in mode " + std::to_string(mode));
-            const std::string folder =
-                scenario::makeFolder("PictureFormats-" + file + "-mode" + std::to_string(mode));
-            scenario::writeFile(folder + "/" + file, scenario::readFile(pictures + "/" + file));
-            const editortest::EditorRun edit =
-                editortest::runEditor(folder, importScript(mode, file));
+            const std::string folder = tests_support::makeFolder("PictureFormats-" + file +
+                                                                 "-mode" + std::to_string(mode));
+            tests_support::writeFile(folder + "/" + file,
+                                     tests_support::readFile(pictures + "/" + file));
+            const tests_editor_shell::EditorRun edit =
+                tests_editor_shell::runEditor(folder, importScript(mode, file));
             const SavedTask saved = savedTaskOf(edit);
             ASSERT_TRUE(saved.valid);
             ASSERT_EQ(saved.view.pictureCount, 1);
@@ -85,12 +90,12 @@ TEST(PictureFormats, EachFormatInEachModeShowsInTheRunnerAsInTheEditor) {
             const uint8_t* image = saved.view.pictures[0].image;
             EXPECT_EQ((image[0] | image[1] << 8) + 1, size.widthPx);
             EXPECT_EQ((image[2] | image[3] << 8) + 1, size.heightPx);
-            const scenario::Image editor = edit.snap("editor.png");
-            const scenario::Image runner = runnerScreen(folder, QUIZRUN_PATH);
+            const tests_support::Image editor = edit.snap("editor.png");
+            const tests_support::Image runner = runnerScreen(folder, QUIZRUN_PATH);
             ASSERT_EQ(runner.height, editor.height);
-            EXPECT_TRUE(editortest::sameRegion(editor, runner, PLACE_X, PLACE_Y,
-                                               PLACE_X + size.widthPx - 1,
-                                               PLACE_Y + size.heightPx - 1));
+            EXPECT_TRUE(tests_editor_shell::sameRegion(editor, runner, PLACE_X, PLACE_Y,
+                                                       PLACE_X + size.widthPx - 1,
+                                                       PLACE_Y + size.heightPx - 1));
             // Dithered fields of many colours: the picture uses most of the 16.
             int colours = 0;
             std::vector<uint32_t> seen;
@@ -114,26 +119,30 @@ TEST(PictureFormats, DamagedAndHugeFilesAreRefusedAndTheTaskStaysAsItWas) {
     // A picture imported, then files of each kind that do not decode or are too large:
     // each gives "Несоответствие формата", and the saved task is byte for byte the one
     // saved without trying them.
-    const std::string folder = scenario::makeFolder("PictureFormats-refusals");
+    const std::string folder = tests_support::makeFolder("PictureFormats-refusals");
     const std::string convert = CONVERT_PATH;
-    const picture::RgbaImage image = picturefiles::imageOf(SOURCE_WIDTH, SOURCE_HEIGHT, fields);
-    const picturefiles::Bytes png = picturefiles::encodeAs("png", image);
-    picturefiles::writeFile(folder + "/good.png", png);
-    const std::vector<std::pair<std::string, picturefiles::Bytes>> bad = {
-        {"half.png", picturefiles::Bytes(png.begin(), png.begin() + png.size() / 2)},
-        {"huge.png", picturefiles::withSize(png, 5000, 5000)},
-        {"huge.bmp", picturefiles::withSize(picturefiles::encodeAs("bmp", image), 5000, 4000)},
-        {"huge.gif", picturefiles::withSize(picturefiles::twoFrameGif(), 5000, 4000)},
+    const picture::RgbaImage image =
+        tests_library_picture::imageOf(SOURCE_WIDTH, SOURCE_HEIGHT, fields);
+    const tests_library_picture::Bytes png = tests_library_picture::encodeAs("png", image);
+    tests_library_picture::writeFile(folder + "/good.png", png);
+    const std::vector<std::pair<std::string, tests_library_picture::Bytes>> bad = {
+        {"half.png", tests_library_picture::Bytes(png.begin(), png.begin() + png.size() / 2)},
+        {"huge.png", tests_library_picture::withSize(png, 5000, 5000)},
+        {"huge.bmp", tests_library_picture::withSize(tests_library_picture::encodeAs("bmp", image),
+                                                     5000, 4000)},
+        {"huge.gif",
+         tests_library_picture::withSize(tests_library_picture::twoFrameGif(), 5000, 4000)},
         {"half.jpg",
          [] {
-             picturefiles::Bytes jpeg =
-                 picturefiles::encodeAs("jpeg", picturefiles::imageOf(64, 64, fields));
+             tests_library_picture::Bytes jpeg = tests_library_picture::encodeAs(
+                 "jpeg", tests_library_picture::imageOf(64, 64, fields));
              jpeg.resize(jpeg.size() / 2);
              return jpeg;
          }()},
-        {"notes.txt", picturefiles::Bytes(40, 'x')},
+        {"notes.txt", tests_library_picture::Bytes(40, 'x')},
     };
-    for (const auto& [name, bytes] : bad) picturefiles::writeFile(folder + "/" + name, bytes);
+    for (const auto& [name, bytes] : bad)
+        tests_library_picture::writeFile(folder + "/" + name, bytes);
     ASSERT_EQ(std::system(("cd '" + folder + "' && " + convert +
                            " good.png -colors 16 good8.pcx && head -c 2000 good8.pcx >half8.pcx")
                               .c_str()),
@@ -153,26 +162,28 @@ TEST(PictureFormats, DamagedAndHugeFilesAreRefusedAndTheTaskStaysAsItWas) {
                  std::to_string(shown) + ".png\nkey Enter\n";
         ++shown;
     }
-    const editortest::EditorRun tried =
-        editortest::runEditor(folder, importGood + tries + saveWithFrame);
+    const tests_editor_shell::EditorRun tried =
+        tests_editor_shell::runEditor(folder, importGood + tries + saveWithFrame);
     const SavedTask withTries = savedTaskOf(tried);
     ASSERT_TRUE(withTries.valid);
     EXPECT_EQ(withTries.view.pictureCount, 1);
     for (int i = 0; i < shown; ++i) {
-        const scenario::Image refused = tried.snap("refused" + std::to_string(i) + ".png");
+        const tests_support::Image refused = tried.snap("refused" + std::to_string(i) + ".png");
         // The message box on the cleared screen, in the colours the task's palette gives.
         const int area = 141 * 21;
-        EXPECT_GT(area - editortest::countColour(refused, editortest::BLACK, 250, 165, 390, 185),
+        EXPECT_GT(area - tests_editor_shell::countColour(refused, tests_editor_shell::BLACK, 250,
+                                                         165, 390, 185),
                   area / 2)
             << "no refusal for file " << i;
     }
-    const std::string again = scenario::makeFolder("PictureFormats-without-tries");
-    scenario::writeFile(again + "/good.png", scenario::readFile(folder + "/good.png"));
-    const editortest::EditorRun clean = editortest::runEditor(again, importGood + saveWithFrame);
+    const std::string again = tests_support::makeFolder("PictureFormats-without-tries");
+    tests_support::writeFile(again + "/good.png", tests_support::readFile(folder + "/good.png"));
+    const tests_editor_shell::EditorRun clean =
+        tests_editor_shell::runEditor(again, importGood + saveWithFrame);
     const SavedTask withoutTries = savedTaskOf(clean);
     ASSERT_TRUE(withoutTries.valid);
     EXPECT_EQ(withTries.record, withoutTries.record);
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

@@ -7,10 +7,10 @@
 #include "library/image_block.h"
 #include "tests/editor/tools/picture_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
-using editortest::EditorRun;
+using tests_editor_shell::EditorRun;
 
 const std::string VGA_MODE = "key Enter Down Down Down Enter\nkey Down Down Enter\nkey Esc\n";
 // Save and quit from the Graphics submenu when the File menu was last left on Дисплей.
@@ -41,11 +41,12 @@ std::string importAgain(const std::string& name, const std::string& cropKeys = "
 struct BoxColours {
     int red = 0, yellow = 0, white = 0;
 };
-BoxColours boxColours(const scenario::Image& image) {
+BoxColours boxColours(const tests_support::Image& image) {
     const int top = image.height / 2 - 25, bottom = image.height / 2 + 25;
-    return {editortest::countColour(image, editortest::RED, 160, top, 480, bottom),
-            editortest::countColour(image, editortest::YELLOW, 160, top, 480, bottom),
-            editortest::countColour(image, editortest::WHITE, 160, top, 480, bottom)};
+    return {
+        tests_editor_shell::countColour(image, tests_editor_shell::RED, 160, top, 480, bottom),
+        tests_editor_shell::countColour(image, tests_editor_shell::YELLOW, 160, top, 480, bottom),
+        tests_editor_shell::countColour(image, tests_editor_shell::WHITE, 160, top, 480, bottom)};
 }
 
 TEST(PictureImport, ARefusedFileKeepsTheTasksColoursAndItsMessageIsReadable) {
@@ -65,14 +66,14 @@ TEST(PictureImport, ARefusedFileKeepsTheTasksColoursAndItsMessageIsReadable) {
     for (bool vga : {false, true}) {
         for (const auto& f : files) {
             SCOPED_TRACE(std::string(f.what) + (vga ? " in 640 x 480" : " in 640 x 350"));
-            const std::string folder = editortest::newFolder();
+            const std::string folder = tests_editor_shell::newFolder();
             writeTestPcx(folder + "/self.pcx", 40, 20);
-            scenario::writeFile(folder + "/bad.pcx", f.bytes);
+            tests_support::writeFile(folder + "/bad.pcx", f.bytes);
             const std::string steps = openSubmenu(BAR_PICT) + import("self", "Enter") +
                                       importAgain("bad") + "snap refused.png\nkey Esc\n";
             const EditorRun r =
-                vga ? editortest::runEditor(folder, VGA_MODE + steps + SAVE_AFTER_MODE)
-                    : editortest::runEditor(folder, steps + saveAndQuit(BAR_PICT));
+                vga ? tests_editor_shell::runEditor(folder, VGA_MODE + steps + SAVE_AFTER_MODE)
+                    : tests_editor_shell::runEditor(folder, steps + saveAndQuit(BAR_PICT));
             const SavedTask saved = savedTaskOf(r);
             ASSERT_TRUE(saved.valid);
             EXPECT_EQ(saved.view.pictureCount, 1);
@@ -88,18 +89,18 @@ TEST(PictureImport, ARefusedFileKeepsTheTasksColoursAndItsMessageIsReadable) {
 TEST(PictureImport, EscInTheCropUndoesTheImportWithoutAMessage) {
     // A second file with other colours, left with Esc in its crop: no message, the
     // first picture stands again in its own colours, and they are the task's.
-    const std::string folder = editortest::newFolder();
+    const std::string folder = tests_editor_shell::newFolder();
     writeTestPcx(folder + "/self.pcx", 40, 120);
-    gfx::Palette other = gfx::defaultPalette();
+    platform::gfx::Palette other = platform::gfx::defaultPalette();
     for (int i = 1; i < 16; ++i) other.colors[i] = 0x3F;
-    scenario::writeFile(folder + "/other.pcx", pcxFile(30, 30, pattern, other));
+    tests_support::writeFile(folder + "/other.pcx", pcxFile(30, 30, pattern, other));
     const EditorRun r = runPictures(
         folder, import("self", "Enter") + importAgain("other", "Esc") + "snap after.png\n");
     const SavedTask saved = savedTaskOf(r);
     ASSERT_TRUE(saved.valid);
     EXPECT_EQ(saved.view.pictureCount, 1);
     expectPalette(saved, filePalette());
-    const scenario::Image after = r.snap("after.png");
+    const tests_support::Image after = r.snap("after.png");
     EXPECT_EQ(boxColours(after).red, 0);
     int wrong = 0;
     for (int y = 60; y < 120; ++y)
@@ -111,7 +112,7 @@ TEST(PictureImport, EscInTheCropUndoesTheImportWithoutAMessage) {
 TEST(PictureImport, ACropWithoutMemoryBeepsAndGoesOn) {
     // 320 x 150 pixels need 24 006 bytes, more than the editor has: Enter beeps, and
     // 64 rows lower the picture is taken.
-    const std::string folder = editortest::newFolder();
+    const std::string folder = tests_editor_shell::newFolder();
     writeTestPcx(folder + "/wide.pcx", 320, 150);
     const EditorRun r = runPictures(folder, import("wide", "Enter Tab Ctrl+PgDn Up Up Enter"),
                                     {{"QUIZ_MEMORY", "20000"}});
@@ -126,7 +127,7 @@ TEST(PictureImport, ACropWithoutMemoryBeepsAndGoesOn) {
 TEST(PictureImport, ATrimKeepsThePixelsPastTheScreensEdge) {
     // A 37 x 21 picture moved to x = 620 and trimmed with Enter at once keeps all of its
     // pixels, the 17 columns off the screen too.
-    const std::string folder = editortest::newFolder();
+    const std::string folder = tests_editor_shell::newFolder();
     writeTestPcx(folder + "/self.pcx", 37, 21);
     const EditorRun r =
         runPictures(folder, import("self", "Enter") + "key Enter\nkey Ctrl+PgDn" +
@@ -149,7 +150,7 @@ TEST(PictureImport, ATaskNearOrOverTheRecordLimitIsWarnedOfAndOverItIsNotSaved) 
     // 640 x 195 pixels make a record of 62 441 bytes: a warning, and Save stores it.
     // Two pictures of 640 x 150 and a frame make 96 065 bytes: a warning after the
     // second picture, and Save refuses (the guard then asks, and the task is dropped).
-    const std::string near = editortest::newFolder();
+    const std::string near = tests_editor_shell::newFolder();
     writeTestPcx(near + "/tall.pcx", 640, 195);
     const EditorRun nearRun =
         runPictures(near, import("tall", "Enter") + "snap warned.png\nkey Esc\n");
@@ -158,9 +159,9 @@ TEST(PictureImport, ATaskNearOrOverTheRecordLimitIsWarnedOfAndOverItIsNotSaved) 
     EXPECT_EQ(saved.record.size(), 62441u);
     EXPECT_GT(boxColours(nearRun.snap("warned.png")).red, 2000);
 
-    const std::string over = editortest::newFolder();
+    const std::string over = tests_editor_shell::newFolder();
     writeTestPcx(over + "/wide.pcx", 640, 150);
-    const EditorRun overRun = editortest::runEditor(
+    const EditorRun overRun = tests_editor_shell::runEditor(
         over, openSubmenu(BAR_PICT) + import("wide", "Enter") + "snap first.png\n" +
                   "key Up Up Up Enter\nkey Enter\nkey Enter\nsnap warned.png\nkey Esc\n"
                   "key Esc Right Right Enter\nkey Enter\nkey Esc\n"  // a frame
@@ -174,4 +175,4 @@ TEST(PictureImport, ATaskNearOrOverTheRecordLimitIsWarnedOfAndOverItIsNotSaved) 
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

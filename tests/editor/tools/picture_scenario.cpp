@@ -6,21 +6,21 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace toolstest {
+namespace tests_editor_tools {
 
 int pattern(int x, int y) {
     return (x + 3 * y + x / 8) % 16;
 }
 
-gfx::Palette filePalette() {
-    gfx::Palette palette = gfx::defaultPalette();
+platform::gfx::Palette filePalette() {
+    platform::gfx::Palette palette = platform::gfx::defaultPalette();
     palette.colors[3] = 0x2A;
     palette.colors[12] = 0x11;
     return palette;
 }
 
 void writeTestPcx(const std::string& path, int width, int height) {
-    scenario::writeFile(path, pcxFile(width, height, pattern, filePalette()));
+    tests_support::writeFile(path, pcxFile(width, height, pattern, filePalette()));
 }
 
 uint32_t egaRgb(int value) {
@@ -37,7 +37,7 @@ uint32_t savedRgb(const SavedTask& saved, int picture, int x, int y) {
     return egaRgb(saved.view.palette.colors[colour]);
 }
 
-void expectPalette(const SavedTask& saved, const gfx::Palette& palette) {
+void expectPalette(const SavedTask& saved, const platform::gfx::Palette& palette) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(saved.view.palette.colors[i], palette.colors[i]) << i;
 }
 
@@ -45,10 +45,11 @@ std::string import(const std::string& name, const std::string& cropKeys) {
     return "key Enter\ntype " + name + "\nkey Enter\nsnap crop.png\nkey " + cropKeys + "\n";
 }
 
-editortest::EditorRun runPictures(const std::string& folder, const std::string& steps,
-                                  const std::vector<std::pair<std::string, std::string>>& env) {
-    return editortest::runEditor(folder, openSubmenu(BAR_PICT) + steps + saveAndQuit(BAR_PICT),
-                                 env);
+tests_editor_shell::EditorRun runPictures(
+    const std::string& folder, const std::string& steps,
+    const std::vector<std::pair<std::string, std::string>>& env) {
+    return tests_editor_shell::runEditor(
+        folder, openSubmenu(BAR_PICT) + steps + saveAndQuit(BAR_PICT), env);
 }
 
 bool haveNetpbm() {
@@ -66,4 +67,4 @@ void writePpm(const std::string& path, int width, int height,
         }
 }
 
-}  // namespace toolstest
+}  // namespace tests_editor_tools

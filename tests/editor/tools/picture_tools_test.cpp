@@ -10,10 +10,10 @@
 #include "platform/gfx/graphics.h"
 #include "tests/editor/tools/picture_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
-using editortest::EditorRun;
+using tests_editor_shell::EditorRun;
 
 // Eight EGA colours of a picture made by netpbm.
 constexpr uint32_t FEW_COLOURS[] = {0x000000, 0xAA0000, 0x00AAAA, 0xFFFF55,
@@ -30,7 +30,9 @@ TEST(PictureTools, PicturesMadeByNetpbmKeepTheirColoursInOneToFourPlanes) {
         std::function<uint32_t(int, int)> rgbAt;
     } const cases[] = {
         {"four", "ppmtopcx -planes 4 source.ppm >four.pcx",
-         [](int x, int y) { return egaRgb(gfx::defaultPalette().colors[pattern(x, y)]); }},
+         [](int x, int y) {
+             return egaRgb(platform::gfx::defaultPalette().colors[pattern(x, y)]);
+         }},
         {"eight", "ppmtopcx source.ppm >eight.pcx",
          [](int x, int y) { return FEW_COLOURS[pattern(x, y) % 8]; }},
         {"four.colours", "ppmtopcx source.ppm >four.colours",
@@ -41,7 +43,7 @@ TEST(PictureTools, PicturesMadeByNetpbmKeepTheirColoursInOneToFourPlanes) {
     constexpr int WIDTH = 45, HEIGHT = 21;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::string folder = editortest::newFolder();
+        const std::string folder = tests_editor_shell::newFolder();
         writePpm(folder + "/source.ppm", WIDTH, HEIGHT, c.rgbAt);
         ASSERT_EQ(std::system(("cd " + folder + " && " + c.command + " 2>/dev/null").c_str()), 0);
         const EditorRun r = runPictures(folder, import(c.typed, "Enter"));
@@ -74,7 +76,7 @@ TEST(PictureTools, InThe480LineModeTheTaskGetsTheNearestEgaColoursAndShowsThem) 
         const uint32_t i = static_cast<uint32_t>(pattern(x, y));
         return (i * 16 + 5) << 16 | (255 - i * 15) << 8 | ((i * 37) & 0xFF);
     };
-    const std::string folder = editortest::newFolder();
+    const std::string folder = tests_editor_shell::newFolder();
     writePpm(folder + "/source.ppm", 48, 30, rgbAt);
     ASSERT_EQ(
         std::system(
@@ -82,13 +84,13 @@ TEST(PictureTools, InThe480LineModeTheTaskGetsTheNearestEgaColoursAndShowsThem) 
         0);
     const std::string vgaMode = "key Enter Down Down Down Enter\nkey Down Down Enter\nkey Esc\n";
     const std::string save = "key Esc Left Enter Up Up Enter\nkey Enter\nkey Esc Esc\n";
-    const EditorRun r = editortest::runEditor(
+    const EditorRun r = tests_editor_shell::runEditor(
         folder, vgaMode + openSubmenu(BAR_PICT) + import("vga", "Enter") + save);
     const SavedTask saved = savedTaskOf(r);
     ASSERT_TRUE(saved.valid);
     EXPECT_EQ(saved.view.mode, 2);
     ASSERT_EQ(saved.view.pictureCount, 1);
-    const scenario::Image crop = r.snap("crop.png");
+    const tests_support::Image crop = r.snap("crop.png");
     ASSERT_EQ(crop.height, 480);
     int wrongValue = 0, wrongShown = 0;
     for (int y = 0; y < 30; ++y)
@@ -105,7 +107,7 @@ TEST(PictureTools, InThe480LineModeTheTaskGetsTheNearestEgaColoursAndShowsThem) 
 TEST(PictureTools, ACropByCornerAndBySizeCutsTheLeftStripAndTheBottomRows) {
     // The corner moved right by 10, then in size mode the height lowered by 5: the
     // picture keeps x = 0 and holds columns 10 to 63 and rows 0 to 34 of the file.
-    const std::string folder = editortest::newFolder();
+    const std::string folder = tests_editor_shell::newFolder();
     writeTestPcx(folder + "/self.pcx", 64, 40);
     const EditorRun r = runPictures(
         folder, import("self",
@@ -130,7 +132,7 @@ TEST(PictureTools, ACropByCornerAndBySizeCutsTheLeftStripAndTheBottomRows) {
 TEST(PictureTools, ACropTooLargeFor64KiBOnlyBeeps) {
     // The full 640 x 350 screen needs more than 64 KiB: Enter beeps and the crop goes
     // on; 192 rows lower it is taken.
-    const std::string folder = editortest::newFolder();
+    const std::string folder = tests_editor_shell::newFolder();
     writeTestPcx(folder + "/full.pcx", 640, 350);
     const EditorRun r =
         runPictures(folder, import("full", "Enter Tab Ctrl+PgDn Grey+ Up Up Up Enter"));
@@ -146,7 +148,7 @@ TEST(PictureTools, ACropTooLargeFor64KiBOnlyBeeps) {
 TEST(PictureTools, MovedInXorAndTrimmedThePictureKeepsItsNewCorner) {
     // Moved by (5, 3) the picture stands alone at its new place; trimmed by 10 columns
     // from the left it stays at (5, 3) and shows the file's columns 10 to 39.
-    const std::string folder = editortest::newFolder();
+    const std::string folder = tests_editor_shell::newFolder();
     writeTestPcx(folder + "/self.pcx", 40, 20);
     const EditorRun r = runPictures(
         folder, import("self", "Enter") +
@@ -166,19 +168,20 @@ TEST(PictureTools, MovedInXorAndTrimmedThePictureKeepsItsNewCorner) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 30; ++x) wrong += imagePixel(picture.image, x, y) != pattern(x + 10, y);
     EXPECT_EQ(wrong, 0);
-    const scenario::Image moving = r.snap("moving.png");
+    const tests_support::Image moving = r.snap("moving.png");
     int misplaced = 0;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x)
             misplaced += moving.at(x + 5, y + 3) != egaRgb(filePalette().colors[pattern(x, y)]);
     EXPECT_EQ(misplaced, 0);
-    EXPECT_EQ(editortest::countColour(moving, editortest::BLACK, 0, 0, 44, 2), 45 * 3);
+    EXPECT_EQ(tests_editor_shell::countColour(moving, tests_editor_shell::BLACK, 0, 0, 44, 2),
+              45 * 3);
 }
 
 TEST(PictureTools, TheChosenPictureIsDeleted) {
     // Of two pictures, the first is chosen (stepping on from the second) and deleted;
     // the narrower second one is left.
-    const std::string folder = editortest::newFolder();
+    const std::string folder = tests_editor_shell::newFolder();
     writeTestPcx(folder + "/self.pcx", 40, 20);
     const EditorRun r = runPictures(
         folder, import("self", "Enter") +
@@ -193,4 +196,4 @@ TEST(PictureTools, TheChosenPictureIsDeleted) {
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

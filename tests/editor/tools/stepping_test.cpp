@@ -5,16 +5,16 @@
 
 #include "platform/bios/keyboard.h"
 
-namespace tools {
+namespace editor::tools {
 namespace {
 
 TEST(Stepping, LeftAndUpGoBackEveryOtherKeyOnWrappingAround) {
-    EXPECT_EQ(stepCandidate(0, 3, bios::KEY_LEFT), 2);
-    EXPECT_EQ(stepCandidate(2, 3, bios::KEY_UP), 1);
-    EXPECT_EQ(stepCandidate(2, 3, bios::KEY_RIGHT), 0);
-    EXPECT_EQ(stepCandidate(0, 3, bios::KEY_DOWN), 1);
-    EXPECT_EQ(stepCandidate(1, 3, bios::KEY_SPACE), 2);
+    EXPECT_EQ(stepCandidate(0, 3, platform::bios::KEY_LEFT), 2);
+    EXPECT_EQ(stepCandidate(2, 3, platform::bios::KEY_UP), 1);
+    EXPECT_EQ(stepCandidate(2, 3, platform::bios::KEY_RIGHT), 0);
+    EXPECT_EQ(stepCandidate(0, 3, platform::bios::KEY_DOWN), 1);
+    EXPECT_EQ(stepCandidate(1, 3, platform::bios::KEY_SPACE), 2);
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace editor::tools

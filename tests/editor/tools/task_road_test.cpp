@@ -5,13 +5,13 @@
 #include "platform/gfx/graphics.h"
 #include "tests/editor/tools/tools_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
 // A 64 x 40 picture whose colours differ in every plane from pixel to pixel, on a
 // palette that gives the whole task a dark blue background.
 std::string roadPicture() {
-    gfx::Palette palette = gfx::defaultPalette();
+    platform::gfx::Palette palette = platform::gfx::defaultPalette();
     palette.colors[0] = 0x01;
     palette.colors[9] = 0x26;
     return pcxFile(
@@ -43,10 +43,10 @@ TEST(TaskRoad, APictureTextAndFramesComposedInTheEditorAreWhatTheRunnerShows) {
 #ifndef QUIZRUN_PATH
     GTEST_SKIP() << "quizrun is not built";
 #else
-    const std::string folder = editortest::newFolder();
-    scenario::writeFile(folder + "/road.pcx", roadPicture());
-    const editortest::EditorRun edit =
-        editortest::runEditor(folder, std::string(COMPOSE) + saveAndQuit(BAR_ANSW));
+    const std::string folder = tests_editor_shell::newFolder();
+    tests_support::writeFile(folder + "/road.pcx", roadPicture());
+    const tests_editor_shell::EditorRun edit =
+        tests_editor_shell::runEditor(folder, std::string(COMPOSE) + saveAndQuit(BAR_ANSW));
     const SavedTask saved = savedTaskOf(edit);
     ASSERT_TRUE(saved.valid);
     ASSERT_EQ(saved.view.pictureCount, 1);
@@ -54,11 +54,12 @@ TEST(TaskRoad, APictureTextAndFramesComposedInTheEditorAreWhatTheRunnerShows) {
     ASSERT_EQ(saved.view.frameCount, 2);
     EXPECT_EQ(saved.view.correctFrame, 1);
 
-    const scenario::Image editor = edit.snap("editor.png");
-    const scenario::Image runner = runnerScreen(folder, QUIZRUN_PATH);
+    const tests_support::Image editor = edit.snap("editor.png");
+    const tests_support::Image runner = runnerScreen(folder, QUIZRUN_PATH);
     ASSERT_EQ(runner.height, 350);
-    EXPECT_TRUE(editortest::sameRegion(editor, runner, 288, 192, 351, 231)) << "the picture";
-    EXPECT_TRUE(editortest::sameRegion(editor, runner, 288, 257, 288 + 19 * 8, 270))
+    EXPECT_TRUE(tests_editor_shell::sameRegion(editor, runner, 288, 192, 351, 231))
+        << "the picture";
+    EXPECT_TRUE(tests_editor_shell::sameRegion(editor, runner, 288, 257, 288 + 19 * 8, 270))
         << "the text line";
     const uint32_t background = editor.at(600, 200);
     int outline = 0;
@@ -69,4 +70,4 @@ TEST(TaskRoad, APictureTextAndFramesComposedInTheEditorAreWhatTheRunnerShows) {
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

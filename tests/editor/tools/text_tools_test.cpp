@@ -5,17 +5,17 @@
 #include "platform/charset/cp866_literal.h"
 #include "tests/editor/tools/tools_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 namespace {
 
-using editortest::EditorRun;
-using editortest::GREEN;
+using tests_editor_shell::EditorRun;
+using tests_editor_shell::GREEN;
 
 constexpr uint16_t SLANT = 0x1000;
 
 EditorRun runText(const std::string& steps) {
-    return editortest::runEditor(editortest::newFolder(),
-                                 openSubmenu(BAR_TEXT) + steps + saveAndQuit(BAR_TEXT));
+    return tests_editor_shell::runEditor(tests_editor_shell::newFolder(),
+                                         openSubmenu(BAR_TEXT) + steps + saveAndQuit(BAR_TEXT));
 }
 
 TEST(TextTools, TheFirstLineStartsAtTheOriginInGreenAndTheNextOnTopOfIt) {
@@ -33,7 +33,7 @@ TEST(TextTools, TheFirstLineStartsAtTheOriginInGreenAndTheNextOnTopOfIt) {
         EXPECT_EQ(saved.view.lines[i].y, 0);
         EXPECT_EQ(saved.view.lines[i].colour, 2);
     }
-    EXPECT_GT(editortest::countColour(r.snap("lines.png"), GREEN, 0, 1, 9, 16), 10);
+    EXPECT_GT(tests_editor_shell::countColour(r.snap("lines.png"), GREEN, 0, 1, 9, 16), 10);
 }
 
 TEST(TextTools, ALineTakesPrintableCharactersOnly) {
@@ -82,13 +82,14 @@ TEST(TextTools, TabSlantsTheMovedLineXorErasesItsOldPlaceAndEscPutsItBack) {
     EXPECT_EQ(saved.view.lines[0].x, 32 | SLANT);
     EXPECT_EQ(saved.view.lines[0].y, 32);
     EXPECT_EQ(saved.view.lines[0].colour, 2);
-    const scenario::Image moved = r.snap("moved.png");
-    const scenario::Image slanted = r.snap("slanted.png");
-    EXPECT_EQ(editortest::countColour(moved, GREEN, 0, 1, 31, 31), 0) << "old place not erased";
-    EXPECT_GT(editortest::countColour(moved, GREEN, 32, 33, 32 + 48, 32 + 14), 20);
+    const tests_support::Image moved = r.snap("moved.png");
+    const tests_support::Image slanted = r.snap("slanted.png");
+    EXPECT_EQ(tests_editor_shell::countColour(moved, GREEN, 0, 1, 31, 31), 0)
+        << "old place not erased";
+    EXPECT_GT(tests_editor_shell::countColour(moved, GREEN, 32, 33, 32 + 48, 32 + 14), 20);
     // In 640 x 350 the glyphs are 14 rows high: rows 1 to 5 move 2 pixels, 10 to 14 none.
-    EXPECT_FALSE(editortest::sameRegion(moved, slanted, 32, 33, 32 + 50, 37));
-    EXPECT_TRUE(editortest::sameRegion(moved, slanted, 32, 42, 32 + 50, 46));
+    EXPECT_FALSE(tests_editor_shell::sameRegion(moved, slanted, 32, 33, 32 + 50, 37));
+    EXPECT_TRUE(tests_editor_shell::sameRegion(moved, slanted, 32, 42, 32 + 50, 46));
 }
 
 TEST(TextTools, SpaceLowersAndShiftSpaceRaisesTheColourOfTheMovedLine) {
@@ -122,11 +123,11 @@ TEST(TextTools, SelectFlashesTheCandidateAndEscBringsTheSelectionBack) {
         ASSERT_TRUE(saved.valid);
         ASSERT_EQ(saved.view.lineCount, 1);
         EXPECT_EQ(lineText(saved, 0), c.left);
-        const scenario::Image first = r.snap("flash1.png"), second = r.snap("flash2.png");
-        EXPECT_FALSE(editortest::sameRegion(first, second, 0, 129, 31, 142));
-        EXPECT_TRUE(editortest::sameRegion(first, second, 0, 65, 31, 78));
+        const tests_support::Image first = r.snap("flash1.png"), second = r.snap("flash2.png");
+        EXPECT_FALSE(tests_editor_shell::sameRegion(first, second, 0, 129, 31, 142));
+        EXPECT_TRUE(tests_editor_shell::sameRegion(first, second, 0, 65, 31, 78));
     }
 }
 
 }  // namespace
-}  // namespace toolstest
+}  // namespace tests_editor_tools

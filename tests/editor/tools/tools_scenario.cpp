@@ -6,7 +6,7 @@
 #include "tests/editor/shell/task_bytes.h"
 #include "tools/demo/pcx_writer.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 
 std::string repeat(const std::string& key, int times) {
     std::string keys;
@@ -22,9 +22,9 @@ std::string saveAndQuit(int item) {
     return "key Esc" + repeat("Left", item) + " Enter Down Enter\nkey Enter\nkey Esc Esc\n";
 }
 
-SavedTask lastSavedTask(const editortest::EditorRun& run, const std::string& name) {
+SavedTask lastSavedTask(const tests_editor_shell::EditorRun& run, const std::string& name) {
     SavedTask saved;
-    const std::vector<std::string> records = editortest::recordsOf(run.file(name));
+    const std::vector<std::string> records = tests_editor_shell::recordsOf(run.file(name));
     if (records.empty()) return saved;
     saved.record = records.back();
     saved.valid = library::viewRecord(reinterpret_cast<const uint8_t*>(saved.record.data()),
@@ -32,7 +32,7 @@ SavedTask lastSavedTask(const editortest::EditorRun& run, const std::string& nam
     return saved;
 }
 
-SavedTask savedTaskOf(const editortest::EditorRun& run) {
+SavedTask savedTaskOf(const tests_editor_shell::EditorRun& run) {
     EXPECT_EQ(run.outcome.exitCode, 255) << run.outcome.errors;
     SavedTask saved = lastSavedTask(run);
     EXPECT_TRUE(saved.valid) << "no valid task record in the library";
@@ -40,7 +40,7 @@ SavedTask savedTaskOf(const editortest::EditorRun& run) {
 }
 
 std::string pcxFile(int width, int height, const std::function<int(int x, int y)>& colourAt,
-                    const gfx::Palette& palette) {
+                    const platform::gfx::Palette& palette) {
     const int strip = (width + 7) / 8;
     std::vector<uint8_t> block(static_cast<size_t>(6 + 4 * strip * height), 0);
     block[0] = static_cast<uint8_t>(width - 1), block[1] = static_cast<uint8_t>((width - 1) >> 8);
@@ -51,7 +51,7 @@ std::string pcxFile(int width, int height, const std::function<int(int x, int y)
                 if ((colourAt(x, y) >> plane) & 1)
                     block[static_cast<size_t>(4 + (4 * y + 3 - plane) * strip + x / 8)] |=
                         static_cast<uint8_t>(0x80 >> (x % 8));
-    const std::vector<uint8_t> file = pcxwriter::encodeFourPlanes(block.data(), palette);
+    const std::vector<uint8_t> file = tools::demo::encodeFourPlanes(block.data(), palette);
     return std::string(file.begin(), file.end());
 }
 
@@ -71,19 +71,20 @@ std::string lineText(const SavedTask& task, int index) {
     return task.view.lines[index].text;
 }
 
-scenario::Image runnerScreen(const std::string& folder, const char* quizrun) {
-    scenario::writeFile(folder + "/QUIZCONF",
-                        "Libname quiz_lib.qzl\r\nManyTask 1\r\nTaskTime 60\r\nOutput out.res\r\n");
-    scenario::Run run;
+tests_support::Image runnerScreen(const std::string& folder, const char* quizrun) {
+    tests_support::writeFile(
+        folder + "/QUIZCONF",
+        "Libname quiz_lib.qzl\r\nManyTask 1\r\nTaskTime 60\r\nOutput out.res\r\n");
+    tests_support::Run run;
     run.program = quizrun;
     run.folder = folder;
     run.script =
         "type 12\nkey Enter\ntype Иванов\nkey Enter\nkey Esc\n"
         "wait 4\nsnap runner.png\nkey Enter\nwait 30\nkey Esc\n";
     run.env = {{"QUIZ_SEED", "7"}};
-    const scenario::Outcome outcome = scenario::run(run);
+    const tests_support::Outcome outcome = tests_support::run(run);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
-    return scenario::readPng(folder + "/runner.png");
+    return tests_support::readPng(folder + "/runner.png");
 }
 
-}  // namespace toolstest
+}  // namespace tests_editor_tools

@@ -8,7 +8,7 @@
 #include "platform/gfx/graphics.h"
 #include "tests/editor/shell/editor_scenario.h"
 
-namespace toolstest {
+namespace tests_editor_tools {
 
 // Bar items, as the script walks them from Задача.
 constexpr int BAR_PICT = 1;
@@ -29,24 +29,25 @@ struct SavedTask {
     library::RecordView view;
     bool valid = false;
 };
-SavedTask lastSavedTask(const editortest::EditorRun& run, const std::string& name = "quiz_lib.qzl");
+SavedTask lastSavedTask(const tests_editor_shell::EditorRun& run,
+                        const std::string& name = "quiz_lib.qzl");
 
 // lastSavedTask of a run that should have ended with the editor's quit (exit code
 // 255); a failure of either is reported. The test stops when the result is not valid.
-SavedTask savedTaskOf(const editortest::EditorRun& run);
+SavedTask savedTaskOf(const tests_editor_shell::EditorRun& run);
 
 // A four-plane PCX file (made by the demo maker's writer) of a width x height picture
 // with colourAt's colour numbers and the palette's colours.
 std::string pcxFile(int width, int height, const std::function<int(int x, int y)>& colourAt,
-                    const gfx::Palette& palette);
+                    const platform::gfx::Palette& palette);
 
 // Runs quizrun (at path) on the folder's quiz_lib.qzl of one task for one student and
 // returns its screen while the task is shown; its exit code 0 is checked.
-scenario::Image runnerScreen(const std::string& folder, const char* quizrun);
+tests_support::Image runnerScreen(const std::string& folder, const char* quizrun);
 
 // The colour number of pixel (x, y) of an image block.
 int imagePixel(const uint8_t* image, int x, int y);
 // The text of a saved line as a string.
 std::string lineText(const SavedTask& task, int index);
 
-}  // namespace toolstest
+}  // namespace tests_editor_tools

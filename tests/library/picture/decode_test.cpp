@@ -11,7 +11,7 @@
 namespace {
 
 namespace picture = library::picture;
-using picturefiles::Bytes;
+using tests_library_picture::Bytes;
 
 // Six colours that differ in every channel, one of them half transparent.
 uint32_t sixColours(int x, int y) {
@@ -30,11 +30,12 @@ picture::Decoded decode(const Bytes& file, picture::RgbaImage* image) {
 }
 
 TEST(PictureDecode, PngAndBmpGiveTheirPixelsExactly) {
-    const picture::RgbaImage image = picturefiles::imageOf(3, 2, sixColours);
+    const picture::RgbaImage image = tests_library_picture::imageOf(3, 2, sixColours);
     for (const char* type : {"png", "bmp"}) {
         SCOPED_TRACE(type);
         picture::RgbaImage decoded;
-        ASSERT_EQ(decode(picturefiles::encodeAs(type, image), &decoded), picture::Decoded::OK);
+        ASSERT_EQ(decode(tests_library_picture::encodeAs(type, image), &decoded),
+                  picture::Decoded::OK);
         ASSERT_EQ(decoded.widthPx, 3);
         ASSERT_EQ(decoded.heightPx, 2);
         for (size_t i = 0; i < image.rgba.size(); ++i) {
@@ -48,9 +49,10 @@ TEST(PictureDecode, PngAndBmpGiveTheirPixelsExactly) {
 
 TEST(PictureDecode, JpegGivesItsColoursNearly) {
     picture::RgbaImage decoded;
-    ASSERT_EQ(
-        decode(picturefiles::encodeAs("jpeg", picturefiles::imageOf(16, 16, fourBlocks)), &decoded),
-        picture::Decoded::OK);
+    ASSERT_EQ(decode(tests_library_picture::encodeAs(
+                         "jpeg", tests_library_picture::imageOf(16, 16, fourBlocks)),
+                     &decoded),
+              picture::Decoded::OK);
     ASSERT_EQ(decoded.widthPx, 16);
     const uint8_t* corner = &decoded.rgba[0];
     const uint8_t* other = &decoded.rgba[4 * 12];
@@ -63,7 +65,7 @@ TEST(PictureDecode, JpegGivesItsColoursNearly) {
 
 TEST(PictureDecode, GifGivesItsFirstFrameWithTransparency) {
     picture::RgbaImage decoded;
-    ASSERT_EQ(decode(picturefiles::twoFrameGif(), &decoded), picture::Decoded::OK);
+    ASSERT_EQ(decode(tests_library_picture::twoFrameGif(), &decoded), picture::Decoded::OK);
     ASSERT_EQ(decoded.widthPx, 4);
     ASSERT_EQ(decoded.heightPx, 2);
     auto pixel = [&](int x, int y) {
@@ -77,18 +79,19 @@ TEST(PictureDecode, GifGivesItsFirstFrameWithTransparency) {
 }
 
 std::vector<Bytes> oneOfEachFormat() {
-    const picture::RgbaImage image = picturefiles::imageOf(16, 16, fourBlocks);
-    return {picturefiles::encodeAs("png", image), picturefiles::encodeAs("jpeg", image),
-            picturefiles::twoFrameGif(), picturefiles::encodeAs("bmp", image)};
+    const picture::RgbaImage image = tests_library_picture::imageOf(16, 16, fourBlocks);
+    return {tests_library_picture::encodeAs("png", image),
+            tests_library_picture::encodeAs("jpeg", image), tests_library_picture::twoFrameGif(),
+            tests_library_picture::encodeAs("bmp", image)};
 }
 
 TEST(PictureDecode, MoreThanSixteenMegapixelsIsRefusedBeforeDecoding) {
     for (const Bytes& file : oneOfEachFormat()) {
         SCOPED_TRACE(static_cast<int>(picture::formatOf(file.data(), file.size())));
         picture::RgbaImage decoded;
-        EXPECT_EQ(decode(picturefiles::withSize(file, 4097, 4096), &decoded),
+        EXPECT_EQ(decode(tests_library_picture::withSize(file, 4097, 4096), &decoded),
                   picture::Decoded::TOO_LARGE);
-        EXPECT_EQ(decode(picturefiles::withSize(file, 30000, 30000), &decoded),
+        EXPECT_EQ(decode(tests_library_picture::withSize(file, 30000, 30000), &decoded),
                   picture::Decoded::TOO_LARGE);
         EXPECT_TRUE(decoded.rgba.empty());
     }

@@ -45,7 +45,7 @@ uint32_t stripes(int x, int y) {
 
 TEST(PictureFit, ScalingAveragesLightAndCoverage) {
     // 4 x 4 onto a screen half as wide: each screen pixel covers two columns.
-    const picture::RgbaImage image = picturefiles::imageOf(4, 4, stripes);
+    const picture::RgbaImage image = tests_library_picture::imageOf(4, 4, stripes);
     const picture::ScreenPicture fitted = picture::fitToScreen(image, {2, 480, 1.0});
     ASSERT_EQ(fitted.widthPx, 2);
     ASSERT_EQ(fitted.heightPx, 2);
@@ -61,7 +61,7 @@ TEST(PictureFit, ScalingAveragesLightAndCoverage) {
 }
 
 TEST(PictureFit, APictureThatFitsKeepsEveryPixel) {
-    const picture::RgbaImage image = picturefiles::imageOf(4, 4, stripes);
+    const picture::RgbaImage image = tests_library_picture::imageOf(4, 4, stripes);
     const picture::ScreenPicture fitted = picture::fitToScreen(image, picture::screenShapeOf(2));
     ASSERT_EQ(fitted.widthPx, 4);
     for (int x = 0; x < 4; ++x) EXPECT_FLOAT_EQ(fitted.light[x].r, x % 2 ? 1.0f : 0.0f);

@@ -8,7 +8,7 @@
 
 #include "library/picture/decode.h"
 
-namespace picturefiles {
+namespace tests_library_picture {
 
 namespace {
 
@@ -140,4 +140,4 @@ void writeFile(const std::string& path, const Bytes& bytes) {
     std::fclose(out);
 }
 
-}  // namespace picturefiles
+}  // namespace tests_library_picture

@@ -8,7 +8,7 @@
 
 #include "library/picture/rgba_image.h"
 
-namespace picturefiles {
+namespace tests_library_picture {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -28,4 +28,4 @@ Bytes withSize(const Bytes& file, int widthPx, int heightPx);
 
 void writeFile(const std::string& path, const Bytes& bytes);
 
-}  // namespace picturefiles
+}  // namespace tests_library_picture

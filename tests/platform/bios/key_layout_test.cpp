@@ -8,7 +8,7 @@
 #include "platform/charset/cp866.h"
 #include "platform/headless/keys.h"
 
-namespace window {
+namespace platform::bios {
 namespace {
 
 constexpr Modifiers NONE{};
@@ -126,8 +126,10 @@ TEST(CharacterCode, CyrillicComesFromTheRussianLayoutTheRestFromTheUs) {
 // A script's typed text and the desktop's typed text must reach the program alike.
 TEST(CharacterCode, AgreesWithTheKeyScriptsTypedCharacters) {
     for (int byte = 0x20; byte < 0x100; ++byte) {
-        headless::ScriptKey scripted;
-        if (!headless::typedKey(cp866::toUnicode(static_cast<uint8_t>(byte)), &scripted)) continue;
+        platform::headless::ScriptKey scripted;
+        if (!platform::headless::typedKey(platform::charset::toUnicode(static_cast<uint8_t>(byte)),
+                                          &scripted))
+            continue;
         EXPECT_EQ(characterCode(static_cast<uint8_t>(byte)), scripted.code)
             << "character 0x" << std::hex << byte;
     }
@@ -142,4 +144,4 @@ TEST(FallbackCode, TypesTheUsCharacterWithCapsLockOnLettersOnly) {
 }
 
 }  // namespace
-}  // namespace window
+}  // namespace platform::bios

@@ -11,19 +11,19 @@ namespace {
 
 class MachineTest : public testing::Test {
    protected:
-    scenario::Outcome run(const std::string& script, std::vector<std::string> args,
-                          std::vector<std::pair<std::string, std::string>> env = {}) {
-        return scenario::run({PROBE_PATH, folder, script, args, env});
+    tests_support::Outcome run(const std::string& script, std::vector<std::string> args,
+                               std::vector<std::pair<std::string, std::string>> env = {}) {
+        return tests_support::run({PROBE_PATH, folder, script, args, env});
     }
     std::string folder =
-        scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        tests_support::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(MachineTest, QuizFailWriteMakesThatWriteAndTheLaterOnesFail) {
     // The second write of the run and every later one write nothing, as on a full disk.
     auto outcome = run("type f\nkey Esc\n", {}, {{"QUIZ_FAIL_WRITE", "2"}});
     EXPECT_NE(outcome.output.find("wrote 1 0 0\r\n"), std::string::npos) << outcome.output;
-    EXPECT_EQ(scenario::readFile(folder + "/probe.out"), "\xC4");
+    EXPECT_EQ(tests_support::readFile(folder + "/probe.out"), "\xC4");
     auto refused = run("key Esc\n", {}, {{"QUIZ_FAIL_WRITE", "second"}});
     EXPECT_EQ(refused.exitCode, 2);
 }
@@ -50,10 +50,10 @@ TEST_F(MachineTest, PrintedBytesReachTheFileOfQuizPrinterAsTextOrAsTheyAre) {
     // request, one job per opening of the device.
     auto outcome = run("type rr\nkey Esc\n", {}, {{"QUIZ_PRINTER", folder + "/printer.out"}});
     EXPECT_EQ(outcome.exitCode, 7);
-    EXPECT_EQ(scenario::readFile(folder + "/printer.out"), "Печать\r\n\fПечать\r\n\f");
+    EXPECT_EQ(tests_support::readFile(folder + "/printer.out"), "Печать\r\n\fПечать\r\n\f");
     outcome = run("type rr\nkey Esc\n", {},
                   {{"QUIZ_PRINTER", folder + "/raw.out"}, {"QUIZ_PRINTER_CHARSET", "cp866"}});
-    EXPECT_EQ(scenario::readFile(folder + "/raw.out"),
+    EXPECT_EQ(tests_support::readFile(folder + "/raw.out"),
               "\x8F\xA5\xE7\xA0\xE2\xEC\r\n\x8F\xA5\xE7\xA0\xE2\xEC\r\n");
 }
 

@@ -18,13 +18,13 @@ class PathsTest : public testing::Test {
     void SetUp() override {
         std::filesystem::create_directories(folder + "/quiz");
         std::filesystem::create_directories(folder + "/Data");
-        scenario::writeFile(folder + "/quiz/quiz_lib.qzl", "");
-        scenario::writeFile(folder + "/Data/Roster.TXT", "");
+        tests_support::writeFile(folder + "/quiz/quiz_lib.qzl", "");
+        tests_support::writeFile(folder + "/Data/Roster.TXT", "");
         setenv("QUIZ_DRIVE_C", folder.c_str(), 1);
         unsetenv("QUIZ_DRIVE_D");
     }
     void TearDown() override { unsetenv("QUIZ_DRIVE_C"); }
-    std::string folder = scenario::makeFolder("paths");
+    std::string folder = tests_support::makeFolder("paths");
 };
 
 TEST_F(PathsTest, DosPathsFindTheHostFilesTheyName) {
@@ -43,14 +43,14 @@ TEST_F(PathsTest, DosPathsFindTheHostFilesTheyName) {
     };
     for (const Case& c : cases) {
         char host[PATH_MAX];
-        ASSERT_TRUE(dos::hostPath(c.dosPath.c_str(), host, sizeof host)) << c.dosPath;
+        ASSERT_TRUE(platform::dos::hostPath(c.dosPath.c_str(), host, sizeof host)) << c.dosPath;
         EXPECT_EQ(host, c.hostPath) << c.dosPath;
     }
 }
 
 TEST_F(PathsTest, APathTooLongForTheBufferFails) {
     char host[8];
-    EXPECT_FALSE(dos::hostPath("C:\\QUIZ\\QUIZ_LIB.QZL", host, sizeof host));
+    EXPECT_FALSE(platform::dos::hostPath("C:\\QUIZ\\QUIZ_LIB.QZL", host, sizeof host));
     EXPECT_STREQ(host, "");
 }
 
@@ -68,15 +68,15 @@ TEST(PathLimit, APathIsTakenWholeUpToTheLimit) {
         bool mapped;
     };
     const Case cases[] = {
-        {pathOfLength(dos::PATH_LIMIT - 1), true},
-        {pathOfLength(dos::PATH_LIMIT), true},
-        {pathOfLength(dos::PATH_LIMIT + 1), false},
+        {pathOfLength(platform::dos::PATH_LIMIT - 1), true},
+        {pathOfLength(platform::dos::PATH_LIMIT), true},
+        {pathOfLength(platform::dos::PATH_LIMIT + 1), false},
         // Its host path drops the empty name between the slashes and would fit.
-        {pathOfLength(dos::PATH_LIMIT + 1, "/"), false},
+        {pathOfLength(platform::dos::PATH_LIMIT + 1, "/"), false},
     };
     for (const Case& c : cases) {
         char host[PATH_MAX];
-        EXPECT_EQ(dos::hostPath(c.dosPath.c_str(), host, sizeof host), c.mapped)
+        EXPECT_EQ(platform::dos::hostPath(c.dosPath.c_str(), host, sizeof host), c.mapped)
             << c.dosPath.size();
         if (c.mapped) {
             EXPECT_EQ(host, c.dosPath);
@@ -87,16 +87,21 @@ TEST(PathLimit, APathIsTakenWholeUpToTheLimit) {
 TEST(DeviceNames, AnyCaseWithOrWithoutAColon) {
     struct Case {
         const char* name;
-        dos::DeviceKind kind;
+        platform::dos::DeviceKind kind;
     };
     const Case cases[] = {
-        {"CON", dos::DeviceKind::CONSOLE},  {"con:", dos::DeviceKind::CONSOLE},
-        {"NUL", dos::DeviceKind::NUL},      {"Prn:", dos::DeviceKind::PRINTER},
-        {"lpt1", dos::DeviceKind::PRINTER}, {"LPT3:", dos::DeviceKind::PRINTER},
-        {"aux", dos::DeviceKind::AUX},      {"LPT4", dos::DeviceKind::FILE},
-        {"CONFIG", dos::DeviceKind::FILE},  {"quizer.res", dos::DeviceKind::FILE},
+        {"CON", platform::dos::DeviceKind::CONSOLE},
+        {"con:", platform::dos::DeviceKind::CONSOLE},
+        {"NUL", platform::dos::DeviceKind::NUL},
+        {"Prn:", platform::dos::DeviceKind::PRINTER},
+        {"lpt1", platform::dos::DeviceKind::PRINTER},
+        {"LPT3:", platform::dos::DeviceKind::PRINTER},
+        {"aux", platform::dos::DeviceKind::AUX},
+        {"LPT4", platform::dos::DeviceKind::FILE},
+        {"CONFIG", platform::dos::DeviceKind::FILE},
+        {"quizer.res", platform::dos::DeviceKind::FILE},
     };
-    for (const Case& c : cases) EXPECT_EQ(dos::deviceNamed(c.name), c.kind) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(platform::dos::deviceNamed(c.name), c.kind) << c.name;
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace {
 
 class ReadAheadTest : public testing::Test {
    protected:
-    void SetUp() override { dos::resetFiles(); }
-    void TearDown() override { dos::resetFiles(); }
-    std::string file = scenario::makeFolder("read-ahead") + "/roster.nam";
+    void SetUp() override { platform::dos::resetFiles(); }
+    void TearDown() override { platform::dos::resetFiles(); }
+    std::string file = tests_support::makeFolder("read-ahead") + "/roster.nam";
 };
 
 int pick(std::mt19937& random, int from, int to) {
@@ -29,13 +29,13 @@ int pick(std::mt19937& random, int from, int to) {
 // one of two handles on the file, each read compared with a copy of what the file holds.
 TEST_F(ReadAheadTest, ReadsGiveWhatTheFileHoldsWhateverTheHandlesOnItDo) {
     std::mt19937 random(19);
-    std::string model(3 * dos::READ_AHEAD_BYTES + 123, '\0');
+    std::string model(3 * platform::dos::READ_AHEAD_BYTES + 123, '\0');
     for (char& c : model) c = static_cast<char>(pick(random, 0, 255));
-    scenario::writeFile(file, model);
-    const int handles[2] = {dos::open(file.c_str(), dos::OPEN_READ_WRITE),
-                            dos::open(file.c_str(), dos::OPEN_READ)};
+    tests_support::writeFile(file, model);
+    const int handles[2] = {platform::dos::open(file.c_str(), platform::dos::OPEN_READ_WRITE),
+                            platform::dos::open(file.c_str(), platform::dos::OPEN_READ)};
     int64_t positions[2] = {0, 0};
-    std::string got(2 * dos::READ_AHEAD_BYTES + 2, '\0');
+    std::string got(2 * platform::dos::READ_AHEAD_BYTES + 2, '\0');
     for (int step = 0; step < 5000; ++step) {
         const int h = pick(random, 0, 1);
         const std::string at = "step " + std::to_string(step);
@@ -50,7 +50,8 @@ TEST_F(ReadAheadTest, ReadsGiveWhatTheFileHoldsWhateverTheHandlesOnItDo) {
                 const auto size = static_cast<int64_t>(model.size());
                 const int64_t expected =
                     std::max<int64_t>(0, std::min<int64_t>(count, size - positions[h]));
-                ASSERT_EQ(dos::read(handles[h], got.data(), static_cast<uint32_t>(count)), expected)
+                ASSERT_EQ(platform::dos::read(handles[h], got.data(), static_cast<uint32_t>(count)),
+                          expected)
                     << at;
                 if (expected > 0) {
                     ASSERT_EQ(got.substr(0, expected), model.substr(positions[h], expected)) << at;
@@ -60,14 +61,15 @@ TEST_F(ReadAheadTest, ReadsGiveWhatTheFileHoldsWhateverTheHandlesOnItDo) {
             }
             case 4:
             case 5: {
-                const auto origin = static_cast<dos::SeekOrigin>(pick(random, 0, 2));
-                const int64_t base = origin == dos::SEEK_FROM_START ? 0
-                                     : origin == dos::SEEK_FROM_CURRENT
+                const auto origin = static_cast<platform::dos::SeekOrigin>(pick(random, 0, 2));
+                const int64_t base = origin == platform::dos::SEEK_FROM_START ? 0
+                                     : origin == platform::dos::SEEK_FROM_CURRENT
                                          ? positions[h]
                                          : static_cast<int64_t>(model.size());
                 const int64_t target = pick(random, 0, static_cast<int>(model.size()) + 10);
-                ASSERT_EQ(dos::seek(handles[h], static_cast<int32_t>(target - base), origin),
-                          target)
+                ASSERT_EQ(
+                    platform::dos::seek(handles[h], static_cast<int32_t>(target - base), origin),
+                    target)
                     << at;
                 positions[h] = target;
                 break;
@@ -78,7 +80,9 @@ TEST_F(ReadAheadTest, ReadsGiveWhatTheFileHoldsWhateverTheHandlesOnItDo) {
                 const int count = pick(random, 1, pick(random, 0, 1) ? 3 : 5000);
                 std::string bytes(static_cast<size_t>(count),
                                   static_cast<char>(pick(random, 0, 255)));
-                ASSERT_EQ(dos::write(handles[0], bytes.data(), static_cast<uint32_t>(count)), count)
+                ASSERT_EQ(
+                    platform::dos::write(handles[0], bytes.data(), static_cast<uint32_t>(count)),
+                    count)
                     << at;
                 if (positions[0] > static_cast<int64_t>(model.size()))
                     model.resize(positions[0], '\0');
@@ -89,19 +93,20 @@ TEST_F(ReadAheadTest, ReadsGiveWhatTheFileHoldsWhateverTheHandlesOnItDo) {
             }
             default: {
                 const int size = pick(random, 0, static_cast<int>(model.size()));
-                ASSERT_EQ(dos::truncate(handles[0], static_cast<uint32_t>(size)), 0) << at;
+                ASSERT_EQ(platform::dos::truncate(handles[0], static_cast<uint32_t>(size)), 0)
+                    << at;
                 model.resize(size);
                 break;
             }
         }
     }
-    EXPECT_EQ(scenario::readFile(file), model);
+    EXPECT_EQ(tests_support::readFile(file), model);
 }
 
 // Another program writes the file while this one holds a block of it.
 TEST_F(ReadAheadTest, WhatAnotherProgramWroteIsReadAfterALockAMoveToAPlaceOrPastTheBlock) {
-    scenario::writeFile(file, "    1.\tIvanov\r\n\x1A");
-    const int handle = dos::open(file.c_str(), dos::OPEN_READ_WRITE);
+    tests_support::writeFile(file, "    1.\tIvanov\r\n\x1A");
+    const int handle = platform::dos::open(file.c_str(), platform::dos::OPEN_READ_WRITE);
     const int other = ::open(file.c_str(), O_RDWR);  // as another runner writes it
     char byte = 0;
     auto changeAt = [&](off_t place, const std::string& bytes) {
@@ -109,24 +114,24 @@ TEST_F(ReadAheadTest, WhatAnotherProgramWroteIsReadAfterALockAMoveToAPlaceOrPast
                   static_cast<ssize_t>(bytes.size()));
     };
 
-    ASSERT_EQ(dos::read(handle, &byte, 1), 1);
+    ASSERT_EQ(platform::dos::read(handle, &byte, 1), 1);
     changeAt(4, "2");
-    ASSERT_EQ(dos::seek(handle, 4, dos::SEEK_FROM_START), 4);
-    ASSERT_EQ(dos::read(handle, &byte, 1), 1);
+    ASSERT_EQ(platform::dos::seek(handle, 4, platform::dos::SEEK_FROM_START), 4);
+    ASSERT_EQ(platform::dos::read(handle, &byte, 1), 1);
     EXPECT_EQ(byte, '2') << "a move to a given place reads the host afresh";
 
     changeAt(6, "\t");
     changeAt(7, "P");
-    ASSERT_EQ(dos::lock(handle), 0);
-    ASSERT_EQ(dos::seek(handle, 2, dos::SEEK_FROM_CURRENT), 7);
-    ASSERT_EQ(dos::read(handle, &byte, 1), 1);
+    ASSERT_EQ(platform::dos::lock(handle), 0);
+    ASSERT_EQ(platform::dos::seek(handle, 2, platform::dos::SEEK_FROM_CURRENT), 7);
+    ASSERT_EQ(platform::dos::read(handle, &byte, 1), 1);
     EXPECT_EQ(byte, 'P') << "a lock reads the host afresh";
-    ASSERT_EQ(dos::unlock(handle), 0);
+    ASSERT_EQ(platform::dos::unlock(handle), 0);
 
-    ASSERT_EQ(dos::seek(handle, 0, dos::SEEK_FROM_END), 16);
-    EXPECT_EQ(dos::read(handle, &byte, 1), 0);
+    ASSERT_EQ(platform::dos::seek(handle, 0, platform::dos::SEEK_FROM_END), 16);
+    EXPECT_EQ(platform::dos::read(handle, &byte, 1), 0);
     changeAt(16, "    3.");
-    ASSERT_EQ(dos::read(handle, &byte, 1), 1);
+    ASSERT_EQ(platform::dos::read(handle, &byte, 1), 1);
     EXPECT_EQ(byte, ' ') << "past its end the file is read again";
     ::close(other);
 }

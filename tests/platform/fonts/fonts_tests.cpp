@@ -15,7 +15,9 @@ struct Font {
     int height;
 };
 
-const Font FONTS[] = {{fonts::ROM_8X8, 8}, {fonts::ROM_8X14, 14}, {fonts::ROM_8X16, 16}};
+const Font FONTS[] = {{platform::fonts::ROM_8X8, 8},
+                      {platform::fonts::ROM_8X14, 14},
+                      {platform::fonts::ROM_8X16, 16}};
 
 const uint8_t* glyph(const Font& font, int code) {
     return font.glyphs + code * font.height;
@@ -63,14 +65,15 @@ TEST(RomFonts, TheUkrainianAndBelarusianLettersAreComposedFromTheirNeighbours) {
 }
 
 TEST(FontConverter, RefusesAFileThatIsNotAConsoleFont) {
-    std::string folder = scenario::makeFolder("fontconv");
-    scenario::writeFile(folder + "/bad.psf", std::string("\x36\x04\x00\x10 too short", 15));
+    std::string folder = tests_support::makeFolder("fontconv");
+    tests_support::writeFile(folder + "/bad.psf", std::string("\x36\x04\x00\x10 too short", 15));
     std::string command = std::string(FONTCONV_PATH) + " " + folder + "/out.cpp ROM " + folder +
                           "/bad.psf 2>" + folder + "/errors";
     EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_NE(scenario::readFile(folder + "/errors").find("not a font of 256 glyphs"),
+    EXPECT_NE(tests_support::readFile(folder + "/errors").find("not a font of 256 glyphs"),
               std::string::npos);
-    EXPECT_FALSE(scenario::fileExists(folder + "/out.cpp")) << "no half-written source is left";
+    EXPECT_FALSE(tests_support::fileExists(folder + "/out.cpp"))
+        << "no half-written source is left";
 }
 
 }  // namespace

@@ -13,26 +13,26 @@
 
 namespace {
 
-using gfxtest::grid;
+using tests_platform_gfx::grid;
 
-constexpr uint32_t SCREEN_BYTES = 350 * vga::BYTES_PER_ROW;
+constexpr uint32_t SCREEN_BYTES = 350 * platform::vga::BYTES_PER_ROW;
 
-class ClipTest : public gfxtest::GraphicsTest {
+class ClipTest : public tests_platform_gfx::GraphicsTest {
    protected:
     // Every primitive, placed with its top-left corner at (x, y).
     static void drawAllAt(int x, int y) {
-        gfx::setColor(13);
-        gfx::setFillStyle(gfx::SOLID_FILL, 11);
-        gfx::line(x, y, x + 90, y + 70);
-        gfx::rectangle(x + 5, y + 5, x + 80, y + 60);
-        gfx::bar(x + 10, y + 10, x + 70, y + 20);
-        gfx::fillEllipse(x + 45, y + 40, 45, 30);
-        gfx::putPixel(x + 89, y + 69, 7);
-        gfx::outTextXY(x, y + 30, "Ш╬Ж█Ю"_cp866);
-        gfx::setTextStyle(gfx::SMALL_FONT, gfx::HORIZ_DIR, 3);
-        gfx::outTextXY(x, y + 40, "ЩЖW"_cp866);
-        gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
-        gfx::putImage(x, y + 50, image(), gfx::COPY_PUT);
+        platform::gfx::setColor(13);
+        platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 11);
+        platform::gfx::line(x, y, x + 90, y + 70);
+        platform::gfx::rectangle(x + 5, y + 5, x + 80, y + 60);
+        platform::gfx::bar(x + 10, y + 10, x + 70, y + 20);
+        platform::gfx::fillEllipse(x + 45, y + 40, 45, 30);
+        platform::gfx::putPixel(x + 89, y + 69, 7);
+        platform::gfx::outTextXY(x, y + 30, "Ш╬Ж█Ю"_cp866);
+        platform::gfx::setTextStyle(platform::gfx::SMALL_FONT, platform::gfx::HORIZ_DIR, 3);
+        platform::gfx::outTextXY(x, y + 40, "ЩЖW"_cp866);
+        platform::gfx::setTextStyle(platform::gfx::DEFAULT_FONT, platform::gfx::HORIZ_DIR, 1);
+        platform::gfx::putImage(x, y + 50, image(), platform::gfx::COPY_PUT);
     }
     // A 90 x 20 block of colour 15.
     static const void* image() {
@@ -66,35 +66,36 @@ TEST_F(ClipTest, DrawingPastAnEdgeStopsThere) {
     };
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.edge);
-        gfx::clear();
+        platform::gfx::clear();
         drawAllAt(c.x, c.y);
-        EXPECT_NE(gfxtest::pixelAt(c.inkX, c.inkY), 0);
+        EXPECT_NE(tests_platform_gfx::pixelAt(c.inkX, c.inkY), 0);
         EXPECT_TRUE(blank(c.left, c.top, c.width, c.height));
-        EXPECT_TRUE(gfxtest::zeroFrom(SCREEN_BYTES));  // nothing past the last row
+        EXPECT_TRUE(tests_platform_gfx::zeroFrom(SCREEN_BYTES));  // nothing past the last row
     }
 }
 
 TEST_F(ClipTest, ControllerRegistersStayAsTheCallerSetThem) {
     const uint8_t registers[][2] = {
-        {vga::GC_SET_RESET, 0x05}, {vga::GC_ENABLE_SET_RESET, 0x0A}, {vga::GC_DATA_ROTATE, 0x1B},
-        {vga::GC_MODE, 0x02},      {vga::GC_BIT_MASK, 0x3C},
+        {platform::vga::GC_SET_RESET, 0x05},   {platform::vga::GC_ENABLE_SET_RESET, 0x0A},
+        {platform::vga::GC_DATA_ROTATE, 0x1B}, {platform::vga::GC_MODE, 0x02},
+        {platform::vga::GC_BIT_MASK, 0x3C},
     };
     for (const auto& r : registers) {
-        vga::outPort(vga::GC_INDEX, r[0]);
-        vga::outPort(vga::GC_DATA, r[1]);
+        platform::vga::outPort(platform::vga::GC_INDEX, r[0]);
+        platform::vga::outPort(platform::vga::GC_DATA, r[1]);
     }
-    vga::outPort(vga::SEQ_INDEX, vga::SEQ_MAP_MASK);
-    vga::outPort(vga::SEQ_DATA, 0x06);
+    platform::vga::outPort(platform::vga::SEQ_INDEX, platform::vga::SEQ_MAP_MASK);
+    platform::vga::outPort(platform::vga::SEQ_DATA, 0x06);
     drawAllAt(100, 100);
-    std::vector<uint8_t> image(gfx::imageSize(0, 0, 20, 20));
-    gfx::getImage(0, 0, 20, 20, image.data());
-    gfx::clear();
-    for (const auto& r : registers) EXPECT_EQ(vga::graphicsRegister(r[0]), r[1]);
-    EXPECT_EQ(vga::sequencerRegister(vga::SEQ_MAP_MASK), 0x06);
-    gfx::setFillStyle(gfx::SOLID_FILL, 9);
-    gfx::bar(0, 0, 9, 0);  // the planes get the colour whatever the controller holds
+    std::vector<uint8_t> image(platform::gfx::imageSize(0, 0, 20, 20));
+    platform::gfx::getImage(0, 0, 20, 20, image.data());
+    platform::gfx::clear();
+    for (const auto& r : registers) EXPECT_EQ(platform::vga::graphicsRegister(r[0]), r[1]);
+    EXPECT_EQ(platform::vga::sequencerRegister(platform::vga::SEQ_MAP_MASK), 0x06);
+    platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 9);
+    platform::gfx::bar(0, 0, 9, 0);  // the planes get the colour whatever the controller holds
     EXPECT_EQ(grid(0, 0, 11, 1), "9999999999.\n");
-    vga::resetController();
+    platform::vga::resetController();
 }
 
 }  // namespace

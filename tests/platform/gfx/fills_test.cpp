@@ -9,15 +9,15 @@
 
 namespace {
 
-using gfxtest::grid;
+using tests_platform_gfx::grid;
 
-class FillsTest : public gfxtest::GraphicsTest {};
+class FillsTest : public tests_platform_gfx::GraphicsTest {};
 
 TEST_F(FillsTest, BarFollowsTheScreenAlignedPatternAndOverwritesClearBits) {
-    gfx::setFillStyle(gfx::SOLID_FILL, 7);
-    gfx::bar(0, 0, 15, 10);
-    gfx::setFillStyle(gfx::BKSLASH_FILL, 10);
-    gfx::bar(12, 9, 3, 2);  // corners in either order
+    platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 7);
+    platform::gfx::bar(0, 0, 15, 10);
+    platform::gfx::setFillStyle(platform::gfx::BKSLASH_FILL, 10);
+    platform::gfx::bar(12, 9, 3, 2);  // corners in either order
     EXPECT_EQ(grid(0, 0, 16, 11),
               "7777777777777777\n"
               "7777777777777777\n"
@@ -39,20 +39,20 @@ struct PatternCase {
 
 TEST_F(FillsTest, StandardPatternsLayTheirCell) {
     const PatternCase cases[] = {
-        {gfx::EMPTY_FILL,
+        {platform::gfx::EMPTY_FILL,
          "........\n........\n........\n........\n........\n........\n........\n........\n"},
-        {gfx::SOLID_FILL,
+        {platform::gfx::SOLID_FILL,
          "11111111\n11111111\n11111111\n11111111\n11111111\n11111111\n11111111\n11111111\n"},
-        {gfx::INTERLEAVE_FILL,
+        {platform::gfx::INTERLEAVE_FILL,
          "11..11..\n..11..11\n11..11..\n..11..11\n11..11..\n..11..11\n11..11..\n..11..11\n"},
-        {gfx::CLOSE_DOT_FILL,
+        {platform::gfx::CLOSE_DOT_FILL,
          "1...1...\n........\n..1...1.\n........\n1...1...\n........\n..1...1.\n........\n"},
     };
     for (const PatternCase& c : cases) {
-        gfx::setFillStyle(gfx::SOLID_FILL, 15);
-        gfx::bar(0, 0, 31, 31);
-        gfx::setFillStyle(c.pattern, 1);
-        gfx::bar(0, 0, 31, 31);
+        platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 15);
+        platform::gfx::bar(0, 0, 31, 31);
+        platform::gfx::setFillStyle(c.pattern, 1);
+        platform::gfx::bar(0, 0, 31, 31);
         EXPECT_EQ(grid(16, 8, 8, 8), c.cell) << "pattern " << c.pattern;
     }
 }
@@ -60,8 +60,8 @@ TEST_F(FillsTest, StandardPatternsLayTheirCell) {
 TEST_F(FillsTest, EveryStandardPatternIsItsOwn) {
     std::string cells[12];
     for (int pattern = 0; pattern < 12; ++pattern) {
-        gfx::setFillStyle(pattern, 1);
-        gfx::bar(0, 0, 7, 7);
+        platform::gfx::setFillStyle(pattern, 1);
+        platform::gfx::bar(0, 0, 7, 7);
         cells[pattern] = grid(0, 0, 8, 8);
         for (int other = 0; other < pattern; ++other) {
             EXPECT_NE(cells[pattern], cells[other]) << pattern << " and " << other;
@@ -70,9 +70,9 @@ TEST_F(FillsTest, EveryStandardPatternIsItsOwn) {
 }
 
 TEST_F(FillsTest, FilledEllipseCoversItsRadiiWithAClosedOutline) {
-    gfx::setColor(14);
-    gfx::setFillStyle(gfx::SOLID_FILL, 1);
-    gfx::fillEllipse(6, 3, 5, 2);
+    platform::gfx::setColor(14);
+    platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 1);
+    platform::gfx::fillEllipse(6, 3, 5, 2);
     EXPECT_EQ(grid(0, 0, 13, 7),
               ".............\n"
               "......E......\n"
@@ -84,9 +84,9 @@ TEST_F(FillsTest, FilledEllipseCoversItsRadiiWithAClosedOutline) {
 }
 
 TEST_F(FillsTest, EllipseWithAZeroRadiusIsALine) {
-    gfx::setColor(3);
-    gfx::fillEllipse(3, 1, 2, 0);
-    gfx::fillEllipse(1, 4, 0, 1);
+    platform::gfx::setColor(3);
+    platform::gfx::fillEllipse(3, 1, 2, 0);
+    platform::gfx::fillEllipse(1, 4, 0, 1);
     EXPECT_EQ(grid(0, 0, 6, 6),
               "......\n"
               ".33333\n"

@@ -2,7 +2,7 @@
 
 #include "platform/vga/vga.h"
 
-namespace gfxtest {
+namespace tests_platform_gfx {
 
 namespace {
 
@@ -18,17 +18,17 @@ int colourOf(char c) {
 }  // namespace
 
 void GraphicsTest::openMode(int mode) {
-    int driver = mode == gfx::MODE_VGA_480 ? gfx::VGA : gfx::EGA;
-    gfx::registerDriver();
-    gfx::open(&driver, &mode, "");
-    ASSERT_EQ(gfx::result(), gfx::OK);
+    int driver = mode == platform::gfx::MODE_VGA_480 ? platform::gfx::VGA : platform::gfx::EGA;
+    platform::gfx::registerDriver();
+    platform::gfx::open(&driver, &mode, "");
+    ASSERT_EQ(platform::gfx::result(), platform::gfx::OK);
 }
 
 int pixelAt(int x, int y) {
-    uint32_t offset = static_cast<uint32_t>(y * vga::BYTES_PER_ROW + x / 8);
+    uint32_t offset = static_cast<uint32_t>(y * platform::vga::BYTES_PER_ROW + x / 8);
     int colour = 0;
-    for (int p = 0; p < vga::PLANES; ++p) {
-        if ((vga::plane(p)[offset] >> (7 - x % 8)) & 1) colour |= 1 << p;
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
+        if ((platform::vga::plane(p)[offset] >> (7 - x % 8)) & 1) colour |= 1 << p;
     }
     return colour;
 }
@@ -50,10 +50,10 @@ void paint(int left, int top, const std::string& rows) {
             ++y;
             continue;
         }
-        uint32_t offset = static_cast<uint32_t>(y * vga::BYTES_PER_ROW + x / 8);
+        uint32_t offset = static_cast<uint32_t>(y * platform::vga::BYTES_PER_ROW + x / 8);
         auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
-        for (int p = 0; p < vga::PLANES; ++p) {
-            uint8_t& byte = vga::plane(p)[offset];
+        for (int p = 0; p < platform::vga::PLANES; ++p) {
+            uint8_t& byte = platform::vga::plane(p)[offset];
             byte = static_cast<uint8_t>((colourOf(c) >> p) & 1 ? byte | bit : byte & ~bit);
         }
         ++x;
@@ -62,19 +62,20 @@ void paint(int left, int top, const std::string& rows) {
 
 std::vector<uint8_t> planesCopy() {
     std::vector<uint8_t> bytes;
-    for (int p = 0; p < vga::PLANES; ++p) {
-        bytes.insert(bytes.end(), vga::plane(p), vga::plane(p) + vga::PLANE_SIZE);
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
+        bytes.insert(bytes.end(), platform::vga::plane(p),
+                     platform::vga::plane(p) + platform::vga::PLANE_SIZE);
     }
     return bytes;
 }
 
 bool zeroFrom(uint32_t offset) {
-    for (int p = 0; p < vga::PLANES; ++p) {
-        for (uint32_t i = offset; i < vga::PLANE_SIZE; ++i) {
-            if (vga::plane(p)[i] != 0) return false;
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
+        for (uint32_t i = offset; i < platform::vga::PLANE_SIZE; ++i) {
+            if (platform::vga::plane(p)[i] != 0) return false;
         }
     }
     return true;
 }
 
-}  // namespace gfxtest
+}  // namespace tests_platform_gfx

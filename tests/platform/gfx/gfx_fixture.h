@@ -9,13 +9,13 @@
 
 #include "platform/gfx/graphics.h"
 
-namespace gfxtest {
+namespace tests_platform_gfx {
 
 // Opens the library in a mode; closes it again after the test.
 class GraphicsTest : public testing::Test {
    protected:
-    void SetUp() override { openMode(gfx::MODE_EGA_350); }
-    void TearDown() override { gfx::close(); }
+    void SetUp() override { openMode(platform::gfx::MODE_EGA_350); }
+    void TearDown() override { platform::gfx::close(); }
     static void openMode(int mode);
 };
 
@@ -28,4 +28,4 @@ std::vector<uint8_t> planesCopy();
 // Whether every plane byte at or past offset is 0.
 bool zeroFrom(uint32_t offset);
 
-}  // namespace gfxtest
+}  // namespace tests_platform_gfx

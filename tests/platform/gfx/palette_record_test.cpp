@@ -8,45 +8,46 @@
 
 namespace {
 
-class PaletteTest : public gfxtest::GraphicsTest {};
+class PaletteTest : public tests_platform_gfx::GraphicsTest {};
 
 TEST_F(PaletteTest, OpeningLoadsTheDefaultEgaPalette) {
     const int8_t expected[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-    gfx::Palette palette{};
-    gfx::getPalette(&palette);
+    platform::gfx::Palette palette{};
+    platform::gfx::getPalette(&palette);
     EXPECT_EQ(palette.size, 16);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(palette.colors[i], expected[i]) << "entry " << i;
-        EXPECT_EQ(gfx::defaultPalette().colors[i], expected[i]) << "entry " << i;
-        EXPECT_EQ(vga::paletteRegister(i), expected[i]) << "entry " << i;
+        EXPECT_EQ(platform::gfx::defaultPalette().colors[i], expected[i]) << "entry " << i;
+        EXPECT_EQ(platform::vga::paletteRegister(i), expected[i]) << "entry " << i;
     }
-    EXPECT_EQ(vga::dacRgb(vga::paletteRegister(6)), 0xAA5500u);  // brown through the DAC
+    EXPECT_EQ(platform::vga::dacRgb(platform::vga::paletteRegister(6)),
+              0xAA5500u);  // brown through the DAC
 }
 
 TEST_F(PaletteTest, SetAllPaletteSetsEveryEntryAndGetPaletteReadsThemBack) {
-    gfx::Palette palette{16, {63, 62, 61, 60, 59, 58, 57, 56, 7, 20, 5, 4, 3, 2, 1, 0}};
-    gfx::setAllPalette(&palette);
-    gfx::Palette read{};
-    gfx::getPalette(&read);
+    platform::gfx::Palette palette{16, {63, 62, 61, 60, 59, 58, 57, 56, 7, 20, 5, 4, 3, 2, 1, 0}};
+    platform::gfx::setAllPalette(&palette);
+    platform::gfx::Palette read{};
+    platform::gfx::getPalette(&read);
     EXPECT_EQ(read.size, 16);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(read.colors[i], palette.colors[i]) << "entry " << i;
-    EXPECT_EQ(vga::dacRgb(vga::paletteRegister(0)), 0xFFFFFFu);
+    EXPECT_EQ(platform::vga::dacRgb(platform::vga::paletteRegister(0)), 0xFFFFFFu);
 }
 
 TEST_F(PaletteTest, MinusOneKeepsAnEntryAndOnlySixBitsAreTaken) {
-    gfx::Palette palette = gfx::defaultPalette();
+    platform::gfx::Palette palette = platform::gfx::defaultPalette();
     palette.colors[2] = -1;
     palette.colors[3] = 0x7F;  // 63 plus a bit past the six colour bits
-    gfx::setAllPalette(&palette);
-    EXPECT_EQ(vga::paletteRegister(2), 2);
-    EXPECT_EQ(vga::paletteRegister(3), 63);
+    platform::gfx::setAllPalette(&palette);
+    EXPECT_EQ(platform::vga::paletteRegister(2), 2);
+    EXPECT_EQ(platform::vga::paletteRegister(3), 63);
 }
 
 TEST_F(PaletteTest, ARecordOfFewerEntriesSetsOnlyThose) {
-    gfx::Palette palette{3, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}};
-    gfx::setAllPalette(&palette);
-    EXPECT_EQ(vga::paletteRegister(2), 9);
-    EXPECT_EQ(vga::paletteRegister(3), 3);
+    platform::gfx::Palette palette{3, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}};
+    platform::gfx::setAllPalette(&palette);
+    EXPECT_EQ(platform::vga::paletteRegister(2), 9);
+    EXPECT_EQ(platform::vga::paletteRegister(3), 3);
 }
 
 }  // namespace

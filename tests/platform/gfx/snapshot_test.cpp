@@ -21,63 +21,66 @@ constexpr int STROKED_TOP = 120;            // the rows of the stroked text in m
 constexpr int STROKED_BOTTOM = STROKED_TOP + 4 * 18;
 
 void drawShapes() {
-    gfx::setColor(15);
-    gfx::rectangle(0, 0, gfx::maxX(), gfx::maxY());
+    platform::gfx::setColor(15);
+    platform::gfx::rectangle(0, 0, platform::gfx::maxX(), platform::gfx::maxY());
     for (int pattern = 0; pattern < 12; ++pattern) {
-        gfx::setFillStyle(pattern, pattern + 1);
-        gfx::bar(10 + pattern * 24, 10, 30 + pattern * 24, 40);
+        platform::gfx::setFillStyle(pattern, pattern + 1);
+        platform::gfx::bar(10 + pattern * 24, 10, 30 + pattern * 24, 40);
     }
-    gfx::setColor(14);
-    gfx::setLineStyle(gfx::USERBIT_LINE, 0xF0F0, gfx::NORM_WIDTH);
-    gfx::moveTo(10, 50);
-    gfx::lineRel(280, 0);
-    gfx::lineRel(0, 20);
-    gfx::setLineStyle(gfx::SOLID_LINE, 0, gfx::THICK_WIDTH);
-    gfx::line(10, 60, 250, 75);
-    gfx::setLineStyle(gfx::SOLID_LINE, 0, gfx::NORM_WIDTH);
-    gfx::setWriteMode(gfx::XOR_PUT);
-    gfx::setColor(9);
-    gfx::line(10, 5, 300, 45);
-    gfx::setWriteMode(gfx::COPY_PUT);
-    gfx::setColor(12);
-    gfx::setFillStyle(gfx::INTERLEAVE_FILL, 2);
-    gfx::fillEllipse(380, 40, 60, 30);
-    for (int colour = 0; colour < 16; ++colour) gfx::putPixel(460 + colour * 2, 20, colour);
-    std::vector<uint8_t> image(gfx::imageSize(10, 10, 90, 40));
-    gfx::getImage(10, 10, 90, 40, image.data());
-    gfx::putImage(460, 30, image.data(), gfx::COPY_PUT);
-    gfx::putImage(540, 30, image.data(), gfx::COPY_PUT);
-    gfx::putImage(560, 40, image.data(), gfx::XOR_PUT);
+    platform::gfx::setColor(14);
+    platform::gfx::setLineStyle(platform::gfx::USERBIT_LINE, 0xF0F0, platform::gfx::NORM_WIDTH);
+    platform::gfx::moveTo(10, 50);
+    platform::gfx::lineRel(280, 0);
+    platform::gfx::lineRel(0, 20);
+    platform::gfx::setLineStyle(platform::gfx::SOLID_LINE, 0, platform::gfx::THICK_WIDTH);
+    platform::gfx::line(10, 60, 250, 75);
+    platform::gfx::setLineStyle(platform::gfx::SOLID_LINE, 0, platform::gfx::NORM_WIDTH);
+    platform::gfx::setWriteMode(platform::gfx::XOR_PUT);
+    platform::gfx::setColor(9);
+    platform::gfx::line(10, 5, 300, 45);
+    platform::gfx::setWriteMode(platform::gfx::COPY_PUT);
+    platform::gfx::setColor(12);
+    platform::gfx::setFillStyle(platform::gfx::INTERLEAVE_FILL, 2);
+    platform::gfx::fillEllipse(380, 40, 60, 30);
+    for (int colour = 0; colour < 16; ++colour)
+        platform::gfx::putPixel(460 + colour * 2, 20, colour);
+    std::vector<uint8_t> image(platform::gfx::imageSize(10, 10, 90, 40));
+    platform::gfx::getImage(10, 10, 90, 40, image.data());
+    platform::gfx::putImage(460, 30, image.data(), platform::gfx::COPY_PUT);
+    platform::gfx::putImage(540, 30, image.data(), platform::gfx::COPY_PUT);
+    platform::gfx::putImage(560, 40, image.data(), platform::gfx::XOR_PUT);
 }
 
 void drawTexts(int mode) {
-    gfx::setColor(11);
-    gfx::outTextXY(10, 90, "Default 8x8: Привет, мир! ╔═╗ ░▒▓ №"_cp866);
-    gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 2);
-    gfx::outTextXY(10, 100, "Жёлтый x2"_cp866);
-    gfx::setTextStyle(gfx::registerSmallFont(), gfx::HORIZ_DIR, gfx::USER_CHAR_SIZE);
-    gfx::setUserCharSize(16, 8, SCALE_Y_NUM[mode], 8);
-    const int step = gfx::textHeight("YН"_cp866) * 9 / 8;
+    platform::gfx::setColor(11);
+    platform::gfx::outTextXY(10, 90, "Default 8x8: Привет, мир! ╔═╗ ░▒▓ №"_cp866);
+    platform::gfx::setTextStyle(platform::gfx::DEFAULT_FONT, platform::gfx::HORIZ_DIR, 2);
+    platform::gfx::outTextXY(10, 100, "Жёлтый x2"_cp866);
+    platform::gfx::setTextStyle(platform::gfx::registerSmallFont(), platform::gfx::HORIZ_DIR,
+                                platform::gfx::USER_CHAR_SIZE);
+    platform::gfx::setUserCharSize(16, 8, SCALE_Y_NUM[mode], 8);
+    const int step = platform::gfx::textHeight("YН"_cp866) * 9 / 8;
     const char* lines[] = {
         " Задача  Графика  Текст  Рамки  Выход "_cp866,
         "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_cp866,
         "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"_cp866,
         "The quick brown fox: 0123456789 (+-*/=) ╬"_cp866,
     };
-    for (int i = 0; i < 4; ++i) gfx::outTextXY(10, STROKED_TOP + i * step, lines[i]);
-    gfx::setTextStyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
-    gfx::setTextJustify(gfx::CENTER_TEXT, gfx::CENTER_TEXT);
-    gfx::setColor(10);
-    gfx::outTextXY(gfx::maxX() / 2, gfx::maxY() - 12, "По центру"_cp866);
+    for (int i = 0; i < 4; ++i) platform::gfx::outTextXY(10, STROKED_TOP + i * step, lines[i]);
+    platform::gfx::setTextStyle(platform::gfx::DEFAULT_FONT, platform::gfx::HORIZ_DIR, 1);
+    platform::gfx::setTextJustify(platform::gfx::CENTER_TEXT, platform::gfx::CENTER_TEXT);
+    platform::gfx::setColor(10);
+    platform::gfx::outTextXY(platform::gfx::maxX() / 2, platform::gfx::maxY() - 12,
+                             "По центру"_cp866);
 }
 
 std::string pictureName(int mode) {
     return testing::TempDir() + "gfx_picture_mode_" + std::to_string(mode) + ".png";
 }
 
-class SnapshotTest : public gfxtest::GraphicsTest {};
+class SnapshotTest : public tests_platform_gfx::GraphicsTest {};
 
-bool sameRows(const scenario::Image& a, const scenario::Image& b, int top, int bottom) {
+bool sameRows(const tests_support::Image& a, const tests_support::Image& b, int top, int bottom) {
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < a.width; ++x) {
             if (a.at(x, y) != b.at(x, y)) return false;
@@ -91,11 +94,11 @@ TEST_F(SnapshotTest, StrokedTextOfTheTestPictureMatchesTheFixture) {
         openMode(mode);
         drawShapes();
         drawTexts(mode);
-        ASSERT_TRUE(headless::writeSnapshot(pictureName(mode).c_str()));
+        ASSERT_TRUE(platform::headless::writeSnapshot(pictureName(mode).c_str()));
     }
-    const scenario::Image drawn = scenario::readPng(pictureName(1));
-    const scenario::Image kept =
-        scenario::readPng(std::string(GFX_FIXTURES) + "/picture_mode_1.png");
+    const tests_support::Image drawn = tests_support::readPng(pictureName(1));
+    const tests_support::Image kept =
+        tests_support::readPng(std::string(GFX_FIXTURES) + "/picture_mode_1.png");
     ASSERT_EQ(kept.height, 350) << "the fixture cannot be read";
     ASSERT_EQ(drawn.height, 350);
     EXPECT_TRUE(sameRows(drawn, kept, STROKED_TOP, STROKED_BOTTOM))

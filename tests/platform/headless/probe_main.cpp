@@ -31,90 +31,93 @@ constexpr int EXIT_PROBE = 7;
 
 // Sixteen vertical bars of 40 pixels, one per colour, through write mode 2.
 void drawColourBars() {
-    vga::outPort(vga::GC_INDEX, vga::GC_MODE);
-    vga::outPort(vga::GC_DATA, 2);
-    for (int y = 0; y < vga::heightPx(); ++y) {
-        for (int column = 0; column < vga::BYTES_PER_ROW; ++column) {
-            uint32_t offset = static_cast<uint32_t>(y * vga::BYTES_PER_ROW + column);
-            vga::readMemory(offset);
-            vga::writeMemory(offset, static_cast<uint8_t>(column * 8 / 40));
+    platform::vga::outPort(platform::vga::GC_INDEX, platform::vga::GC_MODE);
+    platform::vga::outPort(platform::vga::GC_DATA, 2);
+    for (int y = 0; y < platform::vga::heightPx(); ++y) {
+        for (int column = 0; column < platform::vga::BYTES_PER_ROW; ++column) {
+            uint32_t offset = static_cast<uint32_t>(y * platform::vga::BYTES_PER_ROW + column);
+            platform::vga::readMemory(offset);
+            platform::vga::writeMemory(offset, static_cast<uint8_t>(column * 8 / 40));
         }
     }
-    vga::resetController();
+    platform::vga::resetController();
 }
 
 void graphics(uint8_t mode) {
-    bios::setVideoMode(mode);
+    platform::bios::setVideoMode(mode);
     drawColourBars();
 }
 
 void waitSecond() {
-    uint8_t second = dos::getTime().second;
-    dos::Time time = dos::getTime();
-    while (time.second == second) time = dos::getTime();
-    dos::printConsole("time %02d:%02d:%02d\r\n", time.hour, time.minute, time.second);
+    uint8_t second = platform::dos::getTime().second;
+    platform::dos::Time time = platform::dos::getTime();
+    while (time.second == second) time = platform::dos::getTime();
+    platform::dos::printConsole("time %02d:%02d:%02d\r\n", time.hour, time.minute, time.second);
 }
 
 void pollForKey() {
-    int64_t start = timebase::nowMs();
-    while (!bios::keyWaiting()) {
+    int64_t start = platform::machine::nowMs();
+    while (!platform::bios::keyWaiting()) {
     }
-    dos::printConsole("polled %lld ms\r\n", static_cast<long long>(timebase::nowMs() - start));
+    platform::dos::printConsole("polled %lld ms\r\n",
+                                static_cast<long long>(platform::machine::nowMs() - start));
 }
 
 void pauseOneSecond() {
-    bios::keyWaiting();
-    dos::printConsole("pausing\r\n");
-    int64_t start = timebase::nowMs();
-    timebase::pause(start + 1000);
-    dos::printConsole("paused %lld ms, key %s\r\n",
-                      static_cast<long long>(timebase::nowMs() - start),
-                      bios::keyBuffered() ? "waiting" : "none");
+    platform::bios::keyWaiting();
+    platform::dos::printConsole("pausing\r\n");
+    int64_t start = platform::machine::nowMs();
+    platform::machine::pause(start + 1000);
+    platform::dos::printConsole("paused %lld ms, key %s\r\n",
+                                static_cast<long long>(platform::machine::nowMs() - start),
+                                platform::bios::keyBuffered() ? "waiting" : "none");
 }
 
 void animate() {
-    int64_t start = timebase::nowMs();
-    for (int frame = 0; frame < 60; ++frame) timebase::waitFrame();
-    dos::printConsole("frames %lld ms\r\n", static_cast<long long>(timebase::nowMs() - start));
+    int64_t start = platform::machine::nowMs();
+    for (int frame = 0; frame < 60; ++frame) platform::machine::waitFrame();
+    platform::dos::printConsole("frames %lld ms\r\n",
+                                static_cast<long long>(platform::machine::nowMs() - start));
 }
 
 void readLine() {
     char line[6];
-    dos::readConsoleLine(line, 5);
-    dos::printConsole("\nline [%s]\r\n", line);
+    platform::dos::readConsoleLine(line, 5);
+    platform::dos::printConsole("\nline [%s]\r\n", line);
 }
 
 void writeFile() {
-    int handle = dos::create("probe.out");
+    int handle = platform::dos::create("probe.out");
     int32_t counts[3] = {};
-    for (int32_t& count : counts) count = dos::write(handle, "\xC4", 1);
-    dos::close(handle);
-    dos::printConsole("wrote %d %d %d\r\n", counts[0], counts[1], counts[2]);
+    for (int32_t& count : counts) count = platform::dos::write(handle, "\xC4", 1);
+    platform::dos::close(handle);
+    platform::dos::printConsole("wrote %d %d %d\r\n", counts[0], counts[1], counts[2]);
 }
 
 void printLine() {
-    int handle = dos::open("PRN", dos::OPEN_WRITE);
-    dos::write(handle, "\x8F\xA5\xE7\xA0\xE2\xEC\r\n", 8);  // "Печать"
-    dos::close(handle);
+    int handle = platform::dos::open("PRN", platform::dos::OPEN_WRITE);
+    platform::dos::write(handle, "\x8F\xA5\xE7\xA0\xE2\xEC\r\n", 8);  // "Печать"
+    platform::dos::close(handle);
 }
 
 void act(uint16_t key) {
     switch (key & 0xFF) {
         case 't':
-            bios::setVideoMode(bios::MODE_TEXT);
+            platform::bios::setVideoMode(platform::bios::MODE_TEXT);
             break;
         case 'e':
-            graphics(bios::MODE_EGA_350);
+            graphics(platform::bios::MODE_EGA_350);
             break;
         case 'c':
-            graphics(bios::MODE_EGA_200);
+            graphics(platform::bios::MODE_EGA_200);
             break;
         case 'g':
-            graphics(bios::MODE_VGA_480);
+            graphics(platform::bios::MODE_VGA_480);
             break;
         case 'w': {
-            uint32_t start = bios::tickCount();
-            dos::printConsole("ticks %u\r\n", static_cast<unsigned>(bios::waitNextTick() - start));
+            uint32_t start = platform::bios::tickCount();
+            platform::dos::printConsole(
+                "ticks %u\r\n", static_cast<unsigned>(platform::bios::waitNextTick() - start));
             break;
         }
         case 's':
@@ -130,7 +133,7 @@ void act(uint16_t key) {
             readLine();
             break;
         case 'b':
-            bios::bell();
+            platform::bios::bell();
             break;
         case 'a':
             animate();
@@ -149,14 +152,14 @@ void act(uint16_t key) {
 }  // namespace
 
 int main() {
-    int code = boot::start("platform_probe");
+    int code = platform::boot::start("platform_probe");
     if (code != 0) return code;
-    dos::Time time = dos::getTime();
-    dos::printConsole("probe %02d:%02d:%02d\r\n", time.hour, time.minute, time.second);
+    platform::dos::Time time = platform::dos::getTime();
+    platform::dos::printConsole("probe %02d:%02d:%02d\r\n", time.hour, time.minute, time.second);
     for (;;) {
-        uint16_t key = bios::readKey();
-        dos::printConsole("key %04X shift %u\r\n", key, bios::shiftState());
-        if (key == bios::KEY_ESC) machine::exit(EXIT_PROBE);
+        uint16_t key = platform::bios::readKey();
+        platform::dos::printConsole("key %04X shift %u\r\n", key, platform::bios::shiftState());
+        if (key == platform::bios::KEY_ESC) platform::machine::exit(EXIT_PROBE);
         act(key);
     }
 }

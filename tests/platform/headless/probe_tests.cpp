@@ -10,14 +10,14 @@ namespace {
 
 class ProbeTest : public testing::Test {
    protected:
-    scenario::Outcome run(const std::string& script,
-                          std::vector<std::pair<std::string, std::string>> env = {}) {
+    tests_support::Outcome run(const std::string& script,
+                               std::vector<std::pair<std::string, std::string>> env = {}) {
         env.emplace_back("QUIZ_LOG", folder + "/events.log");
-        return scenario::run({PROBE_PATH, folder, script, {}, env});
+        return tests_support::run({PROBE_PATH, folder, script, {}, env});
     }
-    std::string log() { return scenario::readFile(folder + "/events.log"); }
+    std::string log() { return tests_support::readFile(folder + "/events.log"); }
     std::string folder =
-        scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        tests_support::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(ProbeTest, KeysArriveInOrderAndTheConsoleIsCopiedAsUtf8) {
@@ -52,7 +52,7 @@ TEST_F(ProbeTest, ATimedPauseTakesNoKeyButItsSnapshotsAfterTwentyMilliseconds) {
     EXPECT_NE(outcome.output.find("pausing\r\npaused 1000 ms, key none\r\nkey 2D78"),
               std::string::npos)
         << outcome.output;
-    std::string screen = scenario::readFile(folder + "/h.txt");
+    std::string screen = tests_support::readFile(folder + "/h.txt");
     EXPECT_NE(screen.find("pausing"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("paused"), std::string::npos) << screen;
 }
@@ -69,7 +69,7 @@ TEST_F(ProbeTest, SnapshotsShowEachModeAtItsSizeOnceTheProgramWaits) {
     };
     for (Shot shot :
          {Shot{"c.png", 200}, Shot{"e.png", 350}, Shot{"g.png", 480}, Shot{"t.png", 400}}) {
-        scenario::Image image = scenario::readPng(folder + "/" + shot.file);
+        tests_support::Image image = tests_support::readPng(folder + "/" + shot.file);
         EXPECT_EQ(image.width, 640) << shot.file;
         ASSERT_EQ(image.height, shot.height) << shot.file;
         if (shot.height == 400) continue;
@@ -84,7 +84,7 @@ TEST_F(ProbeTest, SnapshotsShowEachModeAtItsSizeOnceTheProgramWaits) {
 TEST_F(ProbeTest, ScreenWritesTheTextScreenAsUtf8Lines) {
     // The text screen comes out as 25 lines without trailing blanks, Cyrillic included.
     auto outcome = run("type l\ntype Ёж╬\nkey Enter\nscreen screen.txt\nkey Esc\n");
-    std::string screen = scenario::readFile(folder + "/screen.txt");
+    std::string screen = tests_support::readFile(folder + "/screen.txt");
     std::string expected = "probe 09:00:00\nkey 266C shift 0\nЁж╬\nline [Ёж╬]\n";
     EXPECT_EQ(screen.substr(0, expected.size()), expected);
     EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
@@ -141,7 +141,7 @@ TEST_F(ProbeTest, BadSettingsAndScriptsAreRefusedBeforeAnythingRuns) {
         EXPECT_EQ(outcome.exitCode, 2) << c.error;
         EXPECT_EQ(outcome.errors, c.error);
         EXPECT_EQ(outcome.output, "");
-        EXPECT_FALSE(scenario::fileExists(folder + "/events.log") && !log().empty());
+        EXPECT_FALSE(tests_support::fileExists(folder + "/events.log") && !log().empty());
     }
 }
 

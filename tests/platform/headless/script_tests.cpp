@@ -11,19 +11,19 @@
 
 namespace {
 
-using headless::ItemKind;
+using platform::headless::ItemKind;
 
-std::vector<headless::ScriptItem> parsed(const std::string& text) {
-    std::vector<headless::ScriptItem> items;
+std::vector<platform::headless::ScriptItem> parsed(const std::string& text) {
+    std::vector<platform::headless::ScriptItem> items;
     std::string error;
-    EXPECT_TRUE(headless::parseScript(text, &items, &error)) << error;
+    EXPECT_TRUE(platform::headless::parseScript(text, &items, &error)) << error;
     return items;
 }
 
 std::string refusal(const std::string& text) {
-    std::vector<headless::ScriptItem> items;
+    std::vector<platform::headless::ScriptItem> items;
     std::string error;
-    EXPECT_FALSE(headless::parseScript(text, &items, &error)) << text;
+    EXPECT_FALSE(platform::headless::parseScript(text, &items, &error)) << text;
     return error;
 }
 
@@ -38,14 +38,14 @@ TEST(Script, CommandsBecomeItemsInOrder) {
         "screen text.txt\n"
         "signal HUP\nsignal INT\nsignal TERM\nkill\n");
     ASSERT_EQ(items.size(), 14u);
-    const uint16_t codes[] = {bios::KEY_ESC,       0x4400, bios::KEY_CTRL_PGDN,
-                              bios::KEY_GREY_STAR, 0x1E61, bios::KEY_ENTER,
-                              bios::KEY_SPACE};
+    const uint16_t codes[] = {platform::bios::KEY_ESC,       0x4400, platform::bios::KEY_CTRL_PGDN,
+                              platform::bios::KEY_GREY_STAR, 0x1E61, platform::bios::KEY_ENTER,
+                              platform::bios::KEY_SPACE};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i].kind, i < 5 ? ItemKind::KEY : ItemKind::AHEAD) << i;
         EXPECT_EQ(items[i].key.code, codes[i]) << i;
     }
-    EXPECT_EQ(items[6].key.shiftFlags, bios::SHIFT_LEFT);
+    EXPECT_EQ(items[6].key.shiftFlags, platform::bios::SHIFT_LEFT);
     EXPECT_EQ(items[7].kind, ItemKind::WAIT);
     EXPECT_EQ(items[7].waitUs, 1250000);
     EXPECT_EQ(items[8].kind, ItemKind::SNAP);

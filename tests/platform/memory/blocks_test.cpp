@@ -12,77 +12,80 @@ constexpr uint16_t ARENA_PARAGRAPHS = 1000;  // one of them is the first block's
 
 class Blocks : public ::testing::Test {
    protected:
-    void SetUp() override { dos::resetMemory(ARENA_PARAGRAPHS * 16); }
+    void SetUp() override { platform::dos::resetMemory(ARENA_PARAGRAPHS * 16); }
 };
 
 TEST_F(Blocks, SixteenBytesTakeOneParagraphInTheEditorAndTwoInTheRunner) {
     struct Case {
-        memory::BlockRef (*alloc)(uint32_t);
+        platform::memory::BlockRef (*alloc)(uint32_t);
         uint32_t bytes;
         uint16_t paragraphs;
     };
     const Case cases[] = {
-        {memory::allocBlock, 16, 1},
-        {memory::allocBlock, 17, 2},
-        {memory::allocBlock, 0, 0},
-        {memory::allocBlockPlusParagraph, 16, 2},
-        {memory::allocBlockPlusParagraph, 15, 1},
-        {memory::allocBlockPlusParagraph, 0, 1},
+        {platform::memory::allocBlock, 16, 1},
+        {platform::memory::allocBlock, 17, 2},
+        {platform::memory::allocBlock, 0, 0},
+        {platform::memory::allocBlockPlusParagraph, 16, 2},
+        {platform::memory::allocBlockPlusParagraph, 15, 1},
+        {platform::memory::allocBlockPlusParagraph, 0, 1},
     };
     for (const Case& c : cases) {
-        const memory::BlockRef ref = c.alloc(c.bytes);
-        ASSERT_TRUE(memory::isBlock(ref)) << c.bytes << " bytes";
+        const platform::memory::BlockRef ref = c.alloc(c.bytes);
+        ASSERT_TRUE(platform::memory::isBlock(ref)) << c.bytes << " bytes";
         EXPECT_EQ(ref.offset, 0);
-        EXPECT_EQ(dos::blockParagraphs(ref.segment), c.paragraphs) << c.bytes << " bytes";
-        EXPECT_EQ(memory::blockBytes(ref), c.paragraphs * 16u);
-        memory::freeBlock(ref);
+        EXPECT_EQ(platform::dos::blockParagraphs(ref.segment), c.paragraphs) << c.bytes << " bytes";
+        EXPECT_EQ(platform::memory::blockBytes(ref), c.paragraphs * 16u);
+        platform::memory::freeBlock(ref);
     }
 }
 
 TEST_F(Blocks, FigureAfterAnAllocationIsTheLargestBlockStillFree) {
-    memory::probeFreeMemory();
-    EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
-    const memory::BlockRef a = memory::allocBlock(100 * 16);
-    EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1 - 101);  // block and its header
-    const memory::BlockRef b = memory::allocBlock(200 * 16);
-    memory::freeBlock(a);  // a hole of 100 paragraphs before b; the tail is larger
-    EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1 - 101 - 201);
-    memory::freeBlockWithoutProbe(b);  // this free leaves the figure alone
-    EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1 - 101 - 201);
-    memory::probeFreeMemory();
-    EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
+    platform::memory::probeFreeMemory();
+    EXPECT_EQ(platform::memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
+    const platform::memory::BlockRef a = platform::memory::allocBlock(100 * 16);
+    EXPECT_EQ(platform::memory::freeParagraphs(),
+              ARENA_PARAGRAPHS - 1 - 101);  // block and its header
+    const platform::memory::BlockRef b = platform::memory::allocBlock(200 * 16);
+    platform::memory::freeBlock(a);  // a hole of 100 paragraphs before b; the tail is larger
+    EXPECT_EQ(platform::memory::freeParagraphs(), ARENA_PARAGRAPHS - 1 - 101 - 201);
+    platform::memory::freeBlockWithoutProbe(b);  // this free leaves the figure alone
+    EXPECT_EQ(platform::memory::freeParagraphs(), ARENA_PARAGRAPHS - 1 - 101 - 201);
+    platform::memory::probeFreeMemory();
+    EXPECT_EQ(platform::memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
 }
 
 TEST_F(Blocks, ProbeKeepsNoBlockAndAFailedRequestReportsTheLargestBlock) {
-    for (int i = 0; i < 3; ++i) memory::probeFreeMemory();
-    const memory::BlockRef whole = memory::allocBlock((ARENA_PARAGRAPHS - 1) * 16);
-    ASSERT_TRUE(memory::isBlock(whole));
-    EXPECT_EQ(memory::freeParagraphs(), 0);
-    memory::freeBlock(whole);
-    const memory::BlockRef tooBig = memory::allocBlockPlusParagraph((ARENA_PARAGRAPHS - 1) * 16);
-    EXPECT_EQ(tooBig, memory::NO_BLOCK);
-    EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
-    EXPECT_EQ(memory::blockAddress(tooBig), nullptr);
-    EXPECT_EQ(memory::blockBytes(tooBig), 0u);
-    memory::freeBlock(memory::NO_BLOCK);  // nothing to release
+    for (int i = 0; i < 3; ++i) platform::memory::probeFreeMemory();
+    const platform::memory::BlockRef whole =
+        platform::memory::allocBlock((ARENA_PARAGRAPHS - 1) * 16);
+    ASSERT_TRUE(platform::memory::isBlock(whole));
+    EXPECT_EQ(platform::memory::freeParagraphs(), 0);
+    platform::memory::freeBlock(whole);
+    const platform::memory::BlockRef tooBig =
+        platform::memory::allocBlockPlusParagraph((ARENA_PARAGRAPHS - 1) * 16);
+    EXPECT_EQ(tooBig, platform::memory::NO_BLOCK);
+    EXPECT_EQ(platform::memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
+    EXPECT_EQ(platform::memory::blockAddress(tooBig), nullptr);
+    EXPECT_EQ(platform::memory::blockBytes(tooBig), 0u);
+    platform::memory::freeBlock(platform::memory::NO_BLOCK);  // nothing to release
 }
 
 TEST_F(Blocks, CountsBeyondSixteenBitsOfParagraphsAreRefusedNotCutShort) {
     for (uint32_t bytes : {0x100000u, 0xFFFFFFFFu, 0x10000Fu})
-        EXPECT_EQ(memory::allocBlock(bytes), memory::NO_BLOCK) << bytes;
-    EXPECT_EQ(memory::allocBlockPlusParagraph(0xFFFF0), memory::NO_BLOCK);
-    EXPECT_EQ(memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
+        EXPECT_EQ(platform::memory::allocBlock(bytes), platform::memory::NO_BLOCK) << bytes;
+    EXPECT_EQ(platform::memory::allocBlockPlusParagraph(0xFFFF0), platform::memory::NO_BLOCK);
+    EXPECT_EQ(platform::memory::freeParagraphs(), ARENA_PARAGRAPHS - 1);
 }
 
 TEST_F(Blocks, BlockBytesAreWritableThroughTheirAddress) {
-    const memory::BlockRef a = memory::allocBlock(32);
-    const memory::BlockRef b = memory::allocBlock(32);
-    std::fill_n(memory::blockAddress(a), 32, 0xAA);
-    std::fill_n(memory::blockAddress(b), 32, 0x55);
-    EXPECT_EQ(memory::blockAddress(a)[31], 0xAA);
-    EXPECT_NE(memory::blockAddress(a), memory::blockAddress(b));
-    memory::freeBlock(a);
-    memory::freeBlock(b);
+    const platform::memory::BlockRef a = platform::memory::allocBlock(32);
+    const platform::memory::BlockRef b = platform::memory::allocBlock(32);
+    std::fill_n(platform::memory::blockAddress(a), 32, 0xAA);
+    std::fill_n(platform::memory::blockAddress(b), 32, 0x55);
+    EXPECT_EQ(platform::memory::blockAddress(a)[31], 0xAA);
+    EXPECT_NE(platform::memory::blockAddress(a), platform::memory::blockAddress(b));
+    platform::memory::freeBlock(a);
+    platform::memory::freeBlock(b);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/pcx/colour_pcx.h"
 #include "tests/platform/pcx/pcx_fixture.h"
 
-namespace pcxtest {
+namespace tests_platform_pcx {
 namespace {
 
 // A 3 x 2 256-colour file: colour numbers 0, 200, 255 / a run of 7 cut after the line's
@@ -31,7 +31,7 @@ Bytes trueColour() {
     return file;
 }
 
-std::vector<uint32_t> pixelsOf(const pcx::ColourImage& image) {
+std::vector<uint32_t> pixelsOf(const platform::pcx::ColourImage& image) {
     std::vector<uint32_t> pixels;
     for (size_t i = 0; i < image.rgba.size(); i += 4)
         pixels.push_back(uint32_t{image.rgba[i]} << 16 | image.rgba[i + 1] << 8 |
@@ -40,16 +40,17 @@ std::vector<uint32_t> pixelsOf(const pcx::ColourImage& image) {
 }
 
 TEST(PcxColour, TwoFiftySixColourAndTrueColourFilesGiveTheirPixels) {
-    pcx::ColourImage image;
+    platform::pcx::ColourImage image;
     const Bytes mapped = twoFiftySixColours();
-    ASSERT_EQ(pcx::decodeColourPcx(mapped.data(), mapped.size(), &image), pcx::OK);
+    ASSERT_EQ(platform::pcx::decodeColourPcx(mapped.data(), mapped.size(), &image),
+              platform::pcx::OK);
     ASSERT_EQ(image.widthPx, 3);
     ASSERT_EQ(image.heightPx, 2);
     EXPECT_EQ(pixelsOf(image),
               (std::vector<uint32_t>{0x00FF07, 0xC83707, 0xFF0007, 0x09F607, 0x09F607, 0x09F607}));
     EXPECT_EQ(image.rgba[3], 0xFF);
     const Bytes rgb = trueColour();
-    ASSERT_EQ(pcx::decodeColourPcx(rgb.data(), rgb.size(), &image), pcx::OK);
+    ASSERT_EQ(platform::pcx::decodeColourPcx(rgb.data(), rgb.size(), &image), platform::pcx::OK);
     EXPECT_EQ(pixelsOf(image), (std::vector<uint32_t>{0x0A1E32, 0x14283C}));
 }
 
@@ -66,20 +67,21 @@ TEST(PcxColour, BrokenFilesAreRefusedWithoutPixels) {
         Bytes file;
         int16_t result;
     } cases[] = {
-        {"no map mark", noMark, pcx::BAD_FORMAT},
-        {"lines stop short", shortLines, pcx::BAD_FORMAT},
-        {"more than 16 megapixels", huge, pcx::TOO_LARGE},
-        {"bytes per line below the width", narrow, pcx::BAD_FORMAT},
-        {"a 16-colour file", header(1, 4, 2, 9, 9), pcx::BAD_FORMAT},
-        {"shorter than the header", firstBytes(mapped, 100), pcx::READ_FAILED},
-        {"not a PCX file", Bytes{'G', 'I', 'F'}, pcx::NOT_PCX},
+        {"no map mark", noMark, platform::pcx::BAD_FORMAT},
+        {"lines stop short", shortLines, platform::pcx::BAD_FORMAT},
+        {"more than 16 megapixels", huge, platform::pcx::TOO_LARGE},
+        {"bytes per line below the width", narrow, platform::pcx::BAD_FORMAT},
+        {"a 16-colour file", header(1, 4, 2, 9, 9), platform::pcx::BAD_FORMAT},
+        {"shorter than the header", firstBytes(mapped, 100), platform::pcx::READ_FAILED},
+        {"not a PCX file", Bytes{'G', 'I', 'F'}, platform::pcx::NOT_PCX},
     };
     for (const auto& c : cases) {
-        pcx::ColourImage image;
-        EXPECT_EQ(pcx::decodeColourPcx(c.file.data(), c.file.size(), &image), c.result) << c.what;
+        platform::pcx::ColourImage image;
+        EXPECT_EQ(platform::pcx::decodeColourPcx(c.file.data(), c.file.size(), &image), c.result)
+            << c.what;
         EXPECT_TRUE(image.rgba.empty()) << c.what;
     }
 }
 
 }  // namespace
-}  // namespace pcxtest
+}  // namespace tests_platform_pcx

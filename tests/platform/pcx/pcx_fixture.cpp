@@ -10,26 +10,26 @@
 #include "platform/vga/vga.h"
 #include "tests/support/scenario.h"
 
-namespace pcxtest {
+namespace tests_platform_pcx {
 
 Bytes header(int bitsPerPixel, int planes, int bytesPerLine, int xMax, int yMax) {
-    Bytes bytes(pcx::HEADER_BYTES, 0);
-    bytes[0] = pcx::MANUFACTURER;
+    Bytes bytes(platform::pcx::HEADER_BYTES, 0);
+    bytes[0] = platform::pcx::MANUFACTURER;
     bytes[1] = 5;
     bytes[2] = 1;
-    bytes[pcx::AT_BITS_PER_PIXEL] = static_cast<uint8_t>(bitsPerPixel);
-    bytes[pcx::AT_X_MAX] = static_cast<uint8_t>(xMax);
-    bytes[pcx::AT_X_MAX + 1] = static_cast<uint8_t>(xMax >> 8);
-    bytes[pcx::AT_Y_MAX] = static_cast<uint8_t>(yMax);
-    bytes[pcx::AT_Y_MAX + 1] = static_cast<uint8_t>(yMax >> 8);
+    bytes[platform::pcx::AT_BITS_PER_PIXEL] = static_cast<uint8_t>(bitsPerPixel);
+    bytes[platform::pcx::AT_X_MAX] = static_cast<uint8_t>(xMax);
+    bytes[platform::pcx::AT_X_MAX + 1] = static_cast<uint8_t>(xMax >> 8);
+    bytes[platform::pcx::AT_Y_MAX] = static_cast<uint8_t>(yMax);
+    bytes[platform::pcx::AT_Y_MAX + 1] = static_cast<uint8_t>(yMax >> 8);
     for (int i = 0; i < 16; ++i) {
-        bytes[pcx::AT_COLOUR_MAP + 3 * i] = static_cast<uint8_t>(16 * i);
-        bytes[pcx::AT_COLOUR_MAP + 3 * i + 1] = static_cast<uint8_t>(8 * i);
-        bytes[pcx::AT_COLOUR_MAP + 3 * i + 2] = static_cast<uint8_t>(4 * i);
+        bytes[platform::pcx::AT_COLOUR_MAP + 3 * i] = static_cast<uint8_t>(16 * i);
+        bytes[platform::pcx::AT_COLOUR_MAP + 3 * i + 1] = static_cast<uint8_t>(8 * i);
+        bytes[platform::pcx::AT_COLOUR_MAP + 3 * i + 2] = static_cast<uint8_t>(4 * i);
     }
-    bytes[pcx::AT_PLANES] = static_cast<uint8_t>(planes);
-    bytes[pcx::AT_BYTES_PER_LINE] = static_cast<uint8_t>(bytesPerLine);
-    bytes[pcx::AT_BYTES_PER_LINE + 1] = static_cast<uint8_t>(bytesPerLine >> 8);
+    bytes[platform::pcx::AT_PLANES] = static_cast<uint8_t>(planes);
+    bytes[platform::pcx::AT_BYTES_PER_LINE] = static_cast<uint8_t>(bytesPerLine);
+    bytes[platform::pcx::AT_BYTES_PER_LINE + 1] = static_cast<uint8_t>(bytesPerLine >> 8);
     return bytes;
 }
 
@@ -70,8 +70,8 @@ std::string grid(int left, int top, int width, int height) {
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x) {
             int colour = 0;
-            for (int p = 0; p < vga::PLANES; ++p) {
-                uint8_t byte = vga::plane(p)[y * vga::BYTES_PER_ROW + x / 8];
+            for (int p = 0; p < platform::vga::PLANES; ++p) {
+                uint8_t byte = platform::vga::plane(p)[y * platform::vga::BYTES_PER_ROW + x / 8];
                 colour |= ((byte >> (7 - x % 8)) & 1) << p;
             }
             out += "0123456789ABCDEF"[colour];
@@ -82,9 +82,10 @@ std::string grid(int left, int top, int width, int height) {
 }
 
 void paintRows(int top, int rows, int colour) {
-    for (int p = 0; p < vga::PLANES; ++p)
-        memset(vga::plane(p) + top * vga::BYTES_PER_ROW, (colour >> p) & 1 ? 0xFF : 0,
-               static_cast<size_t>(rows) * vga::BYTES_PER_ROW);
+    for (int p = 0; p < platform::vga::PLANES; ++p)
+        memset(platform::vga::plane(p) + top * platform::vga::BYTES_PER_ROW,
+               (colour >> p) & 1 ? 0xFF : 0,
+               static_cast<size_t>(rows) * platform::vga::BYTES_PER_ROW);
 }
 
 void PcxKit::SetUp() {
@@ -92,10 +93,11 @@ void PcxKit::SetUp() {
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     previousFolder_ = here;
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    ASSERT_EQ(chdir(scenario::makeFolder(std::string("pcx_") + info->name()).c_str()), 0);
-    for (int p = 0; p < vga::PLANES; ++p) memset(vga::plane(p), 0, vga::PLANE_SIZE);
-    vga::resetPalette();
-    ASSERT_EQ(pcx::selectPcxDisplay(pcx::DISPLAY_EGA_350), pcx::OK);
+    ASSERT_EQ(chdir(tests_support::makeFolder(std::string("pcx_") + info->name()).c_str()), 0);
+    for (int p = 0; p < platform::vga::PLANES; ++p)
+        memset(platform::vga::plane(p), 0, platform::vga::PLANE_SIZE);
+    platform::vga::resetPalette();
+    ASSERT_EQ(platform::pcx::selectPcxDisplay(platform::pcx::DISPLAY_EGA_350), platform::pcx::OK);
 }
 
 void PcxKit::TearDown() {
@@ -103,8 +105,8 @@ void PcxKit::TearDown() {
 }
 
 std::string PcxKit::file(const std::string& name, const Bytes& bytes) {
-    scenario::writeFile(name, std::string(bytes.begin(), bytes.end()));
+    tests_support::writeFile(name, std::string(bytes.begin(), bytes.end()));
     return name;
 }
 
-}  // namespace pcxtest
+}  // namespace tests_platform_pcx

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace pcxtest {
+namespace tests_platform_pcx {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -42,4 +42,4 @@ class PcxKit : public ::testing::Test {
     std::string previousFolder_;
 };
 
-}  // namespace pcxtest
+}  // namespace tests_platform_pcx

@@ -9,7 +9,7 @@
 #include "tests/platform/pcx/pcx_fixture.h"
 #include "tests/support/scenario.h"
 
-namespace pcxtest {
+namespace tests_platform_pcx {
 namespace {
 
 struct Rgb {
@@ -50,7 +50,7 @@ RgbImage decodedColours(const Bytes& file, int width, int height) {
         for (int x = 0; x < width; ++x) {
             const int colour =
                 std::stoi(digits.substr(static_cast<size_t>(y * (width + 1) + x), 1), nullptr, 16);
-            const uint8_t* entry = file.data() + pcx::AT_COLOUR_MAP + 3 * colour;
+            const uint8_t* entry = file.data() + platform::pcx::AT_COLOUR_MAP + 3 * colour;
             image[static_cast<size_t>(y)][static_cast<size_t>(x)] = {entry[0], entry[1], entry[2]};
         }
     }
@@ -58,7 +58,7 @@ RgbImage decodedColours(const Bytes& file, int width, int height) {
 }
 
 Bytes bytesOf(const std::string& path) {
-    const std::string text = scenario::readFile(path);
+    const std::string text = tests_support::readFile(path);
     return Bytes(text.begin(), text.end());
 }
 
@@ -81,12 +81,12 @@ TEST_F(PcxKit, PicturesMadeByPpmtopcxDecodeToTheirSourceColours) {
     ASSERT_EQ(std::system("ppmtopcx -planes 4 sixteen.ppm >sixteen.pcx 2>/dev/null"), 0);
     ASSERT_EQ(std::system("ppmtopcx two.ppm >two.pcx 2>/dev/null"), 0);
 
-    ASSERT_EQ(pcx::drawPcxFile("sixteen.pcx", 0, 0, 0), pcx::OK);
+    ASSERT_EQ(platform::pcx::drawPcxFile("sixteen.pcx", 0, 0, 0), platform::pcx::OK);
     EXPECT_EQ(decodedColours(bytesOf("sixteen.pcx"), 21, 7), sixteen);
 
     const Bytes twoFile = bytesOf("two.pcx");
-    ASSERT_EQ(twoFile[pcx::AT_PLANES], 1);
-    ASSERT_EQ(pcx::drawPcxFile("two.pcx", 0, 0, 0), pcx::OK);
+    ASSERT_EQ(twoFile[platform::pcx::AT_PLANES], 1);
+    ASSERT_EQ(platform::pcx::drawPcxFile("two.pcx", 0, 0, 0), platform::pcx::OK);
     const std::string digits = grid(0, 0, 13, 5);
     for (size_t y = 0; y < two.size(); ++y)
         for (size_t x = 0; x < two[y].size(); ++x)
@@ -107,9 +107,9 @@ TEST_F(PcxKit, PicturesOfFourAndEightColoursFromPpmtopcxDecodeInTwoAndThreePlane
         writePpm("few.ppm", image);
         ASSERT_EQ(std::system("ppmtopcx few.ppm >few.pcx 2>/dev/null"), 0);
         const Bytes bytes = bytesOf("few.pcx");
-        ASSERT_EQ(bytes[pcx::AT_PLANES], colours == 4 ? 2 : 3);
+        ASSERT_EQ(bytes[platform::pcx::AT_PLANES], colours == 4 ? 2 : 3);
         paintRows(0, 6, 15);
-        ASSERT_EQ(pcx::drawPcxFile("few.pcx", 0, 0, 0), pcx::OK);
+        ASSERT_EQ(platform::pcx::drawPcxFile("few.pcx", 0, 0, 0), platform::pcx::OK);
         EXPECT_EQ(decodedColours(bytes, 19, 6), image);
     }
 }
@@ -121,9 +121,9 @@ TEST_F(PcxKit, PcxtoppmReadsOurFileAsWeDo) {
     file("ours.pcx", bytes);
     ASSERT_EQ(std::system("pcxtoppm ours.pcx 2>/dev/null | pnmtoplainpnm >ours.ppm 2>/dev/null"),
               0);
-    ASSERT_EQ(pcx::drawPcxFile("ours.pcx", 0, 0, 0), pcx::OK);
+    ASSERT_EQ(platform::pcx::drawPcxFile("ours.pcx", 0, 0, 0), platform::pcx::OK);
     EXPECT_EQ(decodedColours(bytes, 10, 3), readPlainPpm("ours.ppm"));
 }
 
 }  // namespace
-}  // namespace pcxtest
+}  // namespace tests_platform_pcx

@@ -4,7 +4,7 @@
 #include "platform/vga/vga.h"
 #include "tests/platform/pcx/pcx_fixture.h"
 
-namespace pcxtest {
+namespace tests_platform_pcx {
 namespace {
 
 struct MapEntry {
@@ -22,82 +22,91 @@ const MapEntry ENTRIES[] = {
 Bytes mapFile() {
     Bytes bytes = header(1, 4, 1, 7, 0);
     bytes[0] = 0;  // the palette reader does not look at it
-    std::fill(bytes.begin() + pcx::AT_COLOUR_MAP,
-              bytes.begin() + pcx::AT_COLOUR_MAP + pcx::MAP_BYTES, 0);
+    std::fill(bytes.begin() + platform::pcx::AT_COLOUR_MAP,
+              bytes.begin() + platform::pcx::AT_COLOUR_MAP + platform::pcx::MAP_BYTES, 0);
     for (size_t i = 0; i < std::size(ENTRIES); ++i) {
-        bytes[pcx::AT_COLOUR_MAP + 3 * i] = ENTRIES[i].red;
-        bytes[pcx::AT_COLOUR_MAP + 3 * i + 1] = ENTRIES[i].green;
-        bytes[pcx::AT_COLOUR_MAP + 3 * i + 2] = ENTRIES[i].blue;
+        bytes[platform::pcx::AT_COLOUR_MAP + 3 * i] = ENTRIES[i].red;
+        bytes[platform::pcx::AT_COLOUR_MAP + 3 * i + 1] = ENTRIES[i].green;
+        bytes[platform::pcx::AT_COLOUR_MAP + 3 * i + 2] = ENTRIES[i].blue;
     }
     return bytes;
 }
 
 TEST_F(PcxKit, EgaTypesGetTheNearestPaletteRegisterValues) {
     const std::string name = file("map.pcx", mapFile());
-    uint8_t buffer[pcx::PALETTE_BUFFER_BYTES];
+    uint8_t buffer[platform::pcx::PALETTE_BUFFER_BYTES];
     memset(buffer, 0xEE, sizeof buffer);
-    ASSERT_EQ(pcx::readPcxPalette(pcx::DISPLAY_EGA_350, name.c_str(), buffer), pcx::OK);
+    ASSERT_EQ(platform::pcx::readPcxPalette(platform::pcx::DISPLAY_EGA_350, name.c_str(), buffer),
+              platform::pcx::OK);
     for (size_t i = 0; i < std::size(ENTRIES); ++i) EXPECT_EQ(buffer[i], ENTRIES[i].ega) << i;
     EXPECT_EQ(buffer[15], 0);
     EXPECT_EQ(buffer[16], 0);
-    ASSERT_EQ(pcx::applyPcxPalette(buffer), pcx::OK);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(vga::paletteRegister(i), buffer[i]) << i;
+    ASSERT_EQ(platform::pcx::applyPcxPalette(buffer), platform::pcx::OK);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(platform::vga::paletteRegister(i), buffer[i]) << i;
 }
 
 TEST_F(PcxKit, VgaTypeSetsTheDacEntriesThePaletteRegistersPointTo) {
     Bytes bytes = mapFile();
-    const int at6 = pcx::AT_COLOUR_MAP + 3 * 6, at9 = pcx::AT_COLOUR_MAP + 3 * 9;
+    const int at6 = platform::pcx::AT_COLOUR_MAP + 3 * 6,
+              at9 = platform::pcx::AT_COLOUR_MAP + 3 * 9;
     bytes[at6] = 255, bytes[at6 + 1] = 0, bytes[at6 + 2] = 255;
     bytes[at9] = 0, bytes[at9 + 1] = 255, bytes[at9 + 2] = 0;
     const std::string name = file("map.pcx", bytes);
-    uint8_t buffer[pcx::PALETTE_BUFFER_BYTES];
-    ASSERT_EQ(pcx::readPcxPalette(pcx::DISPLAY_VGA_480, name.c_str(), buffer), pcx::OK);
-    for (int i = 0; i < pcx::MAP_BYTES; ++i)
-        EXPECT_EQ(buffer[i], bytes[pcx::AT_COLOUR_MAP + i] >> 2) << i;
-    const uint32_t dac6 = vga::dacRgb(6);
-    ASSERT_EQ(pcx::selectPcxDisplay(pcx::DISPLAY_VGA_480), pcx::OK);
-    ASSERT_EQ(pcx::applyPcxPalette(buffer), pcx::OK);
-    EXPECT_EQ(vga::dacRgb(vga::paletteRegister(6)), 0xFF00FFu);
-    EXPECT_EQ(vga::dacRgb(vga::paletteRegister(9)), 0x00FF00u);
-    EXPECT_EQ(vga::dacRgb(6), dac6) << "brown's register points at 20, not 6";
+    uint8_t buffer[platform::pcx::PALETTE_BUFFER_BYTES];
+    ASSERT_EQ(platform::pcx::readPcxPalette(platform::pcx::DISPLAY_VGA_480, name.c_str(), buffer),
+              platform::pcx::OK);
+    for (int i = 0; i < platform::pcx::MAP_BYTES; ++i)
+        EXPECT_EQ(buffer[i], bytes[platform::pcx::AT_COLOUR_MAP + i] >> 2) << i;
+    const uint32_t dac6 = platform::vga::dacRgb(6);
+    ASSERT_EQ(platform::pcx::selectPcxDisplay(platform::pcx::DISPLAY_VGA_480), platform::pcx::OK);
+    ASSERT_EQ(platform::pcx::applyPcxPalette(buffer), platform::pcx::OK);
+    EXPECT_EQ(platform::vga::dacRgb(platform::vga::paletteRegister(6)), 0xFF00FFu);
+    EXPECT_EQ(platform::vga::dacRgb(platform::vga::paletteRegister(9)), 0x00FF00u);
+    EXPECT_EQ(platform::vga::dacRgb(6), dac6) << "brown's register points at 20, not 6";
 }
 
 TEST_F(PcxKit, AOnePlaneImageShowsItsColourOneAsColourFifteen) {
     Bytes bytes = mapFile();
-    bytes[pcx::AT_PLANES] = 1;
-    uint8_t buffer[pcx::PALETTE_BUFFER_BYTES];
-    ASSERT_EQ(pcx::readPcxPalette(pcx::DISPLAY_EGA_350, file("one.pcx", bytes).c_str(), buffer),
-              pcx::OK);
+    bytes[platform::pcx::AT_PLANES] = 1;
+    uint8_t buffer[platform::pcx::PALETTE_BUFFER_BYTES];
+    ASSERT_EQ(platform::pcx::readPcxPalette(platform::pcx::DISPLAY_EGA_350,
+                                            file("one.pcx", bytes).c_str(), buffer),
+              platform::pcx::OK);
     EXPECT_EQ(buffer[1], 1);
     EXPECT_EQ(buffer[15], 1);
-    ASSERT_EQ(pcx::readPcxPalette(pcx::DISPLAY_VGA_480, "one.pcx", buffer), pcx::OK);
+    ASSERT_EQ(platform::pcx::readPcxPalette(platform::pcx::DISPLAY_VGA_480, "one.pcx", buffer),
+              platform::pcx::OK);
     EXPECT_EQ(buffer[3 * 15 + 2], 170 >> 2);
 }
 
 TEST_F(PcxKit, PaletteReaderFailsOnAMissingOrShortFileOrAnUnknownType) {
-    uint8_t buffer[pcx::PALETTE_BUFFER_BYTES];
-    EXPECT_EQ(pcx::readPcxPalette(pcx::DISPLAY_EGA_200, "missing.pcx", buffer), pcx::OPEN_FAILED);
+    uint8_t buffer[platform::pcx::PALETTE_BUFFER_BYTES];
+    EXPECT_EQ(platform::pcx::readPcxPalette(platform::pcx::DISPLAY_EGA_200, "missing.pcx", buffer),
+              platform::pcx::OPEN_FAILED);
     const std::string name = file("short.pcx", firstBytes(mapFile(), 63));
-    EXPECT_EQ(pcx::readPcxPalette(pcx::DISPLAY_EGA_200, name.c_str(), buffer), pcx::READ_FAILED);
-    EXPECT_EQ(pcx::readPcxPalette(6, name.c_str(), buffer), pcx::NO_DISPLAY);
+    EXPECT_EQ(platform::pcx::readPcxPalette(platform::pcx::DISPLAY_EGA_200, name.c_str(), buffer),
+              platform::pcx::READ_FAILED);
+    EXPECT_EQ(platform::pcx::readPcxPalette(6, name.c_str(), buffer), platform::pcx::NO_DISPLAY);
 }
 
 TEST_F(PcxKit, HeaderReaderCopiesTheFirst128Bytes) {
     Bytes bytes = header(1, 4, 2, 9, 2);
     bytes.push_back(0x77);
-    uint8_t buffer[pcx::HEADER_BYTES + 1];
-    buffer[pcx::HEADER_BYTES] = 0x55;
-    ASSERT_EQ(pcx::readPcxHeader(file("h.pcx", bytes).c_str(), buffer), pcx::OK);
-    EXPECT_TRUE(std::equal(buffer, buffer + pcx::HEADER_BYTES, bytes.begin()));
-    EXPECT_EQ(buffer[pcx::HEADER_BYTES], 0x55);
-    const pcx::Header parsed = pcx::parseHeader(buffer);
+    uint8_t buffer[platform::pcx::HEADER_BYTES + 1];
+    buffer[platform::pcx::HEADER_BYTES] = 0x55;
+    ASSERT_EQ(platform::pcx::readPcxHeader(file("h.pcx", bytes).c_str(), buffer),
+              platform::pcx::OK);
+    EXPECT_TRUE(std::equal(buffer, buffer + platform::pcx::HEADER_BYTES, bytes.begin()));
+    EXPECT_EQ(buffer[platform::pcx::HEADER_BYTES], 0x55);
+    const platform::pcx::Header parsed = platform::pcx::parseHeader(buffer);
     EXPECT_EQ(parsed.xMax, 9);
     EXPECT_EQ(parsed.bytesPerLine, 2);
-    EXPECT_EQ(pcx::readPcxHeader(file("s.pcx", firstBytes(bytes, 127)).c_str(), buffer),
-              pcx::READ_FAILED);
+    EXPECT_EQ(platform::pcx::readPcxHeader(file("s.pcx", firstBytes(bytes, 127)).c_str(), buffer),
+              platform::pcx::READ_FAILED);
     bytes[0] = 11;
-    EXPECT_EQ(pcx::readPcxHeader(file("n.pcx", bytes).c_str(), buffer), pcx::NOT_PCX);
+    EXPECT_EQ(platform::pcx::readPcxHeader(file("n.pcx", bytes).c_str(), buffer),
+              platform::pcx::NOT_PCX);
 }
 
 }  // namespace
-}  // namespace pcxtest
+}  // namespace tests_platform_pcx

@@ -19,9 +19,10 @@ constexpr auto CORNER = static_cast<uint8_t>(0xC1);        // box drawing: pixel
 class RomText : public ::testing::Test {
    protected:
     void SetUp() override {
-        vga::resetController();
-        vga::setDisplay(vga::Display::GRAPHICS, 350);
-        for (int p = 0; p < vga::PLANES; ++p) std::fill_n(vga::plane(p), vga::PLANE_SIZE, 0);
+        platform::vga::resetController();
+        platform::vga::setDisplay(platform::vga::Display::GRAPHICS, 350);
+        for (int p = 0; p < platform::vga::PLANES; ++p)
+            std::fill_n(platform::vga::plane(p), platform::vga::PLANE_SIZE, 0);
         table.fill(0);
         setGlyph('A', {0x81, 0x42, 0x24, 0x18, 0xF0, 0x0F, 0xAA, 0x55});
         setGlyph(CYRILLIC_ZHE, {0x92, 0x54, 0x38, 0x10, 0x38, 0x54, 0x92, 0x00});
@@ -30,8 +31,8 @@ class RomText : public ::testing::Test {
     }
 
     void draw(uint16_t x, int16_t y, uint16_t colour, const char* text,
-              uint8_t logicOp = text::LOGIC_REPLACE) const {
-        text::drawRomText(x, y, colour, text, font, logicOp);
+              uint8_t logicOp = platform::text::LOGIC_REPLACE) const {
+        platform::text::drawRomText(x, y, colour, text, font, logicOp);
     }
 
     void setGlyph(uint8_t code, std::array<uint8_t, GLYPH_ROWS> rows) {
@@ -39,8 +40,9 @@ class RomText : public ::testing::Test {
     }
 
     static void paint(int rows, int colour) {
-        for (int p = 0; p < vga::PLANES; ++p)
-            std::fill_n(vga::plane(p), rows * vga::BYTES_PER_ROW, (colour >> p) & 1 ? 0xFF : 0);
+        for (int p = 0; p < platform::vga::PLANES; ++p)
+            std::fill_n(platform::vga::plane(p), rows * platform::vga::BYTES_PER_ROW,
+                        (colour >> p) & 1 ? 0xFF : 0);
     }
 
     // One hex digit per pixel (its colour number), one line per row.
@@ -49,8 +51,9 @@ class RomText : public ::testing::Test {
         for (int y = y0; y < y0 + height; ++y) {
             for (int x = x0; x < x0 + width; ++x) {
                 int colour = 0;
-                for (int p = 0; p < vga::PLANES; ++p) {
-                    const uint8_t byte = vga::plane(p)[y * vga::BYTES_PER_ROW + x / 8];
+                for (int p = 0; p < platform::vga::PLANES; ++p) {
+                    const uint8_t byte =
+                        platform::vga::plane(p)[y * platform::vga::BYTES_PER_ROW + x / 8];
                     colour |= ((byte >> (7 - x % 8)) & 1) << p;
                 }
                 out += "0123456789ABCDEF"[colour];
@@ -62,13 +65,14 @@ class RomText : public ::testing::Test {
 
     static std::vector<uint8_t> planes() {
         std::vector<uint8_t> bytes;
-        for (int p = 0; p < vga::PLANES; ++p)
-            bytes.insert(bytes.end(), vga::plane(p), vga::plane(p) + vga::PLANE_SIZE);
+        for (int p = 0; p < platform::vga::PLANES; ++p)
+            bytes.insert(bytes.end(), platform::vga::plane(p),
+                         platform::vga::plane(p) + platform::vga::PLANE_SIZE);
         return bytes;
     }
 
     std::array<uint8_t, 256 * GLYPH_ROWS> table{};
-    text::RomFont font;
+    platform::text::RomFont font;
 };
 
 TEST_F(RomText, UnalignedColumnSplitsEveryGlyphRowOverTwoBytes) {
@@ -86,8 +90,8 @@ TEST_F(RomText, UnalignedColumnSplitsEveryGlyphRowOverTwoBytes) {
               "AAA5A5A5A5A5AA5AA5AAAAAA\n"
               "AAAA5A5A5A5AAAAAAAAAAAAA\n"
               "AAAAAAAAAAAAAAAAAAAAAAAA\n");
-    EXPECT_EQ(vga::graphicsRegister(vga::GC_MODE) & 3, 0);
-    EXPECT_EQ(vga::graphicsRegister(vga::GC_BIT_MASK), 0xFF);
+    EXPECT_EQ(platform::vga::graphicsRegister(platform::vga::GC_MODE) & 3, 0);
+    EXPECT_EQ(platform::vga::graphicsRegister(platform::vga::GC_BIT_MASK), 0xFF);
 }
 
 struct SlantCase {
@@ -109,7 +113,7 @@ TEST_F(RomText, SlantAtBitOffsetsSixAndSevenCrossesIntoTheNextByte) {
     const char text[] = {static_cast<char>(CORNER), 0};
     for (const SlantCase& c : cases) {
         paint(10, 3);
-        draw(c.x | text::SLANT_FLAG, 0, 0xC, text);
+        draw(c.x | platform::text::SLANT_FLAG, 0, 0xC, text);
         EXPECT_EQ(grid(0, 1, 24, 8), c.rows) << "x = " << c.x;
     }
 }
@@ -125,7 +129,7 @@ TEST_F(RomText, SlantShiftsTheTopThirdTwoPixelsAndTheMiddleOne) {
     for (const HeightCase& c : {HeightCase{8, 3, 2}, HeightCase{14, 5, 4}, HeightCase{16, 6, 4}}) {
         paint(20, 0);
         font.glyphHeight = c.h;
-        draw(text::SLANT_FLAG | 16, 0, 0xF, "I");
+        draw(platform::text::SLANT_FLAG | 16, 0, 0xF, "I");
         std::string expected;
         for (int row = 1; row <= c.h; ++row) {
             const int shift = row <= c.twoPixelRows ? 2 : row <= c.twoPixelRows + c.onePixelRows;
@@ -136,25 +140,26 @@ TEST_F(RomText, SlantShiftsTheTopThirdTwoPixelsAndTheMiddleOne) {
 }
 
 TEST_F(RomText, XorDrawnTwiceLeavesTheScreenAsItWas) {
-    for (int p = 0; p < vga::PLANES; ++p)
-        for (int i = 0; i < 12 * vga::BYTES_PER_ROW; ++i)
-            vga::plane(p)[i] = uint8_t(i * 37 + p * 0x55);
+    for (int p = 0; p < platform::vga::PLANES; ++p)
+        for (int i = 0; i < 12 * platform::vga::BYTES_PER_ROW; ++i)
+            platform::vga::plane(p)[i] = uint8_t(i * 37 + p * 0x55);
     const std::vector<uint8_t> before = planes();
     const char text[] = {'A', static_cast<char>(CYRILLIC_ZHE), static_cast<char>(CORNER), 0};
-    draw(text::SLANT_FLAG | 13, 1, 0x9, text, text::LOGIC_XOR);
+    draw(platform::text::SLANT_FLAG | 13, 1, 0x9, text, platform::text::LOGIC_XOR);
     EXPECT_NE(planes(), before);
-    EXPECT_EQ(vga::graphicsRegister(vga::GC_DATA_ROTATE), text::LOGIC_XOR << 3);
-    draw(text::SLANT_FLAG | 13, 1, 0x9, text, text::LOGIC_XOR);
+    EXPECT_EQ(platform::vga::graphicsRegister(platform::vga::GC_DATA_ROTATE),
+              platform::text::LOGIC_XOR << 3);
+    draw(platform::text::SLANT_FLAG | 13, 1, 0x9, text, platform::text::LOGIC_XOR);
     EXPECT_EQ(planes(), before);
 }
 
 TEST_F(RomText, ReplaceAfterXorWritesTheColourOverWhatWasThere) {
     paint(10, 0xF);
-    draw(0, 0, 0x2, "A", text::LOGIC_XOR);
+    draw(0, 0, 0x2, "A", platform::text::LOGIC_XOR);
     paint(10, 0xF);
     draw(0, 0, 0x2, "A");
     EXPECT_EQ(grid(0, 1, 8, 2), "2FFFFFF2\nF2FFFF2F\n");
-    EXPECT_EQ(vga::graphicsRegister(vga::GC_DATA_ROTATE), 0);
+    EXPECT_EQ(platform::vga::graphicsRegister(platform::vga::GC_DATA_ROTATE), 0);
 }
 
 TEST_F(RomText, TextPastTheScreenEdgesIsDropped) {
@@ -169,9 +174,10 @@ TEST_F(RomText, TextPastTheScreenEdgesIsDropped) {
     EXPECT_EQ(grid(0, 347, 8, 3), "F000000F\n0F0000F0\n00F00F00\n");
     EXPECT_EQ(grid(0, 201, 640, 8), grid(0, 300, 640, 8));  // blank rows
     const std::vector<uint8_t> after = planes();
-    for (int p = 0; p < vga::PLANES; ++p) {
-        const size_t start = p * vga::PLANE_SIZE + 350 * vga::BYTES_PER_ROW;
-        EXPECT_TRUE(std::equal(after.begin() + start, after.begin() + (p + 1) * vga::PLANE_SIZE,
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
+        const size_t start = p * platform::vga::PLANE_SIZE + 350 * platform::vga::BYTES_PER_ROW;
+        EXPECT_TRUE(std::equal(after.begin() + start,
+                               after.begin() + (p + 1) * platform::vga::PLANE_SIZE,
                                blank.begin() + start))
             << "plane " << p << " written below the screen";
     }

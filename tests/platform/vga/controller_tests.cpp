@@ -9,7 +9,7 @@
 
 namespace {
 
-using Planes = std::array<uint8_t, vga::PLANES>;
+using Planes = std::array<uint8_t, platform::vga::PLANES>;
 
 constexpr uint32_t LATCH_OFFSET = 100;
 constexpr uint32_t TARGET_OFFSET = 200;
@@ -17,33 +17,33 @@ constexpr Planes LATCHED = {0xA5, 0x3C, 0x0F, 0xF0};
 constexpr Planes TARGET_BEFORE = {0x11, 0x22, 0x44, 0x88};
 
 void setGraphics(uint8_t index, uint8_t value) {
-    vga::outPort(vga::GC_INDEX, index);
-    vga::outPort(vga::GC_DATA, value);
+    platform::vga::outPort(platform::vga::GC_INDEX, index);
+    platform::vga::outPort(platform::vga::GC_DATA, value);
 }
 
 void setMapMask(uint8_t value) {
-    vga::outPort(vga::SEQ_INDEX, vga::SEQ_MAP_MASK);
-    vga::outPort(vga::SEQ_DATA, value);
+    platform::vga::outPort(platform::vga::SEQ_INDEX, platform::vga::SEQ_MAP_MASK);
+    platform::vga::outPort(platform::vga::SEQ_DATA, value);
 }
 
 void fill(uint32_t offset, const Planes& bytes) {
-    for (int p = 0; p < vga::PLANES; ++p) vga::plane(p)[offset] = bytes[p];
+    for (int p = 0; p < platform::vga::PLANES; ++p) platform::vga::plane(p)[offset] = bytes[p];
 }
 
 Planes at(uint32_t offset) {
     Planes bytes{};
-    for (int p = 0; p < vga::PLANES; ++p) bytes[p] = vga::plane(p)[offset];
+    for (int p = 0; p < platform::vga::PLANES; ++p) bytes[p] = platform::vga::plane(p)[offset];
     return bytes;
 }
 
 class ControllerTest : public testing::Test {
    protected:
     void SetUp() override {
-        vga::resetController();
+        platform::vga::resetController();
         fill(LATCH_OFFSET, LATCHED);
         fill(TARGET_OFFSET, TARGET_BEFORE);
     }
-    void TearDown() override { vga::resetController(); }
+    void TearDown() override { platform::vga::resetController(); }
 };
 
 struct WriteCase {
@@ -128,14 +128,14 @@ TEST_F(ControllerTest, WriteModesCombineDataLatchesAndMasksAsWorkedOutByHand) {
     for (const WriteCase& c : WRITE_CASES) {
         SCOPED_TRACE(c.name);
         fill(TARGET_OFFSET, TARGET_BEFORE);
-        setGraphics(vga::GC_MODE, c.mode);
-        setGraphics(vga::GC_DATA_ROTATE, c.rotate);
-        setGraphics(vga::GC_SET_RESET, c.setReset);
-        setGraphics(vga::GC_ENABLE_SET_RESET, c.enableSetReset);
-        setGraphics(vga::GC_BIT_MASK, c.bitMask);
+        setGraphics(platform::vga::GC_MODE, c.mode);
+        setGraphics(platform::vga::GC_DATA_ROTATE, c.rotate);
+        setGraphics(platform::vga::GC_SET_RESET, c.setReset);
+        setGraphics(platform::vga::GC_ENABLE_SET_RESET, c.enableSetReset);
+        setGraphics(platform::vga::GC_BIT_MASK, c.bitMask);
         setMapMask(c.mapMask);
-        vga::readMemory(LATCH_OFFSET);
-        vga::writeMemory(TARGET_OFFSET, c.value);
+        platform::vga::readMemory(LATCH_OFFSET);
+        platform::vga::writeMemory(TARGET_OFFSET, c.value);
         EXPECT_EQ(at(TARGET_OFFSET), c.expected);
         EXPECT_EQ(at(LATCH_OFFSET), LATCHED) << "the source of the latches must stay";
     }
@@ -143,52 +143,53 @@ TEST_F(ControllerTest, WriteModesCombineDataLatchesAndMasksAsWorkedOutByHand) {
 
 TEST_F(ControllerTest, ReadModeZeroReturnsTheChosenPlaneAndLoadsAllLatches) {
     for (uint8_t map = 0; map < 4; ++map) {
-        setGraphics(vga::GC_READ_MAP, map);
-        EXPECT_EQ(vga::readMemory(LATCH_OFFSET), LATCHED[map]);
+        setGraphics(platform::vga::GC_READ_MAP, map);
+        EXPECT_EQ(platform::vga::readMemory(LATCH_OFFSET), LATCHED[map]);
     }
     // Write mode 1 shows what the read left in the latches.
-    setGraphics(vga::GC_MODE, 1);
-    vga::writeMemory(TARGET_OFFSET, 0);
+    setGraphics(platform::vga::GC_MODE, 1);
+    platform::vga::writeMemory(TARGET_OFFSET, 0);
     EXPECT_EQ(at(TARGET_OFFSET), LATCHED);
 }
 
 TEST_F(ControllerTest, ReadModeOneComparesColoursOfThePlanesNotIgnored) {
     // The eight pixels at LATCH_OFFSET have the colours 9 8 B A 6 7 4 5 from the left.
-    setGraphics(vga::GC_MODE, 0x08);
-    setGraphics(vga::GC_COLOR_COMPARE, 0x05);
-    setGraphics(vga::GC_COLOR_DONT_CARE, 0x0F);
-    EXPECT_EQ(vga::readMemory(LATCH_OFFSET), 0x01);
-    setGraphics(vga::GC_COLOR_COMPARE, 0x04);
-    setGraphics(vga::GC_COLOR_DONT_CARE, 0x03);  // only planes 0 and 1 count: colour 0 there
-    EXPECT_EQ(vga::readMemory(LATCH_OFFSET), 0x42);
+    setGraphics(platform::vga::GC_MODE, 0x08);
+    setGraphics(platform::vga::GC_COLOR_COMPARE, 0x05);
+    setGraphics(platform::vga::GC_COLOR_DONT_CARE, 0x0F);
+    EXPECT_EQ(platform::vga::readMemory(LATCH_OFFSET), 0x01);
+    setGraphics(platform::vga::GC_COLOR_COMPARE, 0x04);
+    setGraphics(platform::vga::GC_COLOR_DONT_CARE,
+                0x03);  // only planes 0 and 1 count: colour 0 there
+    EXPECT_EQ(platform::vga::readMemory(LATCH_OFFSET), 0x42);
 }
 
 TEST_F(ControllerTest, OffsetsPastThePlanesReadAllOnesAndWriteNothing) {
-    vga::readMemory(LATCH_OFFSET);
-    EXPECT_EQ(vga::readMemory(vga::PLANE_SIZE), 0xFF);
-    setGraphics(vga::GC_MODE, 1);
-    vga::writeMemory(TARGET_OFFSET, 0);
+    platform::vga::readMemory(LATCH_OFFSET);
+    EXPECT_EQ(platform::vga::readMemory(platform::vga::PLANE_SIZE), 0xFF);
+    setGraphics(platform::vga::GC_MODE, 1);
+    platform::vga::writeMemory(TARGET_OFFSET, 0);
     EXPECT_EQ(at(TARGET_OFFSET), LATCHED) << "a read past the planes must not load the latches";
-    Planes lastBefore = at(vga::PLANE_SIZE - 1);
-    setGraphics(vga::GC_MODE, 0);
-    vga::writeMemory(vga::PLANE_SIZE, 0x5A);
-    vga::writeMemory(0xFFFFFFFF, 0x5A);
-    EXPECT_EQ(at(vga::PLANE_SIZE - 1), lastBefore);
+    Planes lastBefore = at(platform::vga::PLANE_SIZE - 1);
+    setGraphics(platform::vga::GC_MODE, 0);
+    platform::vga::writeMemory(platform::vga::PLANE_SIZE, 0x5A);
+    platform::vga::writeMemory(0xFFFFFFFF, 0x5A);
+    EXPECT_EQ(at(platform::vga::PLANE_SIZE - 1), lastBefore);
 }
 
 TEST_F(ControllerTest, PortsKeepEachRegisterApartAndResetRestoresPowerOn) {
-    setGraphics(vga::GC_BIT_MASK, 0x18);
-    setGraphics(vga::GC_SET_RESET, 0x03);
+    setGraphics(platform::vga::GC_BIT_MASK, 0x18);
+    setGraphics(platform::vga::GC_SET_RESET, 0x03);
     setMapMask(0x02);
-    vga::outPort(vga::GC_INDEX, vga::GC_BIT_MASK);
-    EXPECT_EQ(vga::inPort(vga::GC_DATA), 0x18);
-    EXPECT_EQ(vga::graphicsRegister(vga::GC_SET_RESET), 0x03);
-    EXPECT_EQ(vga::sequencerRegister(vga::SEQ_MAP_MASK), 0x02);
-    vga::resetController();
-    EXPECT_EQ(vga::graphicsRegister(vga::GC_BIT_MASK), 0xFF);
-    EXPECT_EQ(vga::graphicsRegister(vga::GC_SET_RESET), 0x00);
-    EXPECT_EQ(vga::graphicsRegister(vga::GC_MODE), 0x00);
-    EXPECT_EQ(vga::sequencerRegister(vga::SEQ_MAP_MASK), 0x0F);
+    platform::vga::outPort(platform::vga::GC_INDEX, platform::vga::GC_BIT_MASK);
+    EXPECT_EQ(platform::vga::inPort(platform::vga::GC_DATA), 0x18);
+    EXPECT_EQ(platform::vga::graphicsRegister(platform::vga::GC_SET_RESET), 0x03);
+    EXPECT_EQ(platform::vga::sequencerRegister(platform::vga::SEQ_MAP_MASK), 0x02);
+    platform::vga::resetController();
+    EXPECT_EQ(platform::vga::graphicsRegister(platform::vga::GC_BIT_MASK), 0xFF);
+    EXPECT_EQ(platform::vga::graphicsRegister(platform::vga::GC_SET_RESET), 0x00);
+    EXPECT_EQ(platform::vga::graphicsRegister(platform::vga::GC_MODE), 0x00);
+    EXPECT_EQ(platform::vga::sequencerRegister(platform::vga::SEQ_MAP_MASK), 0x0F);
 }
 
 }  // namespace

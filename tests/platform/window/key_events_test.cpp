@@ -6,19 +6,19 @@
 
 #include "platform/bios/keyboard.h"
 
-namespace window {
+namespace platform::window {
 namespace {
 
 // Feeds desktop events as SDL delivers them and reads back what reached the BIOS.
 class KeyEvents : public testing::Test {
    protected:
-    void SetUp() override { bios::resetKeyboard(); }
+    void SetUp() override { platform::bios::resetKeyboard(); }
 
     void TearDown() override {
-        if (keyboardLayout() == Layout::CYRILLIC) tapRightCtrl();
+        if (keyboardLayout() == platform::bios::Layout::CYRILLIC) tapRightCtrl();
         key(SDL_KEYUP, SDL_SCANCODE_LSHIFT, 0, clockMs + 1000);
         processKeyEvents(nowMs += 1000);
-        bios::resetKeyboard();
+        platform::bios::resetKeyboard();
     }
 
     void key(SDL_EventType type, SDL_Scancode scancode, uint16_t mod, uint32_t timestamp = 0) {
@@ -56,12 +56,13 @@ class KeyEvents : public testing::Test {
     // The keys in the buffer, oldest first, taken out.
     std::vector<uint16_t> stored() {
         std::vector<uint16_t> codes;
-        uint16_t head = bios::readDataWord(bios::KB_HEAD);
-        while (head != bios::readDataWord(bios::KB_TAIL)) {
-            codes.push_back(bios::readDataWord(head));
-            head = head + 2 == bios::KB_BUFFER_END ? bios::KB_BUFFER_START : head + 2;
+        uint16_t head = platform::bios::readDataWord(platform::bios::KB_HEAD);
+        while (head != platform::bios::readDataWord(platform::bios::KB_TAIL)) {
+            codes.push_back(platform::bios::readDataWord(head));
+            head = head + 2 == platform::bios::KB_BUFFER_END ? platform::bios::KB_BUFFER_START
+                                                             : head + 2;
         }
-        bios::writeDataWord(bios::KB_HEAD, head);
+        platform::bios::writeDataWord(platform::bios::KB_HEAD, head);
         return codes;
     }
 
@@ -74,15 +75,18 @@ TEST_F(KeyEvents, ChordSentAtOnceKeepsItsShiftUntilTheProgramHasReadTheKey) {
     press(SDL_SCANCODE_SPACE, " ", KMOD_LSHIFT);
     key(SDL_KEYUP, SDL_SCANCODE_LSHIFT, 0);
     processKeyEvents(nowMs);
-    EXPECT_EQ(bios::readDataByte(bios::KB_FLAGS) & 0x0F, bios::SHIFT_LEFT);
+    EXPECT_EQ(platform::bios::readDataByte(platform::bios::KB_FLAGS) & 0x0F,
+              platform::bios::SHIFT_LEFT);
     processKeyEvents(nowMs += 500);  // the key still waits: so does the shift
-    EXPECT_EQ(bios::readDataByte(bios::KB_FLAGS) & 0x0F, bios::SHIFT_LEFT);
+    EXPECT_EQ(platform::bios::readDataByte(platform::bios::KB_FLAGS) & 0x0F,
+              platform::bios::SHIFT_LEFT);
     EXPECT_EQ(stored(), std::vector<uint16_t>{0x3920});
     processKeyEvents(nowMs += 1);
     processKeyEvents(nowMs += 30);
-    EXPECT_EQ(bios::readDataByte(bios::KB_FLAGS) & 0x0F, bios::SHIFT_LEFT);
+    EXPECT_EQ(platform::bios::readDataByte(platform::bios::KB_FLAGS) & 0x0F,
+              platform::bios::SHIFT_LEFT);
     processKeyEvents(nowMs += 30);
-    EXPECT_EQ(bios::readDataByte(bios::KB_FLAGS) & 0x0F, 0);
+    EXPECT_EQ(platform::bios::readDataByte(platform::bios::KB_FLAGS) & 0x0F, 0);
 }
 
 TEST_F(KeyEvents, ShiftReleasedLaterIsTakenAtOnce) {
@@ -90,7 +94,7 @@ TEST_F(KeyEvents, ShiftReleasedLaterIsTakenAtOnce) {
     press(SDL_SCANCODE_SPACE, " ", KMOD_LSHIFT);
     key(SDL_KEYUP, SDL_SCANCODE_LSHIFT, 0, clockMs + 200);
     processKeyEvents(nowMs);
-    EXPECT_EQ(bios::readDataByte(bios::KB_FLAGS) & 0x0F, 0);
+    EXPECT_EQ(platform::bios::readDataByte(platform::bios::KB_FLAGS) & 0x0F, 0);
     EXPECT_EQ(stored(), std::vector<uint16_t>{0x3920});
 }
 
@@ -113,14 +117,14 @@ TEST_F(KeyEvents, TextWithoutAKeyTakesTheKeyOfItsLayout) {
 
 TEST_F(KeyEvents, RightCtrlAloneSwitchesToCyrillicAndBack) {
     tapRightCtrl();
-    ASSERT_EQ(keyboardLayout(), Layout::CYRILLIC);
+    ASSERT_EQ(keyboardLayout(), platform::bios::Layout::CYRILLIC);
     press(SDL_SCANCODE_G, "g");
     press(SDL_SCANCODE_H, "H", KMOD_RSHIFT);
     press(SDL_SCANCODE_1, "1");
     processKeyEvents(nowMs);
     EXPECT_EQ(stored(), (std::vector<uint16_t>{0x22AF, 0x2390, 0x0231}));
     tapRightCtrl();
-    EXPECT_EQ(keyboardLayout(), Layout::LATIN);
+    EXPECT_EQ(keyboardLayout(), platform::bios::Layout::LATIN);
 }
 
 TEST_F(KeyEvents, RightCtrlWithAnotherKeyIsCtrl) {
@@ -128,19 +132,19 @@ TEST_F(KeyEvents, RightCtrlWithAnotherKeyIsCtrl) {
     press(SDL_SCANCODE_PAGEUP, nullptr, KMOD_RCTRL);
     key(SDL_KEYUP, SDL_SCANCODE_RCTRL, 0, clockMs + 100);
     processKeyEvents(nowMs);
-    EXPECT_EQ(keyboardLayout(), Layout::LATIN);
+    EXPECT_EQ(keyboardLayout(), platform::bios::Layout::LATIN);
     EXPECT_EQ(stored(), std::vector<uint16_t>{0x8400});
 }
 
 TEST_F(KeyEvents, KeysWaitWhileInterruptsAreOff) {
-    bios::disableInterrupts();
+    platform::bios::disableInterrupts();
     press(SDL_SCANCODE_ESCAPE, nullptr);
     processKeyEvents(nowMs);
     EXPECT_TRUE(stored().empty());
-    bios::enableInterrupts();
+    platform::bios::enableInterrupts();
     processKeyEvents(nowMs += 1);
     EXPECT_EQ(stored(), std::vector<uint16_t>{0x011B});
 }
 
 }  // namespace
-}  // namespace window
+}  // namespace platform::window

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace window {
+namespace platform::window {
 namespace {
 
 TEST(FitMonitor, CentresTheLargestFourByThreeRectangle) {
@@ -27,4 +27,4 @@ TEST(FitMonitor, CentresTheLargestFourByThreeRectangle) {
 }
 
 }  // namespace
-}  // namespace window
+}  // namespace platform::window

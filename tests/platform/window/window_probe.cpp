@@ -20,11 +20,11 @@ constexpr const char* USAGE = "window_probe keys FILE | graphics | text | animat
 
 void recordKeys(const char* path) {
     FILE* out = std::fopen(path, "w");
-    if (out == nullptr) machine::exit(3);
+    if (out == nullptr) platform::machine::exit(3);
     uint16_t code = 0;
-    while (code != bios::KEY_ESC) {
-        code = bios::readKey();
-        std::fprintf(out, "0x%04X 0x%02X\n", code, bios::shiftState() & 0x0F);
+    while (code != platform::bios::KEY_ESC) {
+        code = platform::bios::readKey();
+        std::fprintf(out, "0x%04X 0x%02X\n", code, platform::bios::shiftState() & 0x0F);
         std::fflush(out);
     }
     std::fclose(out);
@@ -32,82 +32,86 @@ void recordKeys(const char* path) {
 
 // Each plane gets its own pattern, so a plane that goes astray changes the colours.
 void drawPlanes() {
-    vga::setDisplay(vga::Display::GRAPHICS, 350);
-    for (int p = 0; p < vga::PLANES; ++p) {
-        uint8_t* bytes = vga::plane(p);
+    platform::vga::setDisplay(platform::vga::Display::GRAPHICS, 350);
+    for (int p = 0; p < platform::vga::PLANES; ++p) {
+        uint8_t* bytes = platform::vga::plane(p);
         for (int y = 0; y < 350; ++y)
-            for (int x = 0; x < vga::BYTES_PER_ROW; ++x) {
+            for (int x = 0; x < platform::vga::BYTES_PER_ROW; ++x) {
                 const uint8_t patterns[4] = {
                     static_cast<uint8_t>(x % 2 ? 0xFF : 0x00),
                     static_cast<uint8_t>(y / 10 % 2 ? 0xF0 : 0x0F),
                     static_cast<uint8_t>((x + y / 25) % 3 == 0 ? 0xCC : 0x33),
                     static_cast<uint8_t>(y < 175 ? 0x81 : 0x7E)};
-                bytes[y * vga::BYTES_PER_ROW + x] = patterns[p];
+                bytes[y * platform::vga::BYTES_PER_ROW + x] = patterns[p];
             }
     }
 }
 
 void drawText() {
-    vga::setDisplay(vga::Display::TEXT, 400);
+    platform::vga::setDisplay(platform::vga::Display::TEXT, 400);
     const char* line = "Тест окна: ╔══╗ ║Ёё║ ╚══╝ ░▒▓█ Щит Ящик"_cp866;
-    vga::TextCell* cells = vga::changeTextCells(0, 0, vga::TEXT_ROWS - 1, vga::TEXT_COLUMNS - 1);
-    for (int row = 0; row < vga::TEXT_ROWS; ++row)
-        for (int column = 0; column < vga::TEXT_COLUMNS; ++column) {
+    platform::vga::TextCell* cells = platform::vga::changeTextCells(
+        0, 0, platform::vga::TEXT_ROWS - 1, platform::vga::TEXT_COLUMNS - 1);
+    for (int row = 0; row < platform::vga::TEXT_ROWS; ++row)
+        for (int column = 0; column < platform::vga::TEXT_COLUMNS; ++column) {
             size_t index = static_cast<size_t>(column + row) % std::strlen(line);
-            cells[row * vga::TEXT_COLUMNS + column] = {
+            cells[row * platform::vga::TEXT_COLUMNS + column] = {
                 static_cast<uint8_t>(line[index]), static_cast<uint8_t>((row * 7 + column) & 0x7F)};
         }
-    vga::setTextCursor(vga::TEXT_ROWS, 0);
+    platform::vga::setTextCursor(platform::vga::TEXT_ROWS, 0);
 }
 
 // Inverts some bits of a block that crosses tiles of the window and reaches the bottom.
 void changeScreen() {
-    if (vga::display() == vga::Display::TEXT) {
-        vga::TextCell* cells = vga::changeTextCells(5, 10, vga::TEXT_ROWS - 1, 30);
-        for (int row = 5; row < vga::TEXT_ROWS; ++row)
+    if (platform::vga::display() == platform::vga::Display::TEXT) {
+        platform::vga::TextCell* cells =
+            platform::vga::changeTextCells(5, 10, platform::vga::TEXT_ROWS - 1, 30);
+        for (int row = 5; row < platform::vga::TEXT_ROWS; ++row)
             for (int column = 10; column < 31; ++column)
-                cells[row * vga::TEXT_COLUMNS + column].attribute ^= 0x35;
+                cells[row * platform::vga::TEXT_COLUMNS + column].attribute ^= 0x35;
         return;
     }
     for (int p : {0, 2})
         for (int y = 100; y < 350; ++y)
-            for (int x = 10; x < 31; ++x) vga::plane(p)[y * vga::BYTES_PER_ROW + x] ^= 0x5A;
+            for (int x = 10; x < 31; ++x)
+                platform::vga::plane(p)[y * platform::vga::BYTES_PER_ROW + x] ^= 0x5A;
 }
 
 // An outline-like animation: one row of every plane inverted, moving a row a frame,
 // marked changed as the drawing library marks what it draws.
 void animate() {
     drawPlanes();
-    for (int row = 0; !bios::keyWaiting(); row = (row + 1) % 350) {
-        for (int p = 0; p < vga::PLANES; ++p) {
-            uint8_t* bytes = vga::planeForDrawing(p) + row * vga::BYTES_PER_ROW;
-            for (int x = 0; x < vga::BYTES_PER_ROW; ++x) bytes[x] ^= 0xFF;
+    for (int row = 0; !platform::bios::keyWaiting(); row = (row + 1) % 350) {
+        for (int p = 0; p < platform::vga::PLANES; ++p) {
+            uint8_t* bytes = platform::vga::planeForDrawing(p) + row * platform::vga::BYTES_PER_ROW;
+            for (int x = 0; x < platform::vga::BYTES_PER_ROW; ++x) bytes[x] ^= 0xFF;
         }
-        vga::markChanged(static_cast<uint32_t>(row * vga::BYTES_PER_ROW), vga::BYTES_PER_ROW);
-        timebase::waitFrame();
+        platform::vga::markChanged(static_cast<uint32_t>(row * platform::vga::BYTES_PER_ROW),
+                                   platform::vga::BYTES_PER_ROW);
+        platform::machine::waitFrame();
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int code = boot::start("window_probe");
+    int code = platform::boot::start("window_probe");
     if (code != 0) return code;
     const char* what = argc > 1 ? argv[1] : "";
     if (std::strcmp(what, "keys") == 0 && argc > 2) {
         recordKeys(argv[2]);
     } else if (std::strcmp(what, "graphics") == 0 || std::strcmp(what, "text") == 0) {
         what[0] == 'g' ? drawPlanes() : drawText();
-        while (bios::readKey() != bios::KEY_ESC) changeScreen();
+        while (platform::bios::readKey() != platform::bios::KEY_ESC) changeScreen();
     } else if (std::strcmp(what, "bell") == 0) {
-        bios::bell();
-        timebase::waitUntil(timebase::nowMs() + 300);
+        platform::bios::bell();
+        platform::machine::waitUntil(platform::machine::nowMs() + 300);
     } else if (std::strcmp(what, "animate") == 0) {
         animate();
-        bios::readKey();
+        platform::bios::readKey();
     } else {
         std::fprintf(stderr, "usage: %s\n", USAGE);
-        machine::exit(2);
+        platform::machine::exit(2);
     }
-    machine::exit(0);
+    platform::machine::exit(0);
 }

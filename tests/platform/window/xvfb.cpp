@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
-namespace xvfb {
+namespace tests_platform_window {
 namespace {
 
 struct Display {
@@ -166,4 +166,4 @@ std::string findWindow(const std::string& name, int timeoutSeconds) {
     return "";
 }
 
-}  // namespace xvfb
+}  // namespace tests_platform_window

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace xvfb {
+namespace tests_platform_window {
 
 // Whether Xvfb and the other tools named are on the PATH.
 bool haveTools(const std::vector<std::string>& tools);
@@ -34,4 +34,4 @@ int waitProgram(pid_t pid, int timeoutSeconds);
 // The id of the first window whose title starts with name, "" after timeoutSeconds.
 std::string findWindow(const std::string& name, int timeoutSeconds = 10);
 
-}  // namespace xvfb
+}  // namespace tests_platform_window

@@ -13,13 +13,14 @@ namespace {
 class WindowBell : public testing::Test {
    protected:
     static void SetUpTestSuite() {
-        if (xvfb::haveTools({"Xvfb"})) displayUp = xvfb::startDisplay();
+        if (tests_platform_window::haveTools({"Xvfb"}))
+            displayUp = tests_platform_window::startDisplay();
     }
-    static void TearDownTestSuite() { xvfb::stopDisplay(); }
+    static void TearDownTestSuite() { tests_platform_window::stopDisplay(); }
     void SetUp() override {
         if (!displayUp) GTEST_SKIP() << "Xvfb missing or did not start";
-        folder =
-            scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = tests_support::makeFolder(
+            testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     static bool displayUp;
     std::string folder;
@@ -29,10 +30,11 @@ bool WindowBell::displayUp = false;
 
 TEST_F(WindowBell, PlaysATenthOfASecondOfEightHundredHertz) {
     std::string samplesPath = folder + "/samples.raw";
-    pid_t probe = xvfb::startProgram({WINDOW_PROBE, "bell"}, folder,
-                                     {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + samplesPath});
-    ASSERT_EQ(xvfb::waitProgram(probe, 10), 0);
-    std::string bytes = scenario::readFile(samplesPath);
+    pid_t probe = tests_platform_window::startProgram(
+        {WINDOW_PROBE, "bell"}, folder,
+        {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + samplesPath});
+    ASSERT_EQ(tests_platform_window::waitProgram(probe, 10), 0);
+    std::string bytes = tests_support::readFile(samplesPath);
     // The disk driver writes 16-bit mono samples at 44100 Hz, silence around the beep.
     size_t count = bytes.size() / 2;
     int first = -1;
@@ -54,18 +56,19 @@ TEST_F(WindowBell, PlaysATenthOfASecondOfEightHundredHertz) {
 }
 
 TEST_F(WindowBell, WithoutASoundDeviceIsSilentAndTheProgramGoesOn) {
-    pid_t probe = xvfb::startProgram({WINDOW_PROBE, "bell"}, folder, {"SDL_AUDIODRIVER=nonesuch"});
-    EXPECT_EQ(xvfb::waitProgram(probe, 10), 0);
+    pid_t probe = tests_platform_window::startProgram({WINDOW_PROBE, "bell"}, folder,
+                                                      {"SDL_AUDIODRIVER=nonesuch"});
+    EXPECT_EQ(tests_platform_window::waitProgram(probe, 10), 0);
 }
 
 TEST_F(WindowBell, WhatTheSoundLibrariesSayOfAMissingDeviceGoesToTheLogNotToStandardError) {
     // ALSA on a machine without a sound card prints a dozen lines when it is opened.
-    pid_t probe = xvfb::startProgram(
+    pid_t probe = tests_platform_window::startProgram(
         {"/bin/sh", "-c", std::string("exec ") + WINDOW_PROBE + " bell 2>" + folder + "/errors"},
         folder, {"SDL_AUDIODRIVER=alsa", "QUIZ_LOG=" + folder + "/log"});
-    ASSERT_EQ(xvfb::waitProgram(probe, 10), 0);
-    EXPECT_EQ(scenario::readFile(folder + "/errors"), "");
-    std::string log = scenario::readFile(folder + "/log");
+    ASSERT_EQ(tests_platform_window::waitProgram(probe, 10), 0);
+    EXPECT_EQ(tests_support::readFile(folder + "/errors"), "");
+    std::string log = tests_support::readFile(folder + "/log");
     EXPECT_NE(log.find("bell"), std::string::npos) << log;
 }
 

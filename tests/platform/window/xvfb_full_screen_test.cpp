@@ -16,22 +16,23 @@ namespace {
 class WindowFullScreen : public testing::Test {
    protected:
     static void SetUpTestSuite() {
-        if (xvfb::haveTools({"Xvfb", "xdotool"})) displayUp = xvfb::startDisplay();
+        if (tests_platform_window::haveTools({"Xvfb", "xdotool"}))
+            displayUp = tests_platform_window::startDisplay();
     }
-    static void TearDownTestSuite() { xvfb::stopDisplay(); }
+    static void TearDownTestSuite() { tests_platform_window::stopDisplay(); }
 
     void start(const std::vector<std::string>& env) {
         if (!displayUp) GTEST_SKIP() << "Xvfb or xdotool missing, or Xvfb did not start";
-        std::string folder =
-            scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
-        probe = xvfb::startProgram({WINDOW_PROBE, "graphics"}, folder, env);
-        window = xvfb::findWindow("window_probe");
+        std::string folder = tests_support::makeFolder(
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+        probe = tests_platform_window::startProgram({WINDOW_PROBE, "graphics"}, folder, env);
+        window = tests_platform_window::findWindow("window_probe");
         ASSERT_FALSE(window.empty()) << "the probe's window did not appear";
     }
     void TearDown() override {
         if (probe <= 0) return;
-        xvfb::runOn("xdotool key Escape");
-        EXPECT_EQ(xvfb::waitProgram(probe, 10), 0);
+        tests_platform_window::runOn("xdotool key Escape");
+        EXPECT_EQ(tests_platform_window::waitProgram(probe, 10), 0);
     }
 
     // "X Y WIDTH HEIGHT" of the window once it reads as expected, for a few seconds.
@@ -40,7 +41,8 @@ class WindowFullScreen : public testing::Test {
         auto start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
             // Lines WINDOW=, X=, Y=, WIDTH=, HEIGHT=, SCREEN=.
-            std::string shell = xvfb::runOn("xdotool getwindowgeometry --shell " + window);
+            std::string shell =
+                tests_platform_window::runOn("xdotool getwindowgeometry --shell " + window);
             int x = -1, y = -1, width = -1, height = -1;
             size_t at = shell.find("\nX=");
             if (at != std::string::npos &&
@@ -71,15 +73,15 @@ TEST_F(WindowFullScreen, TheKeysCoverTheRootAndGiveTheWindowBackAlsoAfterAResize
     start({});
     const std::string windowed = geometryBecomes("0 32 1280 960");  // centred at twice 640 x 480
     EXPECT_EQ(windowed, "0 32 1280 960");
-    xvfb::runOn("xdotool key F11");
+    tests_platform_window::runOn("xdotool key F11");
     EXPECT_EQ(geometryBecomes(WHOLE_ROOT), WHOLE_ROOT) << "after F11";
-    xvfb::runOn("xdotool key F11");
+    tests_platform_window::runOn("xdotool key F11");
     EXPECT_EQ(geometryBecomes(windowed), windowed) << "after F11 again";
-    xvfb::runOn("xdotool windowsize " + window + " 700 500");
+    tests_platform_window::runOn("xdotool windowsize " + window + " 700 500");
     EXPECT_EQ(geometryBecomes("0 32 700 500"), "0 32 700 500") << "after the resize";
-    xvfb::runOn("xdotool key alt+Return");
+    tests_platform_window::runOn("xdotool key alt+Return");
     EXPECT_EQ(geometryBecomes(WHOLE_ROOT), WHOLE_ROOT) << "after Alt+Enter";
-    xvfb::runOn("xdotool key alt+Return");
+    tests_platform_window::runOn("xdotool key alt+Return");
     EXPECT_EQ(geometryBecomes("0 32 700 500"), "0 32 700 500") << "after Alt+Enter again";
 }
 

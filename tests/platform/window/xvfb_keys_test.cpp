@@ -15,31 +15,36 @@ namespace {
 class WindowKeys : public testing::Test {
    protected:
     static void SetUpTestSuite() {
-        if (xvfb::haveTools({"Xvfb", "xdotool", "setxkbmap"})) displayUp = xvfb::startDisplay();
+        if (tests_platform_window::haveTools({"Xvfb", "xdotool", "setxkbmap"}))
+            displayUp = tests_platform_window::startDisplay();
     }
-    static void TearDownTestSuite() { xvfb::stopDisplay(); }
+    static void TearDownTestSuite() { tests_platform_window::stopDisplay(); }
 
     void SetUp() override {
         if (!displayUp) GTEST_SKIP() << "Xvfb, xdotool or setxkbmap missing, or Xvfb did not start";
-        folder =
-            scenario::makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
-        probe = xvfb::startProgram({WINDOW_PROBE, "keys", folder + "/keys.txt"}, folder);
-        window = xvfb::findWindow("window_probe");
+        folder = tests_support::makeFolder(
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+        probe = tests_platform_window::startProgram({WINDOW_PROBE, "keys", folder + "/keys.txt"},
+                                                    folder);
+        window = tests_platform_window::findWindow("window_probe");
         ASSERT_FALSE(window.empty()) << "the probe's window did not appear";
     }
 
     void TearDown() override {
-        if (probe > 0) xvfb::waitProgram(probe, 1);
+        if (probe > 0) tests_platform_window::waitProgram(probe, 1);
     }
 
-    void type(const std::string& xdotoolArgs) { xvfb::runOn("xdotool " + xdotoolArgs); }
+    void type(const std::string& xdotoolArgs) {
+        tests_platform_window::runOn("xdotool " + xdotoolArgs);
+    }
 
     // The codes and shift states read, once the probe has read Esc and ended.
     std::string keysRead() {
         type("key Escape");
-        EXPECT_EQ(xvfb::waitProgram(probe, 10), 0) << "the probe did not end on Esc";
+        EXPECT_EQ(tests_platform_window::waitProgram(probe, 10), 0)
+            << "the probe did not end on Esc";
         probe = 0;
-        return scenario::readFile(folder + "/keys.txt");
+        return tests_support::readFile(folder + "/keys.txt");
     }
 
     // Waits until the probe has read count keys: a shift key pressed before it reads the
@@ -47,7 +52,7 @@ class WindowKeys : public testing::Test {
     void waitForKeys(size_t count) {
         auto start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-            std::string keys = scenario::readFile(folder + "/keys.txt");
+            std::string keys = tests_support::readFile(folder + "/keys.txt");
             if (static_cast<size_t>(std::count(keys.begin(), keys.end(), '\n')) >= count) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -58,7 +63,7 @@ class WindowKeys : public testing::Test {
         std::string shown;
         auto start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-            shown = xvfb::runOn("xdotool getwindowname " + window);
+            shown = tests_platform_window::runOn("xdotool getwindowname " + window);
             if (shown == expected + "\n") break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -74,7 +79,7 @@ class WindowKeys : public testing::Test {
 bool WindowKeys::displayUp = false;
 
 TEST_F(WindowKeys, GiveTheBiosCodesAndRightCtrlSwitchesToCyrillic) {
-    xvfb::runOn("setxkbmap -layout us");
+    tests_platform_window::runOn("setxkbmap -layout us");
     // A shift key is let go only once the probe has read the keys typed with it, since
     // it reads the shift state after each key.
     type("key Return KP_Enter Left Right Up Down Home End Prior Next keydown ctrl key Prior Next");
@@ -106,9 +111,9 @@ TEST_F(WindowKeys, GiveTheBiosCodesAndRightCtrlSwitchesToCyrillic) {
 }
 
 TEST_F(WindowKeys, TakeCyrillicFromTheDesktopsRussianLayoutWithThePhysicalKeysScanCodes) {
-    xvfb::runOn("setxkbmap -layout us,ru");
+    tests_platform_window::runOn("setxkbmap -layout us,ru");
     type("type --delay 50 Мир");
-    xvfb::runOn("setxkbmap -layout us");
+    tests_platform_window::runOn("setxkbmap -layout us");
     EXPECT_EQ(keysRead(), "0x2F8C 0x02\n0x30A8 0x00\n0x23E0 0x00\n0x011B 0x00\n");
 }
 
