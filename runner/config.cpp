@@ -79,7 +79,7 @@ void readTimes() {
 void readOutputNames() {
     if (findConfigText("Persons", config.persons, "\n(файл-список опрашиваемых"_cp866) ==
         TextValue::TOO_LONG)
-        platform::dos::printConsoleText("По умолчанию: без файла-списка\n"_cp866);
+        platform::dos::printConsoleText("%s\n", "По умолчанию: без файла-списка"_cp866);
     if (findConfigText("Output", config.output,
                        "\n(имя файла или устройства для вывода результатов"_cp866) !=
         TextValue::FOUND) {
