@@ -118,8 +118,14 @@ void BM_HeadlessMemoryOver2000Students(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_HeadlessRunnerStartAndStop)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessStudentOf900VirtualSeconds)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessRunnerStartAndStop)
+    ->MinTime(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessStudentOf900VirtualSeconds)
+    ->MinTime(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessMemoryOver2000Students)
     ->Iterations(1)
     ->UseManualTime()

@@ -5,7 +5,7 @@
 list(APPEND BENCH_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/cpu_use_bench.cpp
      ${CMAKE_CURRENT_LIST_DIR}/key_latency_bench.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/outline_shown_bench.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/marching_frame_bench.cpp
      ${CMAKE_CURRENT_LIST_DIR}/window_pixels.cpp
      ${CMAKE_SOURCE_DIR}/tests/editor/shell/task_bytes.cpp
      ${CMAKE_SOURCE_DIR}/tests/editor/tools/outline_classroom.cpp
@@ -13,7 +13,7 @@ list(APPEND BENCH_SOURCES
 list(APPEND BENCH_LIBS test_support X11::X11 X11::Xtst)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/cpu_use_bench.cpp
              ${CMAKE_CURRENT_LIST_DIR}/key_latency_bench.cpp
-             ${CMAKE_CURRENT_LIST_DIR}/outline_shown_bench.cpp APPEND PROPERTY
+             ${CMAKE_CURRENT_LIST_DIR}/marching_frame_bench.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS "WINDOW_PROBE=\"$<TARGET_FILE:window_probe>\""
              "QUIZRUN_PATH=\"$<TARGET_FILE:quizrun>\"" "QUIZSMTH_PATH=\"$<TARGET_FILE:quizsmth>\""
              "BARE_SDL_WINDOW=\"$<TARGET_FILE:bare_sdl_window>\"")

@@ -150,14 +150,14 @@ void measureKeyToPixels(benchmark::State& state, const char* program, const char
     xvfb::stopDisplay();
 }
 
-void BM_KeyToPixelsRunnerOutline(benchmark::State& state) {
+void BM_KeyToPixelsRunnerTask(benchmark::State& state) {
     measureKeyToPixels(state, QUIZRUN_PATH, "quizrun", outlineclassroom::RUNNER_KEYS);
 }
-void BM_KeyToPixelsEditorOutline(benchmark::State& state) {
+void BM_KeyToPixelsEditorSelection(benchmark::State& state) {
     measureKeyToPixels(state, QUIZSMTH_PATH, "quizsmth", outlineclassroom::EDITOR_KEYS);
 }
 
-BENCHMARK(BM_KeyToPixelsRunnerOutline)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_KeyToPixelsEditorOutline)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_KeyToPixelsRunnerTask)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_KeyToPixelsEditorSelection)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -60,7 +60,7 @@ void report(benchmark::State& state, const std::string& prefix, const Shown& sho
     state.counters[prefix + "reads"] = shown.reads;
 }
 
-void BM_OutlineOnTheScreen(benchmark::State& state) {
+void BM_MarchingFrameOnTheScreen(benchmark::State& state) {
     if (!xvfb::haveTools({"Xvfb", "xdotool"}) || !xvfb::startDisplay()) {
         state.SkipWithError("Xvfb or xdotool missing");
         return;
@@ -86,6 +86,6 @@ void BM_OutlineOnTheScreen(benchmark::State& state) {
     xvfb::stopDisplay();
 }
 
-BENCHMARK(BM_OutlineOnTheScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_MarchingFrameOnTheScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
