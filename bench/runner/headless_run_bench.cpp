@@ -20,17 +20,17 @@ constexpr int TEST_SECONDS = 900;  // the classroom's TotalTime
 constexpr int DAY_STUDENTS = 2000;
 
 struct Timed {
-    scenario::Outcome outcome;
+    tests_support::Outcome outcome;
     double seconds = 0;
 };
 
 // Runs quizrun on the script in a new classroom; the time the program ran.
 Timed runClassroom(const std::string& script, const std::string& folder,
                    std::vector<std::pair<std::string, std::string>> env = {}) {
-    outlineclassroom::make(folder);
+    tests_editor_tools::make(folder);
     env.push_back({"QUIZ_SEED", "5"});
     auto start = std::chrono::steady_clock::now();
-    Timed timed{scenario::run({QUIZRUN_PATH, folder, script, {}, env}), 0};
+    Timed timed{tests_support::run({QUIZRUN_PATH, folder, script, {}, env}), 0};
     timed.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return timed;
 }
@@ -42,7 +42,7 @@ void runEachTime(benchmark::State& state, const std::string& script, const std::
     int runs = 0;
     double seconds = 0;
     for (auto _ : state) {
-        Timed run = runClassroom(script, scenario::makeFolder("headless-run"));
+        Timed run = runClassroom(script, tests_support::makeFolder("headless-run"));
         if (run.outcome.exitCode != 0 || run.outcome.output.find(shows) == std::string::npos) {
             state.SkipWithError("the run did not end as it should");
             break;
@@ -102,9 +102,9 @@ Usage usageOf(const std::string& log) {
 
 void BM_HeadlessMemoryOver2000Students(benchmark::State& state) {
     for (auto _ : state) {
-        std::string folder = scenario::makeFolder("headless-day");
+        std::string folder = tests_support::makeFolder("headless-day");
         Timed run = runClassroom(dayScript(), folder, {{"QUIZ_LOG", folder + "/events.log"}});
-        Usage usage = usageOf(scenario::readFile(folder + "/events.log"));
+        Usage usage = usageOf(tests_support::readFile(folder + "/events.log"));
         if (run.outcome.exitCode != 0 || usage.students != DAY_STUDENTS) {
             state.SkipWithError("the day did not serve every student");
             break;

@@ -73,8 +73,8 @@ double percentile(std::vector<double> ms, double share) {
 // The bare program: each key repaints its square, read in the middle.
 Latencies bareSdl(const std::string& folder, std::mt19937& random) {
     Latencies result;
-    pid_t pid = xvfb::startProgram({BARE_SDL_WINDOW}, folder);
-    std::string window = xvfb::findWindow("bare_sdl_window");
+    pid_t pid = tests_platform_window::startProgram({BARE_SDL_WINDOW}, folder);
+    std::string window = tests_platform_window::findWindow("bare_sdl_window");
     Watch watch;
     if (!window.empty() && bench_window::openWatch(watch, window)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // mapped and painted
@@ -87,7 +87,7 @@ Latencies bareSdl(const std::string& folder, std::mt19937& random) {
         bench_window::sendKey(watch, XK_Escape);
         bench_window::closeWatch(watch);
     }
-    xvfb::waitProgram(pid, 5);
+    tests_platform_window::waitProgram(pid, 5);
     return result;
 }
 
@@ -96,24 +96,24 @@ Latencies bareSdl(const std::string& folder, std::mt19937& random) {
 Latencies outlineSteps(const char* program, const char* title, const char* keys,
                        const std::string& folder, std::mt19937& random) {
     Latencies result;
-    pid_t pid = xvfb::startProgram({program}, folder, {"QUIZ_SEED=5"});
-    std::string window = xvfb::findWindow(title);
+    pid_t pid = tests_platform_window::startProgram({program}, folder, {"QUIZ_SEED=5"});
+    std::string window = tests_platform_window::findWindow(title);
     Watch watch;
     if (!window.empty() && bench_window::openWatch(watch, window)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        xvfb::typeLines(keys);
+        tests_platform_window::typeLines(keys);
         int current = bench_window::marchingFrame(watch);
         for (int i = 0; i < SAMPLES && current >= 0; ++i) {
             pauseAtRandom(random);
-            int next = (current + 1) % outlineclassroom::FRAME_COUNT;
+            int next = (current + 1) % tests_editor_tools::FRAME_COUNT;
             double ms = keyToChange(
-                watch, bench_window::frameTopEdge(watch, outlineclassroom::FRAMES[next]));
+                watch, bench_window::frameTopEdge(watch, tests_editor_tools::FRAMES[next]));
             if (ms >= 0) result.ms.push_back(ms);
             current = ms >= 0 ? next : bench_window::marchingFrame(watch);
         }
         bench_window::closeWatch(watch);
     }
-    xvfb::waitProgram(pid, 0);
+    tests_platform_window::waitProgram(pid, 0);
     return result;
 }
 
@@ -125,12 +125,13 @@ void report(benchmark::State& state, const std::string& prefix, const Latencies&
 
 void measureKeyToPixels(benchmark::State& state, const char* program, const char* title,
                         const char* keys) {
-    if (!xvfb::haveTools({"Xvfb", "xdotool"}) || !xvfb::startDisplay()) {
+    if (!tests_platform_window::haveTools({"Xvfb", "xdotool"}) ||
+        !tests_platform_window::startDisplay()) {
         state.SkipWithError("Xvfb or xdotool missing");
         return;
     }
-    std::string folder = scenario::makeFolder(std::string("latency-") + title);
-    outlineclassroom::make(folder);
+    std::string folder = tests_support::makeFolder(std::string("latency-") + title);
+    tests_editor_tools::make(folder);
     std::mt19937 random(19);
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
@@ -147,14 +148,14 @@ void measureKeyToPixels(benchmark::State& state, const char* program, const char
             percentile(steps.ms, 0.5) - percentile(bare.ms, 0.5);
         state.counters["over_bare_p95_ms"] = percentile(steps.ms, 0.95) - percentile(bare.ms, 0.95);
     }
-    xvfb::stopDisplay();
+    tests_platform_window::stopDisplay();
 }
 
 void BM_KeyToPixelsRunnerTask(benchmark::State& state) {
-    measureKeyToPixels(state, QUIZRUN_PATH, "quizrun", outlineclassroom::RUNNER_KEYS);
+    measureKeyToPixels(state, QUIZRUN_PATH, "quizrun", tests_editor_tools::RUNNER_KEYS);
 }
 void BM_KeyToPixelsEditorSelection(benchmark::State& state) {
-    measureKeyToPixels(state, QUIZSMTH_PATH, "quizsmth", outlineclassroom::EDITOR_KEYS);
+    measureKeyToPixels(state, QUIZSMTH_PATH, "quizsmth", tests_editor_tools::EDITOR_KEYS);
 }
 
 BENCHMARK(BM_KeyToPixelsRunnerTask)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

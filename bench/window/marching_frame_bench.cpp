@@ -32,17 +32,17 @@ struct Shown {
 Shown readOutline(const char* program, const char* title, const char* keys,
                   const std::string& folder, std::mt19937& random) {
     Shown shown;
-    pid_t pid = xvfb::startProgram({program}, folder, {"QUIZ_SEED=5"});
-    std::string window = xvfb::findWindow(title);
+    pid_t pid = tests_platform_window::startProgram({program}, folder, {"QUIZ_SEED=5"});
+    std::string window = tests_platform_window::findWindow(title);
     bench_window::Watch watch;
     if (!window.empty() && bench_window::openWatch(watch, window)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        xvfb::typeLines(keys);
+        tests_platform_window::typeLines(keys);
         int frame = bench_window::marchingFrame(watch);
         std::uniform_int_distribution<int> pauseMs(0, MOST_PAUSE_MS);
         for (int i = 0; i < SAMPLES && frame >= 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs(random)));
-            double share = bench_window::litEdgeShare(watch, outlineclassroom::FRAMES[frame]);
+            double share = bench_window::litEdgeShare(watch, tests_editor_tools::FRAMES[frame]);
             if (share < 0) continue;
             ++shown.reads;
             shown.drawn += share >= DRAWN_SHARE;
@@ -50,7 +50,7 @@ Shown readOutline(const char* program, const char* title, const char* keys,
         }
         bench_window::closeWatch(watch);
     }
-    xvfb::waitProgram(pid, 0);
+    tests_platform_window::waitProgram(pid, 0);
     return shown;
 }
 
@@ -61,19 +61,20 @@ void report(benchmark::State& state, const std::string& prefix, const Shown& sho
 }
 
 void BM_MarchingFrameOnTheScreen(benchmark::State& state) {
-    if (!xvfb::haveTools({"Xvfb", "xdotool"}) || !xvfb::startDisplay()) {
+    if (!tests_platform_window::haveTools({"Xvfb", "xdotool"}) ||
+        !tests_platform_window::startDisplay()) {
         state.SkipWithError("Xvfb or xdotool missing");
         return;
     }
-    std::string folder = scenario::makeFolder("outline-shown");
-    outlineclassroom::make(folder);
+    std::string folder = tests_support::makeFolder("outline-shown");
+    tests_editor_tools::make(folder);
     std::mt19937 random(19);
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         Shown runner =
-            readOutline(QUIZRUN_PATH, "quizrun", outlineclassroom::RUNNER_KEYS, folder, random);
+            readOutline(QUIZRUN_PATH, "quizrun", tests_editor_tools::RUNNER_KEYS, folder, random);
         Shown editor =
-            readOutline(QUIZSMTH_PATH, "quizsmth", outlineclassroom::EDITOR_KEYS, folder, random);
+            readOutline(QUIZSMTH_PATH, "quizsmth", tests_editor_tools::EDITOR_KEYS, folder, random);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (runner.reads == 0 || editor.reads == 0) {
@@ -83,7 +84,7 @@ void BM_MarchingFrameOnTheScreen(benchmark::State& state) {
         report(state, "runner_", runner);
         report(state, "editor_", editor);
     }
-    xvfb::stopDisplay();
+    tests_platform_window::stopDisplay();
 }
 
 BENCHMARK(BM_MarchingFrameOnTheScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

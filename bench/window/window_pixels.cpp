@@ -48,7 +48,7 @@ int ignoreXError(Display*, XErrorEvent*) {
 }  // namespace
 
 bool openWatch(Watch& watch, const std::string& windowId) {
-    watch.x = XOpenDisplay(xvfb::displayName().c_str());
+    watch.x = XOpenDisplay(tests_platform_window::displayName().c_str());
     if (watch.x == nullptr) return false;
     XSetErrorHandler(ignoreXError);
     watch.window = static_cast<Window>(std::strtoul(windowId.c_str(), nullptr, 10));
@@ -79,14 +79,14 @@ void sendKey(const Watch& watch, KeySym key) {
     XFlush(watch.x);
 }
 
-Region frameTopEdge(const Watch& watch, const outlineclassroom::Frame& f) {
+Region frameTopEdge(const Watch& watch, const tests_editor_tools::Frame& f) {
     Monitor m = monitorOf(watch);
     int x0 = windowX(m, f.x + f.width / 4), x1 = windowX(m, f.x + 3 * f.width / 4);
     int y0 = windowY(m, f.y - 1), y1 = windowY(m, f.y + 2);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-double litEdgeShare(const Watch& watch, const outlineclassroom::Frame& f) {
+double litEdgeShare(const Watch& watch, const tests_editor_tools::Frame& f) {
     Monitor m = monitorOf(watch);
     Region box{windowX(m, f.x), windowY(m, f.y), 0, 0};
     box.width = windowX(m, f.x + f.width + 1) - box.x;
@@ -107,7 +107,7 @@ double litEdgeShare(const Watch& watch, const outlineclassroom::Frame& f) {
 
 int marchingFrame(const Watch& watch) {
     std::vector<Region> edges;
-    for (const outlineclassroom::Frame& f : outlineclassroom::FRAMES)
+    for (const tests_editor_tools::Frame& f : tests_editor_tools::FRAMES)
         edges.push_back(frameTopEdge(watch, f));
     for (int attempt = 0; attempt < 40; ++attempt) {
         std::vector<std::vector<unsigned long>> first;

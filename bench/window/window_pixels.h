@@ -38,10 +38,10 @@ void sendKey(const Watch& watch, KeySym key);
 
 // The window shows the 640 x 480 screen at 4:3 in its middle. The middle half of a
 // frame's top edge there, a screen pixel either side of it:
-Region frameTopEdge(const Watch& watch, const outlineclassroom::Frame& f);
+Region frameTopEdge(const Watch& watch, const tests_editor_tools::Frame& f);
 // The share of the pixels on the frame's edges that are not black; -1 when the window
 // cannot give them.
-double litEdgeShare(const Watch& watch, const outlineclassroom::Frame& f);
+double litEdgeShare(const Watch& watch, const tests_editor_tools::Frame& f);
 
 // The classroom frame whose outline marches: the one whose top edge changes over a
 // few of its steps; -1 when none does within a few seconds.
