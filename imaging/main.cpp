@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "imaging/host_files.h"
-#include "imaging/messages.h"
-#include "imaging/options.h"
+#include "imaging/quizimg_messages.h"
+#include "imaging/quizimg_options.h"
 #include "imaging/task_palette.h"
 #include "library/picture/decode.h"
 #include "library/picture/pcx_encode.h"

@@ -1,4 +1,4 @@
-#include "imaging/messages.h"
+#include "imaging/quizimg_messages.h"
 
 #include "command_line/language.h"
 

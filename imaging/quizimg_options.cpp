@@ -1,4 +1,4 @@
-#include "imaging/options.h"
+#include "imaging/quizimg_options.h"
 
 #include <cstdlib>
 #include <cstring>
