@@ -1,7 +1,7 @@
 // The readers of a task library file: the editor's check and sequential read of each
-// task, drawn as the editor draws it; the runner's start-up check of every task and
-// its in-place walk and drawing of each task it would put; and the walk of the whole
-// input taken as one record. Memory read for a task must all be given back.
+// task, drawn as the editor draws it; the runner's start-up check of every task in the
+// file, held against its in-place walk and drawing of each task read whole; and the walk
+// of the whole input taken as one record. Memory read for a task must all be given back.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -58,32 +58,44 @@ void readAsEditor() {
            "reading tasks kept memory blocks");
 }
 
-void drawAsRunner(const uint8_t* record, uint32_t size) {
-    if (!runner::taskShowable(record, size)) return;
+bool drawAsRunner(const uint8_t* record, uint32_t size) {
+    if (!runner::taskShowable(record, size)) return false;
     const runner::TaskView task = runner::viewTask(record, size);
     openGraphics(task.mode);
     runner::useTaskFont(task.mode);
     runner::drawTask(task);
+    return true;
 }
 
-void loadAsRunner(int index) {
+// Reads task index whole and draws it when it can be put: 1 when it was, 0 when not, -1
+// when there is no memory to read it into.
+int loadAsRunner(int index) {
     uint32_t offset = 0;
     uint32_t size = 0;
-    if (!runner::locateTask(index, &offset, &size)) return;
+    if (!runner::locateTask(index, &offset, &size)) return 0;
     const platform::memory::BlockRef block = platform::memory::allocBlockPlusParagraph(size);
-    if (block == platform::memory::NO_BLOCK) return;
+    if (block == platform::memory::NO_BLOCK) return -1;
     uint8_t* record = platform::memory::blockAddress(block);
-    if (runner::readLibrary(static_cast<int32_t>(offset), record, size) ==
-        static_cast<int32_t>(size))
-        drawAsRunner(record, size);
+    const int shown = runner::readLibrary(static_cast<int32_t>(offset), record, size) ==
+                          static_cast<int32_t>(size) &&
+                      drawAsRunner(record, size);
     platform::memory::freeBlockWithoutProbe(block);
+    return shown;
 }
 
+// The start-up check, which reads a little of each record in the file, takes a task
+// exactly when its record read whole walks and can be put.
 void readAsRunner() {
     runner::taskLibrary = {};
-    if (runner::openTaskLibrary("QUIZCONF", LIBRARY) == 0)
-        for (int i = 0; i < runner::taskLibrary.usableCount && i < TASKS_READ; ++i)
-            loadAsRunner(runner::taskLibrary.usable[i]);
+    runner::openTaskLibrary("QUIZCONF", LIBRARY);
+    const runner::TaskLibrary& checked = runner::taskLibrary;
+    int next = 0;  // in the list of usable tasks
+    for (int k = 0; k < checked.directory.taskCount && k < TASKS_READ; ++k) {
+        const bool usable = next < checked.usableCount && checked.usable[next] == k;
+        next += usable;
+        const int shown = loadAsRunner(k);
+        assert((shown < 0 || shown == usable) && "the start-up check and the walk disagree");
+    }
     if (runner::taskLibrary.file >= 0) platform::dos::close(runner::taskLibrary.file);
 }
 

@@ -96,6 +96,19 @@ int locateTask(int handle, const TaskDirectory& directory, int k, TaskLocation* 
     return locationFrom(entries, directory, location);
 }
 
+int locateTasks(int handle, const TaskDirectory& directory, int first, int count,
+                TaskLocation* locations) {
+    uint8_t entries[(LOCATE_CHUNK + 1) * ENTRY_BYTES];
+    if (first < 0 || count < 1 || count > LOCATE_CHUNK || first > directory.taskCount - count ||
+        !readAt(handle, entryPosition(directory, first), entries,
+                uint32_t(count + 1) * ENTRY_BYTES))
+        return -1;
+    for (int i = 0; i < count; ++i)
+        if (locationFrom(entries + i * ENTRY_BYTES, directory, &locations[i]) != 0)
+            locations[i] = TaskLocation{};
+    return 0;
+}
+
 int viewDirectory(const uint8_t* file, uint32_t length, TaskDirectory* directory) {
     TaskDirectory view;
     if (length < MIN_LIBRARY_BYTES ||

@@ -37,6 +37,13 @@ int checkLibrary(int handle, TaskDirectory* directory);
 // not a task of the directory or the entries are not rising inside the task data.
 int locateTask(int handle, const TaskDirectory& directory, int k, TaskLocation* location);
 
+// The locations of tasks first to first + count - 1 (count from 1 to LOCATE_CHUNK) from
+// one read of their entries: each as locateTask gives it, or of size 0 where locateTask
+// fails. 0, or -1 when they are not tasks of the directory or cannot be read.
+constexpr int LOCATE_CHUNK = 128;
+int locateTasks(int handle, const TaskDirectory& directory, int first, int count,
+                TaskLocation* locations);
+
 // The same checks on a library held whole in memory (length bytes at file), for
 // programs that read it without DOS: 0, or -1 for bytes that are not a sound library.
 int viewDirectory(const uint8_t* file, uint32_t length, TaskDirectory* directory);

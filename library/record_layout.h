@@ -23,6 +23,11 @@ struct RecordHeader {
     int16_t pictureCount = 0;
 };
 
+// The header and the frames: what a program needs to know whether a task can be shown.
+struct RecordOutline : RecordHeader {
+    AnswerFrame frames[MAX_FRAMES] = {};
+};
+
 struct PictureEntry {
     int16_t x = 0;
     int16_t y = 0;

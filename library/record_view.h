@@ -8,10 +8,9 @@
 
 namespace library {
 
-// The header fields first (F, C, M, palette, P), then the entries.
-struct RecordView : RecordHeader {
+// The header fields (F, C, M, palette, P) and the frames, then the other entries.
+struct RecordView : RecordOutline {
     PictureEntry pictures[MAX_PICTURES] = {};
-    AnswerFrame frames[MAX_FRAMES] = {};
     int16_t lineCount = 0;
     LineEntry lines[MAX_LINES] = {};
 };

@@ -1,9 +1,11 @@
 #include "runner/task_library.h"
 
+#include <algorithm>
+
+#include "library/record_skim.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
-#include "platform/memory/blocks.h"
 #include "runner/task_view.h"
 
 namespace runner {
@@ -12,26 +14,30 @@ TaskLibrary taskLibrary;
 
 namespace {
 
-// Whether task index can be shown: its record is read and walked once.
-bool checkTask(int index) {
-    uint32_t offset = 0;
-    uint32_t size = 0;
-    if (!locateTask(index, &offset, &size)) return false;
-    platform::memory::BlockRef block = platform::memory::allocBlockPlusParagraph(size);
-    if (block == platform::memory::NO_BLOCK) return true;  // too large for now: loading will say so
-    uint8_t* record = platform::memory::blockAddress(block);
-    bool showable =
-        readLibrary(static_cast<int32_t>(offset), record, size) == static_cast<int32_t>(size) &&
-        taskShowable(record, size);
-    platform::memory::freeBlockWithoutProbe(block);
-    return showable;
+constexpr uint32_t MAX_RECORD_BYTES = 0xFFFF;  // a task is read as one block of 16-bit size
+
+// Whether the task at location can be shown: its record is checked in the file, its
+// image data passed over.
+bool showableAt(const library::TaskLocation& location) {
+    library::RecordOutline outline;
+    return location.size > 0 && location.size <= MAX_RECORD_BYTES &&
+           library::skimRecord(taskLibrary.file, location, &outline) == 0 &&
+           outlineShowable(outline);
 }
 
+// The tasks in the order of the file, so each record is read on from the one before.
 void checkTasks(const char* libName) {
-    int count = taskLibrary.directory.taskCount;
-    for (int index = 0; index < count; ++index)
-        if (checkTask(index))
-            taskLibrary.usable[taskLibrary.usableCount++] = static_cast<int16_t>(index);
+    const int count = taskLibrary.directory.taskCount;
+    library::TaskLocation locations[library::LOCATE_CHUNK];
+    for (int first = 0; first < count; first += library::LOCATE_CHUNK) {
+        const int chunk = std::min(library::LOCATE_CHUNK, count - first);
+        if (library::locateTasks(taskLibrary.file, taskLibrary.directory, first, chunk,
+                                 locations) != 0)
+            break;
+        for (int i = 0; i < chunk; ++i)
+            if (showableAt(locations[i]))
+                taskLibrary.usable[taskLibrary.usableCount++] = static_cast<int16_t>(first + i);
+    }
     if (taskLibrary.usableCount < count)
         platform::dos::printConsoleText(
             "В библиотеке %s задач, которые нельзя показать: %d\nОни не будут предлагаться\n"_cp866,
@@ -70,7 +76,7 @@ int32_t readLibrary(int32_t position, void* buffer, uint32_t count) {
 bool locateTask(int index, uint32_t* offset, uint32_t* size) {
     library::TaskLocation location;
     if (library::locateTask(taskLibrary.file, taskLibrary.directory, index, &location) != 0 ||
-        location.size > 0xFFFF)  // a task is read as one block of 16-bit size
+        location.size > MAX_RECORD_BYTES)
         return false;
     *offset = location.offset;
     *size = location.size;

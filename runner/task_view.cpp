@@ -24,12 +24,16 @@ bool frameOnScreen(const library::AnswerFrame& f, int mode) {
 
 }  // namespace
 
-bool taskShowable(const uint8_t* record, uint32_t size) {
-    TaskView task;
-    if (library::viewRecord(record, size, &task) != 0 || task.frameCount < 1) return false;
+bool outlineShowable(const library::RecordOutline& task) {
+    if (task.frameCount < 1) return false;
     for (int k = 0; k < task.frameCount; ++k)
         if (!frameOnScreen(task.frames[k], task.mode)) return false;
     return true;
+}
+
+bool taskShowable(const uint8_t* record, uint32_t size) {
+    TaskView task;
+    return library::viewRecord(record, size, &task) == 0 && outlineShowable(task);
 }
 
 TaskView viewTask(const uint8_t* record, uint32_t size) {

@@ -11,8 +11,10 @@ namespace runner {
 
 using TaskView = library::RecordView;
 
-// Whether the record is sound and can be put: at least one frame, every frame with
-// no negative extent and inside the screen of the task's mode.
+// Whether a task of this header and frames can be put: at least one frame, every frame
+// with no negative extent and inside the screen of the task's mode.
+bool outlineShowable(const library::RecordOutline& task);
+// Whether the record is sound and can be put.
 bool taskShowable(const uint8_t* record, uint32_t size);
 // The walked record of a task that taskShowable accepted.
 TaskView viewTask(const uint8_t* record, uint32_t size);

@@ -7,7 +7,7 @@
 
 namespace platform::dos {
 
-constexpr uint32_t READ_AHEAD_BYTES = 4096;
+constexpr uint32_t READ_AHEAD_BYTES = 512;
 
 struct ReadBlock {
     int64_t start = 0;  // the file offset of bytes[0]

@@ -42,6 +42,8 @@ void markCells(int top, int left, int bottom, int right) {
     bool* last = &adapter.changes.tiles[(bottom + 1) * CELL_TILE_ROWS - 1][0];
     if (left == 0 && right == TEXT_COLUMNS - 1) {
         std::fill(first, last + TILE_COLUMNS, true);  // whole rows lie one after the other
+    } else if (left == right) {
+        for (bool* row = first; row <= last; row += TILE_COLUMNS) row[left] = true;
     } else {
         for (bool* row = first; row <= last; row += TILE_COLUMNS)
             std::fill(row + left, row + right + 1, true);

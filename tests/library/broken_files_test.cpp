@@ -1,11 +1,13 @@
 // Libraries are exchanged files: each broken one here is refused with the
-// not-a-library message, by the directory check or by both record readers, and
-// nothing of it is trusted, kept or written.
+// not-a-library message, by the directory check or by every record reader (the
+// editor's, the runner's walk in memory and its check in the file), and nothing of it is
+// trusted, kept or written.
 #include <cstring>
 
 #include "library/directory.h"
 #include "library/library_file.h"
 #include "library/record_io.h"
+#include "library/record_skim.h"
 #include "library/record_view.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
@@ -86,6 +88,8 @@ TEST_F(BrokenFiles, BrokenRecordsAreRefusedByBothReaders) {
         library::TaskLocation location;
         ASSERT_EQ(library::checkLibrary(handle, &directory), 0) << c.name;
         ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0) << c.name;
+        library::RecordOutline outline;
+        EXPECT_EQ(library::skimRecord(handle, location, &outline), -1) << c.name;
         platform::dos::seek(handle, int32_t(location.offset), platform::dos::SEEK_FROM_START);
         EXPECT_EQ(readRecord(handle, readBack, location.size), library::READ_BROKEN) << c.name;
         platform::dos::close(handle);
@@ -144,6 +148,48 @@ TEST_F(BrokenFiles, BrokenDirectoriesAreRefusedAndNeverWritten) {
     }
 }
 
+// The check in the file takes what the walk in memory takes, and learns the same header
+// and frames: records of no, one and several pictures and lines, the longest line last.
+TEST_F(BrokenFiles, SoundRecordsAreTakenByTheCheckInTheFileAsInMemory) {
+    const Bytes base = record;
+    addPicture(640, 3, 0, 100, 0x5A);
+    addFrame(1, 2, 3, 4, 7);
+    addLine(1, 2, 3, "");
+    const Bytes larger = recordOf(task);
+    freeTask(task);
+    addFrame(5, 5, 5, 5);
+    const Bytes bare = recordOf(task);  // one frame alone
+    const std::vector<Bytes> records = {base, larger, bare};
+    writeBytes(LIB, libraryOf(records));
+    const int handle = platform::dos::open(LIB, platform::dos::OPEN_READ);
+    library::TaskDirectory directory;
+    ASSERT_EQ(library::readDirectory(handle, &directory), 0);
+    library::TaskLocation locations[3];
+    ASSERT_EQ(library::locateTasks(handle, directory, 0, 3, locations), 0);
+    for (int k = 0; k < 3; ++k) {
+        std::vector<uint8_t> block(records[k].begin(), records[k].end());
+        library::RecordView view;
+        ASSERT_EQ(library::viewRecord(block.data(), uint32_t(block.size()), &view), 0) << k;
+        library::RecordOutline outline;
+        ASSERT_EQ(library::skimRecord(handle, locations[k], &outline), 0) << k;
+        EXPECT_EQ(platform::dos::seek(handle, 0, platform::dos::SEEK_FROM_CURRENT),
+                  int32_t(locations[k].offset + locations[k].size))
+            << k << ": the next record is read on from here";
+        EXPECT_EQ(outline.mode, view.mode) << k;
+        EXPECT_EQ(outline.correctFrame, view.correctFrame) << k;
+        EXPECT_EQ(outline.pictureCount, view.pictureCount) << k;
+        ASSERT_EQ(outline.frameCount, view.frameCount) << k;
+        EXPECT_EQ(std::memcmp(&outline.palette, &view.palette, sizeof view.palette), 0) << k;
+        for (int f = 0; f < view.frameCount; ++f) {
+            EXPECT_EQ(outline.frames[f].x, view.frames[f].x) << k;
+            EXPECT_EQ(outline.frames[f].y, view.frames[f].y) << k;
+            EXPECT_EQ(outline.frames[f].width, view.frames[f].width) << k;
+            EXPECT_EQ(outline.frames[f].height, view.frames[f].height) << k;
+        }
+    }
+    platform::dos::close(handle);
+}
+
 TEST_F(BrokenFiles, TheRunnersDirectoryCheckLeavesTheFormatWordToIt) {
     Bytes file = libraryOf({record});
     file[1] = 1;  // the runner tests only the byte at offset 0
@@ -157,6 +203,11 @@ TEST_F(BrokenFiles, TheRunnersDirectoryCheckLeavesTheFormatWordToIt) {
     EXPECT_EQ(library::locateTask(handle, directory, -1, &location), -1);
     ASSERT_EQ(library::locateTask(handle, directory, 0, &location), 0);
     EXPECT_EQ(location.size, record.size());
+    library::TaskLocation chunk[2];
+    EXPECT_EQ(library::locateTasks(handle, directory, 0, 2, chunk), -1) << "one task only";
+    ASSERT_EQ(library::locateTasks(handle, directory, 0, 1, chunk), 0);
+    EXPECT_EQ(chunk[0].offset, location.offset);
+    EXPECT_EQ(chunk[0].size, location.size);
     platform::dos::close(handle);
     const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
     library::TaskDirectory inMemory;
