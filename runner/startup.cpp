@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/bios/video.h"
 #include "platform/charset/cp866_literal.h"
@@ -60,11 +61,8 @@ int openConfigFile(const char* name) {
     const char* program = platform::dos::programPath();
     const char* slash = std::strrchr(program, '/');
     size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
-    char path[512];
-    if (folderLength + std::strlen(name) >= sizeof path) return -1;
-    std::memcpy(path, program, folderLength);
-    std::strcpy(path + folderLength, name);
-    return platform::dos::open(path, platform::dos::OPEN_READ);
+    const std::string path = std::string(program, folderLength) + name;
+    return platform::dos::open(path.c_str(), platform::dos::OPEN_READ);
 }
 
 void registerGraphics() {
