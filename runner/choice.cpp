@@ -8,6 +8,7 @@
 #include "runner/config.h"
 #include "runner/task_library.h"
 #include "runner/task_view.h"
+#include "runner/teacher_code.h"
 #include "runner/test_screen.h"
 
 namespace runner {
@@ -101,7 +102,8 @@ int askAnotherVariant(int position) {
         "Невозможно выделить %d кбайт памяти для загрузки варианта N %d !\nОсталось всего %ld байт.\n<ESC> - аварийный выход.\nЛюбая другая клавиша - выбрать другой вариант для загрузки.\n"_cp866,
         kilobytes, entry.taskIndex,
         static_cast<long>(uint32_t{platform::memory::freeParagraphs()} * 16));
-    if (platform::bios::readKey() == platform::bios::KEY_ESC) return -1;
+    while (platform::bios::readKey() == platform::bios::KEY_ESC)
+        if (teacherAllowsExit()) return -1;
     chooseTasks(position);
     return 0;
 }

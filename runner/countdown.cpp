@@ -33,6 +33,15 @@ void shortenBar(int maxX, int height, int remaining) {
 
 }  // namespace
 
+void redrawCountdown() {
+    if (!countdown.barDrawn) return;
+    int maxX = platform::gfx::maxX();
+    int height = platform::gfx::textHeight("0");
+    drawFullBar(maxX, height);
+    int remaining = countdown.taskLimit - countdown.taskSeconds;
+    if (remaining < config.showTime) shortenBar(maxX, height, remaining);
+}
+
 void startCountdown(int16_t limit) {
     countdown.taskLimit = limit;
     countdown.taskSeconds = 0;

@@ -19,5 +19,7 @@ extern Countdown countdown;
 void startCountdown(int16_t limit);
 // Counts a second when the clock moved and keeps the bar; -1 when the limit is reached.
 int tickClock();
+// Draws the bar again as it stands, after the task was drawn anew.
+void redrawCountdown();
 
 }  // namespace runner

@@ -11,6 +11,7 @@
 #include "runner/journal.h"
 #include "runner/results.h"
 #include "runner/task_library.h"
+#include "runner/teacher_code.h"
 #include "runner/unprinted.h"
 #include "runner/written_block.h"
 
@@ -82,7 +83,7 @@ const char* rosterNote(RosterEntry entry) {
     return " (нет в списке)"_cp866;
 }
 
-// Enter: 0; Esc: -1; other keys ring the bell.
+// Enter: 0; Esc (with a TeacherCode, and the right code): -1; other keys ring the bell.
 int askToGoOn(const JournalRecord& r) {
     const long timeLeft = std::min(int32_t{r.totalTime} - r.usedSeconds,
                                    int32_t{r.manyTask - r.answered} * r.taskTime);
@@ -91,12 +92,14 @@ int askToGoOn(const JournalRecord& r) {
                                     rosterNote(r.student.rosterEntry));
     platform::dos::printConsoleText("Дано ответов: %d из %d, осталось %ld сек.\n"_cp866, r.answered,
                                     r.manyTask, timeLeft);
-    platform::dos::printConsoleText("%s\n", "Продолжить тест? (Enter - да, Esc - нет)"_cp866);
     for (;;) {
-        const uint16_t key = platform::bios::readKey();
+        platform::dos::printConsoleText("%s\n", "Продолжить тест? (Enter - да, Esc - нет)"_cp866);
+        uint16_t key = platform::bios::readKey();
+        for (; key != platform::bios::KEY_ENTER && key != platform::bios::KEY_ESC;
+             key = platform::bios::readKey())
+            platform::bios::bell();
         if (key == platform::bios::KEY_ENTER) return 0;
-        if (key == platform::bios::KEY_ESC) return -1;
-        platform::bios::bell();
+        if (teacherAllowsExit()) return -1;  // the journal goes; with a TeacherCode, on his code
     }
 }
 

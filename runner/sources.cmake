@@ -17,6 +17,7 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/task_library.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teacher_code.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/teacher_code_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teacher_code_setting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_append.cpp

@@ -21,7 +21,6 @@ namespace {
 
 struct StudentLoop {
     int closeExitCode = 0;  // what Esc at the prompt now waiting would end with
-    bool inTest = false;    // a task or the memory prompt is on the screen
 };
 
 StudentLoop loop;
@@ -66,6 +65,7 @@ void startTest() {
 }  // namespace
 
 int runStudents() {
+    if (teacherCodeSet()) platform::machine::enterKiosk();
     loop.closeExitCode = 1;  // a close at the question keeps the journal for the next start
     int position = offerResume();
     if (position == RESUME_REFUSED) return 1;
@@ -80,9 +80,7 @@ int runStudents() {
             position = 0;
         }
         loop.closeExitCode = 1;
-        loop.inTest = true;
         int result = putTasks(&position);
-        loop.inTest = false;
         if (result < 0) {
             dropJournal();
             return 1;
@@ -95,8 +93,8 @@ int runStudents() {
 
 void endOnClose() {
     if (!teacherCodeSet()) platform::machine::exit(loop.closeExitCode);
-    // The prompt waiting takes it as Esc and asks for the code; a test goes on.
-    if (!loop.inTest) platform::bios::storeKey(platform::bios::KEY_ESC);
+    platform::bios::storeKey(
+        platform::bios::KEY_ESC);  // the prompt or the task waiting asks for the code
 }
 
 }  // namespace runner

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/charset/cp866.h"
+#include "runner/teacher_code.h"
 
 namespace runner {
 
@@ -25,6 +26,7 @@ struct Messages {
     const char* again;
     const char* differ;
     const char* empty;
+    const char* tooLong;
     const char* failed;
     const char* stored;
 };
@@ -33,12 +35,16 @@ constexpr Messages ENGLISH = {"Teacher's code: ",
                               "The code again: ",
                               "quizrun: the two codes differ; nothing is changed\n",
                               "quizrun: an empty code is not taken; nothing is changed\n",
+                              "quizrun: a code of more than 64 characters cannot be typed at the "
+                              "runner; nothing is changed\n",
                               "quizrun: ./QUIZCONF cannot be written; it is as it was\n",
                               "The teacher's code is stored in ./QUIZCONF\n"};
 constexpr Messages RUSSIAN = {"Код учителя: ",
                               "Ещё раз: ",
                               "quizrun: коды не совпадают; ничего не изменено\n",
                               "quizrun: пустой код не принимается; ничего не изменено\n",
+                              "quizrun: код длиннее 64 знаков не набрать в программе; ничего не "
+                              "изменено\n",
                               "quizrun: не удалось записать ./QUIZCONF; файл остался прежним\n",
                               "Код учителя записан в ./QUIZCONF\n"};
 
@@ -128,6 +134,10 @@ int setTeacherCode(bool russian) {
     }
     if (code.empty()) {
         std::fputs(say.empty, stderr);
+        return 1;
+    }
+    if (code.size() > CODE_INPUT_MAX) {
+        std::fputs(say.tooLong, stderr);
         return 1;
     }
     char hash[crypto_pwhash_STRBYTES];

@@ -16,6 +16,7 @@
 #include "runner/journal.h"
 #include "runner/task_view.h"
 #include "runner/teacher_code.h"
+#include "runner/teacher_code_box.h"
 
 namespace runner {
 
@@ -77,14 +78,22 @@ void verdict(int pattern, int colour, const char* text) {
     waitOneSecond();
 }
 
-// The choice loop: the outcome for the entry, or -1 on Esc.
+// The choice loop: the outcome for the entry, or -1 on Esc (with a TeacherCode, the
+// right code typed over the task, its time running on).
 int takeAnswer(const TaskView& task) {
     int k = firstFrame(task);
     for (;;) {
         int key = highlightFrame(frameRect(task, k));
         if (key < 0) return OUTCOME_TIMEOUT;
-        if (key == platform::bios::KEY_ESC && teacherCodeSet()) continue;  // only the teacher ends
-        if (key == platform::bios::KEY_ESC) return -1;
+        if (key == platform::bios::KEY_ESC) {
+            if (!teacherCodeSet()) return -1;
+            const CodeAnswer answer = askCodeOverTask();
+            if (answer == CodeAnswer::RIGHT) return -1;
+            if (answer == CodeAnswer::TIME_UP) return OUTCOME_TIMEOUT;
+            drawTask(task);
+            redrawCountdown();
+            continue;
+        }
         if (key == platform::bios::KEY_ENTER) break;
         k = (k + 1) % task.frameCount;
     }

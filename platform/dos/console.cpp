@@ -9,15 +9,13 @@
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
 #include "platform/dos/failure_report.h"
+#include "platform/dos/line_edit.h"
 
 namespace platform::dos {
 
 namespace {
 
 constexpr int READ_LINE_CHARS = 126;
-constexpr uint8_t ESC = 0x1B;
-constexpr uint8_t FIRST_PRINTABLE = 0x20;
-constexpr uint8_t DELETE = 0x7F;
 
 struct Console {
     char pending[READ_LINE_CHARS + 2] = {};  // a line read for the console handle, with CR LF
@@ -29,6 +27,36 @@ Console console;
 
 void erase(int count) {
     for (int i = 0; i < count; ++i) writeConsole("\b \b", 3);
+}
+
+// The line input of function 0x0A; masked, each character shows as '*' and Esc gives
+// up the line (-1).
+int readLine(char* buffer, int maxChars, bool masked) {
+    TypedLine line{buffer, maxChars, 0};
+    for (;;) {
+        const int before = line.count;
+        switch (editLine(&line, platform::bios::readKey())) {
+            case LineEdit::ADDED:
+                platform::bios::teletype(masked ? '*' : static_cast<uint8_t>(buffer[before]));
+                break;
+            case LineEdit::ERASED:
+                erase(1);
+                break;
+            case LineEdit::CLEARED:
+                erase(before);
+                if (!masked) break;
+                buffer[0] = '\0';
+                return -1;
+            case LineEdit::REFUSED:
+                platform::bios::bell();
+                break;
+            case LineEdit::ENTERED:
+                platform::bios::teletype('\r');
+                return line.count;
+            case LineEdit::NONE:
+                break;
+        }
+    }
 }
 
 // The text printf makes of format and args; empty when the format is bad.
@@ -74,28 +102,11 @@ int printConsoleText(const char* format, ...) {
 }
 
 int readConsoleLine(char* buffer, int maxChars) {
-    int count = 0;
-    for (;;) {
-        uint8_t character = static_cast<uint8_t>(platform::bios::readKey());
-        if (character == '\r') break;
-        if (character == '\b') {
-            if (count > 0) erase(1);
-            count -= count > 0;
-        } else if (character == ESC) {
-            erase(count);
-            count = 0;
-        } else if (character < FIRST_PRINTABLE || character == DELETE) {
-            continue;  // no control character gets into a line (Ctrl-Z would end a file)
-        } else if (count >= maxChars) {
-            platform::bios::bell();
-        } else {
-            buffer[count++] = static_cast<char>(character);
-            platform::bios::teletype(character);
-        }
-    }
-    platform::bios::teletype('\r');
-    buffer[count] = '\0';
-    return count;
+    return readLine(buffer, maxChars, false);
+}
+
+int readMaskedConsoleLine(char* buffer, int maxChars) {
+    return readLine(buffer, maxChars, true);
 }
 
 int32_t readConsoleBytes(char* buffer, uint32_t count) {

@@ -12,7 +12,7 @@ void noWait(int64_t) {}
 }  // namespace
 
 void makeFrontend(platform::machine::Frontend* frontend) {
-    *frontend = {nothing, nothing, noWait, nothing, nothing, nothing, nothing};
+    *frontend = {nothing, nothing, noWait, nothing, nothing, nothing, nothing, nothing};
 }
 
 }  // namespace platform::headless

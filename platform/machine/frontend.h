@@ -25,6 +25,8 @@ struct Frontend {
     void (*bell)();
     // Closes the front end (end of the run).
     void (*shutdown)();
+    // The kiosk: the window full screen for good, the desktop's keys kept from it.
+    void (*enterKiosk)();
 };
 
 // The front end the machine runs with (a silent one until start-up sets one).

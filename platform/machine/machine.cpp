@@ -30,7 +30,8 @@ void nothing() {}
 
 struct Machine {
     Video video = Video::WINDOW;
-    Frontend frontend = {nothing, sleepAMoment, sleepUntilHost, nothing, nothing, nothing, nothing};
+    Frontend frontend = {nothing, sleepAMoment, sleepUntilHost, nothing,
+                         nothing, nothing,      nothing,        nothing};
     void (*closeHandler)() = nullptr;
     void (*hangUpHandler)() = nullptr;
     volatile sig_atomic_t hangUpSignal = 0;  // the signal that asked for a hang-up, or 0
@@ -120,6 +121,11 @@ void hangUpIfSignalled() {
     if (signal == 0) return;
     state.hangUpSignal = 0;
     hangUp(signalName(signal));
+}
+
+void enterKiosk() {
+    logEvent("kiosk");
+    state.frontend.enterKiosk();
 }
 
 bool openEventLog(const char* path) {

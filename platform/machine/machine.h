@@ -17,6 +17,12 @@ enum class Video : uint8_t { WINDOW, HEADLESS };
 
 Video video();
 
+// For a classroom PC that only the teacher may leave: a window goes full screen for
+// good, and the keys that would leave it or reach the desktop (F11, Alt+Enter,
+// Ctrl+Alt+...) do nothing, Alt+F4 closes as the window's close button does. Logs
+// "kiosk".
+void enterKiosk();
+
 // Called when the user closes the window; the handler decides how the program ends
 // (it must end it). Without a handler, closing ends the program with exit code 0.
 void setCloseHandler(void (*handler)());

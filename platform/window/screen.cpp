@@ -265,6 +265,13 @@ void toggleFullscreen() {
     screen.invalid = true;
 }
 
+void lockScreen() {
+    setFullScreen(screen.window, true);
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_SetWindowKeyboardGrab(screen.window, SDL_TRUE);
+    screen.invalid = true;
+}
+
 void setScreenTitle(const char* title) {
     SDL_SetWindowTitle(screen.window, title);
 }

@@ -15,6 +15,9 @@ void showChangedScreen(uint64_t nowMs);
 // The window was exposed or resized: show it again at the next chance.
 void invalidateScreen();
 void toggleFullscreen();
+// Full screen with the keyboard grabbed, so that the desktop's own keys come to the
+// window (the kiosk).
+void lockScreen();
 void setScreenTitle(const char* title);
 
 constexpr uint64_t FRAME_MS = 1000 / 60;

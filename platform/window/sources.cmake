@@ -2,6 +2,7 @@ set(ROOM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/display_loss.cpp
     ${CMAKE_CURRENT_LIST_DIR}/full_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/key_events.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kiosk.cpp
     ${CMAKE_CURRENT_LIST_DIR}/monitor_fit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_keys.cpp

@@ -11,6 +11,7 @@
 #include "platform/machine/timebase.h"
 #include "platform/window/display_loss.h"
 #include "platform/window/key_events.h"
+#include "platform/window/kiosk.h"
 #include "platform/window/screen.h"
 #include "platform/window/signal_wake.h"
 #include "platform/window/speaker.h"
@@ -53,6 +54,7 @@ bool isFullscreenKey(const SDL_KeyboardEvent& key) {
 }
 
 void handleEvent(const SDL_Event& event) {
+    if (kioskKeeps(event)) return;
     switch (event.type) {
         case SDL_QUIT:
             platform::machine::requestClose();
@@ -186,7 +188,7 @@ bool start(const char* programName, bool fullscreen, platform::machine::Frontend
     showTitle();
     openSpeaker();
     *frontend = platform::machine::Frontend{pollEvents, idleLook, waitEvents, present,
-                                            waitFrame,  beep,     shutdown};
+                                            waitFrame,  beep,     shutdown,   enterKiosk};
     return true;
 }
 

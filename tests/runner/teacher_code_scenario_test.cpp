@@ -1,8 +1,10 @@
 // The teacher's exit: quizrun --set-teacher-code stores the code's hash in ./QUIZCONF,
 // every other line kept; with it, only the right code at "Код учителя:" ends the
-// runner, Esc in a task does nothing, and the farewell clears itself after 30 seconds.
+// runner, abandons a test or throws a journal away, and the farewell clears itself
+// after 30 seconds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/charset/cp866.h"
@@ -57,7 +59,9 @@ TEST_F(TeacherCodeTest, TheCodeIsStoredHashedAndEveryOtherLineKept) {
     EXPECT_EQ(config(), "Libname lib.qzl\nTeacherCode " + second + "\nOutput out.res\n\x1A");
     EXPECT_NE(second, hash);
 
-    for (const auto& [first, again] : {std::pair{"a", "b"}, std::pair{"", ""}}) {
+    const std::string tooLong(65, 'x');
+    for (const auto& [first, again] :
+         {std::pair<std::string, std::string>{"a", "b"}, {"", ""}, {tooLong, tooLong}}) {
         run = setCode(first, again);
         EXPECT_EQ(run.exitCode, 1) << first;
         EXPECT_FALSE(run.errors.empty());
@@ -66,32 +70,39 @@ TEST_F(TeacherCodeTest, TheCodeIsStoredHashedAndEveryOtherLineKept) {
     EXPECT_FALSE(tests_support::fileExists(folder + "/QUIZCONF.new"));
 }
 
+// How many times needle occurs in text.
+size_t count(const std::string& text, const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        ++n;
+    return n;
+}
+
 TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
     tests_support::writeFile(folder + "/QUIZCONF",
                              "Libname lib.qzl\r\nManyTask 1\r\nOutput out.res\r\n");
     ASSERT_EQ(setCode("тайна", "тайна").exitCode, 0);
     const std::string log = folder + "/events.log";
-    // Esc at the number prompt: a wrong code and an empty one ring the bell and go back.
-    tests_support::Outcome run = tests_runner::runQuizrun(
-        folder,
-        "key Esc\ntype ложь\nkey Enter\nkey Esc\nkey Enter\nkey Esc\ntype тайна\nkey Enter\n", {},
-        {{"QUIZ_LOG", log}});
+    // Esc at the number prompt: a wrong code, and Esc at the code, ring the bell and go
+    // back; the code shows as stars and never in the clear.
+    tests_support::Outcome run =
+        tests_runner::runQuizrun(folder,
+                                 "key Esc\ntype ложь\nkey Enter\nkey Esc\ntype "
+                                 "та\nkey Esc\nkey Esc\ntype тайна\nkey Enter\n",
+                                 {}, {{"QUIZ_LOG", log}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    size_t asked = 0;
-    for (size_t at = run.output.find(ASKED); at != std::string::npos;
-         at = run.output.find(ASKED, at + 1))
-        ++asked;
-    EXPECT_EQ(asked, 3u) << run.output;
+    EXPECT_EQ(count(run.output, ASKED), 3u) << run.output;
+    EXPECT_EQ(count(run.output, ASKED + "****\r"), 1u) << run.output;
+    EXPECT_EQ(count(run.output, ASKED + "*****\r"), 1u) << run.output;
+    EXPECT_EQ(run.output.find("ложь"), std::string::npos);
+    EXPECT_EQ(run.output.find("тайна"), std::string::npos);
     const std::string events = tests_support::readFile(log);
-    size_t bells = 0;
-    for (size_t at = events.find("bell\n"); at != std::string::npos;
-         at = events.find("bell\n", at + 1))
-        ++bells;
-    EXPECT_EQ(bells, 2u) << events;
+    EXPECT_EQ(count(events, "bell\n"), 2u) << events;
+    EXPECT_NE(events.find("kiosk\n"), std::string::npos) << "a window would go full screen";
 
-    // Esc in the task does nothing; the farewell clears itself after 30 seconds, back
-    // to the number prompt, where the code ends the run.
-    run = tests_runner::runQuizrun(folder, STUDENT + "wait 2\nkey Esc\nkey Enter\nwait 20\n" +
+    // The farewell clears itself after 30 seconds, back to the number prompt, where the
+    // code ends the run.
+    run = tests_runner::runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nwait 20\n" +
                                                "screen before.txt\nwait 12\nscreen after.txt\n" +
                                                "key Esc\ntype тайна\nkey Enter\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -104,9 +115,67 @@ TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
 
     // Without a TeacherCode, Esc ends the runner at once, as it always did.
     tests_support::writeFile(folder + "/QUIZCONF", "Libname lib.qzl\r\nManyTask 1\r\n");
-    run = tests_runner::runQuizrun(folder, "key Esc\n");
+    run = tests_runner::runQuizrun(folder, "key Esc\n", {}, {{"QUIZ_LOG", log}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output.find(ASKED), std::string::npos);
+    EXPECT_EQ(tests_support::readFile(log).find("kiosk"), std::string::npos);
+}
+
+// Esc in a task asks for the code in a box over the task while its time runs on: a
+// wrong code or Esc goes back to the task with the bell, the right one abandons the
+// test as Esc does without a code, and a task whose time runs out meanwhile counts as
+// unanswered.
+TEST_F(TeacherCodeTest, EscInATaskAsksForTheCodeWhileTheTimeRunsOn) {
+    tests_support::writeFile(folder + "/QUIZCONF",
+                             "Libname lib.qzl\r\nManyTask 1\r\nTaskTime 20\r\nOutput out.res\r\n");
+    ASSERT_EQ(setCode("тайна", "тайна").exitCode, 0);
+    const std::string log = folder + "/events.log";
+    tests_support::Outcome run = tests_runner::runQuizrun(
+        folder,
+        STUDENT +
+            "wait 2\nkey Esc\ntype ложь\nsnap box.png\nwait 4\nkey Enter\nkey Esc\nkey Esc\n" +
+            "wait 1\nkey Enter\nkey Esc\ntype тайна\nkey Enter\n",
+        {}, {{"QUIZ_LOG", log}});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string results = tests_runner::readCp866(folder + "/out.res");
+    EXPECT_NE(results.find("│ 1 из 1 "), std::string::npos) << results;
+    EXPECT_NE(results.find("Ok│  7║"), std::string::npos) << "the seconds at the box count\n"
+                                                          << results;
+    EXPECT_EQ(count(tests_support::readFile(log), "bell\n"), 2u);
+    const tests_support::Image box = tests_support::readPng(folder + "/box.png");
+    EXPECT_GT(box.width, 0);
+
+    // The right code: nothing written, the journal gone, exit code 1.
+    std::remove((folder + "/out.res").c_str());
+    run = tests_runner::runQuizrun(folder, STUDENT + "wait 1\nkey Esc\ntype тайна\nkey Enter\n");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_FALSE(tests_support::fileExists(folder + "/out.res"));
+    EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl"));
+
+    // The task's 20 seconds run out while the code is typed.
+    run = tests_runner::runQuizrun(folder, STUDENT + "wait 1\nkey Esc\ntype та\nwait 25\n" +
+                                               "key Enter\nkey Esc\ntype тайна\nkey Enter\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(tests_runner::readCp866(folder + "/out.res").find("│ 0 из 1 "), std::string::npos)
+        << tests_runner::readCp866(folder + "/out.res");
+}
+
+// Esc at the resume question throws the journal away: with a TeacherCode only after the
+// code; a wrong one asks the question again and keeps the journal.
+TEST_F(TeacherCodeTest, TheJournalIsThrownAwayOnlyWithTheCode) {
+    tests_support::writeFile(folder + "/QUIZCONF",
+                             "Libname lib.qzl\r\nManyTask 1\r\nOutput out.res\r\n");
+    ASSERT_EQ(setCode("тайна", "тайна").exitCode, 0);
+    ASSERT_EQ(tests_runner::runQuizrun(folder, STUDENT + "wait 1\nkill\n").exitCode, 137);
+    ASSERT_TRUE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    tests_support::Outcome run =
+        tests_runner::runQuizrun(folder, "key Esc\ntype ложь\nkey Enter\n");
+    EXPECT_NE(run.exitCode, 1) << run.output;
+    EXPECT_EQ(count(run.output, "Продолжить тест?"), 2u) << run.output;
+    EXPECT_TRUE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    run = tests_runner::runQuizrun(folder, "key Esc\ntype тайна\nkey Enter\n");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ add_executable(runner_tests
     ${CMAKE_CURRENT_LIST_DIR}/journal_format_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kiosk_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printing_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_block_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/roster_scenario_test.cpp
@@ -13,14 +14,16 @@ add_executable(runner_tests
     ${CMAKE_CURRENT_LIST_DIR}/startup_failure_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup_failure_window_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/platform/window/xvfb.cpp
+    ${CMAKE_SOURCE_DIR}/tests/platform/window/xvfb_close.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teacher_code_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_append_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_reading_test.cpp)
-target_link_libraries(runner_tests PRIVATE runner_core test_support GTest::gtest_main)
+target_link_libraries(runner_tests PRIVATE runner_core test_support X11::X11 GTest::gtest_main)
 target_compile_definitions(runner_tests PRIVATE QUIZRUN_PATH="$<TARGET_FILE:quizrun>")
 add_dependencies(runner_tests quizrun)
 gtest_discover_tests(runner_tests DISCOVERY_TIMEOUT 60)
-# The start-up failure's window test runs quizrun under Xvfb with the window tests' helpers.
+# The start-up failure's and the kiosk's window tests run quizrun under Xvfb with the
+# window tests' helpers.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/platform/window/xvfb.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS
              "WINDOW_LSAN_SUPPRESSIONS=\"${CMAKE_SOURCE_DIR}/tests/platform/window/lsan.supp\"")

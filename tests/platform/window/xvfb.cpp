@@ -156,6 +156,25 @@ int waitProgram(pid_t pid, int timeoutSeconds) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string geometryBecomes(const std::string& window, const std::string& expected) {
+    std::string shown;
+    auto start = std::chrono::steady_clock::now();
+    while (!elapsed(start, 5)) {
+        // Lines WINDOW=, X=, Y=, WIDTH=, HEIGHT=, SCREEN=.
+        std::string shell = runOn("xdotool getwindowgeometry --shell " + window);
+        int x = -1, y = -1, width = -1, height = -1;
+        size_t at = shell.find("\nX=");
+        if (at != std::string::npos &&
+            std::sscanf(shell.c_str() + at, "\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &width,
+                        &height) == 4)
+            shown = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
+                    " " + std::to_string(height);
+        if (shown == expected) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return shown;
+}
+
 std::string findWindow(const std::string& name, int timeoutSeconds) {
     auto start = std::chrono::steady_clock::now();
     while (!elapsed(start, timeoutSeconds)) {

@@ -34,4 +34,8 @@ int waitProgram(pid_t pid, int timeoutSeconds);
 // The id of the first window whose title starts with name, "" after timeoutSeconds.
 std::string findWindow(const std::string& name, int timeoutSeconds = 10);
 
+// "X Y WIDTH HEIGHT" of the window once it reads as expected, or as it last read after
+// a few seconds.
+std::string geometryBecomes(const std::string& window, const std::string& expected);
+
 }  // namespace tests_platform_window

@@ -3,10 +3,7 @@
 // the same keys give the window back its size.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
-#include <thread>
 
 #include "tests/platform/window/xvfb.h"
 #include "tests/support/scenario.h"
@@ -35,25 +32,8 @@ class WindowFullScreen : public testing::Test {
         EXPECT_EQ(tests_platform_window::waitProgram(probe, 10), 0);
     }
 
-    // "X Y WIDTH HEIGHT" of the window once it reads as expected, for a few seconds.
     std::string geometryBecomes(const std::string& expected) {
-        std::string shown;
-        auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-            // Lines WINDOW=, X=, Y=, WIDTH=, HEIGHT=, SCREEN=.
-            std::string shell =
-                tests_platform_window::runOn("xdotool getwindowgeometry --shell " + window);
-            int x = -1, y = -1, width = -1, height = -1;
-            size_t at = shell.find("\nX=");
-            if (at != std::string::npos &&
-                std::sscanf(shell.c_str() + at, "\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &width,
-                            &height) == 4)
-                shown = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
-                        " " + std::to_string(height);
-            if (shown == expected) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return shown;
+        return tests_platform_window::geometryBecomes(window, expected);
     }
 
     static constexpr const char* WHOLE_ROOT = "0 0 1280 1024";  // xvfb.cpp's screen

@@ -1,0 +1,14 @@
+#pragma once
+// Esc during a task with a TeacherCode: "Код учителя:" in a box over the task on the
+// graphics screen, a '*' for each character typed, while the task's time runs on.
+#include <cstdint>
+
+namespace runner {
+
+enum class CodeAnswer : uint8_t { RIGHT, WRONG, TIME_UP };
+
+// WRONG for a wrong code or Esc (with the bell), TIME_UP when the task's time ran out
+// meanwhile. The caller draws the task again.
+CodeAnswer askCodeOverTask();
+
+}  // namespace runner
