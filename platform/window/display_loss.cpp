@@ -20,7 +20,8 @@ void nothing() {}
 void noWait(int64_t) {}
 
 int displayLost(Display* display) {
-    platform::machine::setFrontend({nothing, nothing, noWait, nothing, nothing, nothing, nothing});
+    platform::machine::setFrontend(
+        {nothing, nothing, noWait, nothing, nothing, nothing, nothing, nothing});
     platform::machine::hangUp("display");
     return watch.xlibHandler != nullptr ? watch.xlibHandler(display) : 0;
 }
