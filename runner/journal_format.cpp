@@ -63,12 +63,15 @@ bool within(int32_t value, int32_t low, int32_t high) {
     return value >= low && value <= high;
 }
 
-// A name as the line inputs and the roster give it: terminated, no control byte.
+// A name as the line inputs and the roster give it: terminated, no control byte, and
+// zeros after its end, as the encoder writes them.
 bool soundName(const char (&name)[STUDENT_NAME_MAX + 1]) {
-    const void* end = std::memchr(name, '\0', sizeof name);
+    const char* end = static_cast<const char*>(std::memchr(name, '\0', sizeof name));
     if (end == nullptr) return false;
     for (const char* c = name; c != end; ++c)
         if (static_cast<uint8_t>(*c) < ' ' || *c == '\x7F') return false;
+    for (const char* c = end; c != name + sizeof name; ++c)
+        if (*c != '\0') return false;
     return true;
 }
 

@@ -4,11 +4,13 @@
 #include "runner/journal_format.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "library/bytes.h"
 #include "platform/charset/cp866_literal.h"
 
 namespace {
@@ -107,6 +109,19 @@ TEST(JournalFormat, AnyFieldOutOfItsRangeIsRefused) {
         JournalRecord read;
         EXPECT_FALSE(decodes(bytesOf(r), &read)) << c.what;
     }
+}
+
+TEST(JournalFormat, BytesAfterTheNamesEndAreRefused) {
+    // The encoder writes zeros there; a journal with other bytes, its CRC right, was
+    // written by something else.
+    constexpr size_t NAME_AT = 24;
+    std::vector<uint8_t> bytes = bytesOf(twoOfThreeAnswered());
+    bytes[NAME_AT + runner::STUDENT_NAME_MAX - 1] = 'x';
+    const size_t body = bytes.size() - runner::JOURNAL_CRC_BYTES;
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(body)));
+    library::putLong(bytes.data() + body, crc);
+    JournalRecord read;
+    EXPECT_FALSE(decodes(bytes, &read));
 }
 
 TEST(JournalFormat, BytesTheCrcDoesNotCoverAreRefused) {
