@@ -73,10 +73,10 @@ void BM_CpAndSyncOfTheSameFile(benchmark::State& state) {
     measureCommand(state, std::string("cp ") + PRISTINE + " copied.qzl && sync copied.qzl");
 }
 
-BENCHMARK(BM_CpOfTheSameFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CpAndSyncOfTheSameFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteTask0Of50MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveInto50MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplaceMiddleTaskOf50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CpOfTheSameFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CpAndSyncOfTheSameFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeleteTask0Of50MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveInto50MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplaceMiddleTaskOf50MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
