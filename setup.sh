@@ -108,12 +108,15 @@ case "${1:-build}" in
         # monkey test, many runners at once, write faults, a day in the classroom. Then
         # every fuzz harness for a minute, all at once (QUIZ_LONG_RUNS=1: the long runs).
         ctest --test-dir build-sanitize -R '^fuzz_' --output-on-failure
-        # The day of 2 000 students ran in the plain build above; under the sanitizers it
-        # takes many minutes, so it runs there only with the long runs.
-        day_filter=-ClassroomDay.*
-        [ "${QUIZ_LONG_RUNS:-}" = 1 ] && day_filter=*
         build-sanitize/tests/reliability/reliability_tests --gtest_brief=1 \
-            --gtest_filter="$day_filter"
+            --gtest_filter=-ClassroomDay.*
+        # The day of 2 000 students on a RAM disk where the machine has one: the plain
+        # build above waited for its 16 000 commits to the disk, here the sanitizers
+        # watch the memory of its 2 000 turns.
+        day_folder=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+        trap 'rm -rf "$day_folder"' EXIT
+        TEST_TMPDIR=$day_folder build-sanitize/tests/reliability/reliability_tests \
+            --gtest_brief=1 --gtest_filter='ClassroomDay.*'
         fuzz/run_fuzzers.sh
         ;;
     build)

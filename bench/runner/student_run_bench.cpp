@@ -3,7 +3,9 @@
 // the farewell. Side by side in the same run: a library of 10 tasks and one of 8191
 // tasks of 64 KiB (the start-up check of every task), and a roster of 10 lines and one
 // of 5000 (the student on its last line, so the whole roster is read). Wall time of the
-// process; its CPU time as a counter.
+// process; its CPU time as a counter. Beside them the least a check of every task costs:
+// one host read of a sector where each record of the large library ends and the next
+// begins, by plain host calls.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -101,6 +103,22 @@ void BM_StudentRunLibrary(benchmark::State& state) {
     measure(state, classroom(static_cast<int>(state.range(0)), 10));
 }
 
+void BM_HostReadAtEachTask(benchmark::State& state) {
+    classroom(LARGE_LIBRARY, 10);
+    const int fd = open(("lib" + std::to_string(LARGE_LIBRARY) + ".qzl").c_str(), O_RDONLY);
+    struct stat file {};
+    fstat(fd, &file);
+    const off_t directoryBytes = 4 * (LARGE_LIBRARY + 1);
+    const off_t taskBytes = (file.st_size - 4 - directoryBytes) / LARGE_LIBRARY;  // all alike
+    const off_t tail = 10 * FRAMES + 2;  // the frames and the line count
+    char sector[512];
+    for (auto _ : state)
+        for (int k = 1; k <= LARGE_LIBRARY; ++k)
+            if (pread(fd, sector, sizeof sector, 4 + taskBytes * k - tail) < 0)
+                state.SkipWithError("read failed");
+    close(fd);
+}
+
 void BM_StudentRunRoster(benchmark::State& state) {
     measure(state, classroom(SMALL_LIBRARY, static_cast<int>(state.range(0))));
 }
@@ -113,6 +131,7 @@ BENCHMARK(BM_StudentRunLibrary)
     ->Arg(LARGE_LIBRARY)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostReadAtEachTask)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StudentRunRoster)
     ->ArgName("lines")
     ->Arg(10)
