@@ -46,9 +46,12 @@ const std::string& benchFolder() {
     static const std::string folder = [] {
         std::string path = (std::filesystem::temp_directory_path() / "quiz-bench-XXXXXX").string();
         if (mkdtemp(path.data()) == nullptr || chdir(path.c_str()) != 0) std::abort();
-        std::atexit([] { std::filesystem::remove_all(benchFolder()); });
         return path;
     }();
+    // Taken after the name is made, so that it runs before the name is destroyed at exit
+    // (taken while it was made, it found the name gone and left the folder behind).
+    static const int removal = std::atexit([] { std::filesystem::remove_all(folder); });
+    (void)removal;
     return folder;
 }
 
