@@ -129,9 +129,12 @@ void waitEvents(int64_t deadlineMs) {
 }
 
 // Paced steps follow a 60 Hz frame clock; one that falls behind by a frame starts again.
-// The program looks at the keys only after the step, so the events that come during
-// the frame are taken at its end.
+// The step just drawn is shown at once, so a key that moved it is on the screen within a
+// frame; the program looks at the keys only after the step, so the events that come
+// during the frame are taken at its end.
 void waitFrame() {
+    showChangedScreen(SDL_GetTicks64());
+    state.screenDueMs = 0;
     uint64_t nowUsValue = nowUs();
     if (state.nextFrameUs == 0 || nowUsValue > state.nextFrameUs + FRAME_US)
         state.nextFrameUs = nowUsValue;
@@ -141,8 +144,6 @@ void waitFrame() {
         nowUsValue = nowUs();
     }
     takeEvents();
-    showChangedScreen(SDL_GetTicks64());
-    state.screenDueMs = 0;
 }
 
 void shutdown() {
