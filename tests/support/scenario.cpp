@@ -1,5 +1,6 @@
 #include "tests/support/scenario.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,31 @@ std::string shellQuote(const std::string& text) {
     return quoted + "'";
 }
 
+// The folders this test process made; they go when it ends with every test passed
+// (QUIZ_KEEP_TEST_FOLDERS=1 keeps them), and stay to be looked at after a failure.
+struct Folders {
+    pid_t owner = 0;
+    std::vector<std::filesystem::path> made;
+};
+
+Folders folders;
+
+void removeFoldersOfAPass() {
+    if (getpid() != folders.owner || std::getenv("QUIZ_KEEP_TEST_FOLDERS") != nullptr ||
+        !::testing::UnitTest::GetInstance()->Passed())
+        return;
+    std::error_code ignored;
+    for (const auto& folder : folders.made) std::filesystem::remove_all(folder, ignored);
+}
+
+void remember(const std::filesystem::path& folder) {
+    if (folders.owner != getpid()) {
+        folders = {getpid(), {}};
+        std::atexit(removeFoldersOfAPass);
+    }
+    folders.made.push_back(folder);
+}
+
 }  // namespace
 
 std::string makeFolder(const std::string& name) {
@@ -28,6 +54,7 @@ std::string makeFolder(const std::string& name) {
     std::filesystem::path folder = root / ("quiz-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    remember(folder);
     return folder.string();
 }
 
