@@ -97,12 +97,7 @@ double litEdgeShare(const Watch& watch, const tests_editor_tools::Frame& f) {
         int column = windowX(m, x, true) - box.x, row = windowY(m, y, true) - box.y;
         return values[static_cast<size_t>(row) * box.width + column] != 0;
     };
-    int count = 0, total = 0;
-    for (int x = f.x; x <= f.x + f.width; ++x, total += 2)
-        count += lit(x, f.y) + lit(x, f.y + f.height);
-    for (int y = f.y + 1; y < f.y + f.height; ++y, total += 2)
-        count += lit(f.x, y) + lit(f.x + f.width, y);
-    return static_cast<double>(count) / total;
+    return tests_editor_tools::litEdgeShare(f, lit);
 }
 
 int marchingFrame(const Watch& watch) {

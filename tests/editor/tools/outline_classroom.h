@@ -13,6 +13,17 @@ struct Frame {
     int y;
 };
 
+// The share of frame f's edge pixels for which lit(x, y), in screen pixels, is true.
+template <typename Lit>
+double litEdgeShare(const Frame& f, Lit lit) {
+    int count = 0, total = 0;
+    for (int x = f.x; x <= f.x + f.width; ++x, total += 2)
+        count += lit(x, f.y) + lit(x, f.y + f.height);
+    for (int y = f.y + 1; y < f.y + f.height; ++y, total += 2)
+        count += lit(f.x, y) + lit(f.x + f.width, y);
+    return static_cast<double>(count) / total;
+}
+
 constexpr int FRAME_COUNT = 4;
 constexpr Frame FRAMES[FRAME_COUNT] = {
     {136, 166, 42, 120}, {136, 166, 182, 120}, {136, 166, 322, 120}, {136, 166, 462, 120}};

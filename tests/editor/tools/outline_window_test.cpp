@@ -28,12 +28,7 @@ double litShare(const tests_support::Image& shot, const Frame& f) {
         int windowY = top + (2 * y + 1) * monitorHeight / (2 * 480);
         return shot.at(windowX, windowY) != 0;
     };
-    int count = 0, total = 0;
-    for (int x = f.x; x <= f.x + f.width; ++x, total += 2)
-        count += lit(x, f.y) + lit(x, f.y + f.height);
-    for (int y = f.y + 1; y < f.y + f.height; ++y, total += 2)
-        count += lit(f.x, y) + lit(f.x + f.width, y);
-    return static_cast<double>(count) / total;
+    return tests_editor_tools::litEdgeShare(f, lit);
 }
 
 TEST(OutlineWindow, TheOutlineRoundASelectedFrameIsInEveryShownFrame) {
