@@ -196,7 +196,7 @@ TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDate
     EXPECT_EQ(roundedFloats(workbookCells("class.xlsx")), roundedFloats(expected));
 }
 
-// Headless Chromium, as the brief for tests of a page asks: a fresh profile, nothing
+// The report in a real browser, headless Chromium: a fresh profile, nothing
 // fetched, no sandbox only for root (which Chromium refuses it to).
 tests_support::Outcome chromium(const std::string& folder, std::vector<std::string> args) {
     std::vector<std::string> command = {"timeout",
