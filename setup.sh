@@ -61,6 +61,8 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The programs alone, or (with -DBUILD_TESTING=ON) the tests and benchmarks too, which
+# need the test packages.
 build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build build -j"$(nproc)"
@@ -69,7 +71,7 @@ build() {
 case "${1:-build}" in
     run)
         install_missing "${BUILD_PACKAGES[@]}"
-        build
+        build -DBUILD_TESTING=OFF
         # The try-out runs in a copy, so the demo that gets installed stays as built;
         # whatever the classroom already holds (results, roster, edited tasks) is kept.
         mkdir -p build/classroom
@@ -87,7 +89,7 @@ case "${1:-build}" in
         # every namespace its folder's.
         .ci/check-format
         .ci/check-namespaces
-        build -DQUIZ_WERROR=ON
+        build -DQUIZ_WERROR=ON -DBUILD_TESTING=ON
         ctest --test-dir build --output-on-failure -j"$(nproc)"
         # The whole tree once more with clang, warnings as errors: built, not run.
         CC=clang-14 CXX=clang++-14 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug \
@@ -121,7 +123,7 @@ case "${1:-build}" in
         ;;
     build)
         install_missing "${BUILD_PACKAGES[@]}"
-        build
+        build -DBUILD_TESTING=OFF
         ;;
     *)
         echo "usage: ./setup.sh run|test|build" >&2
