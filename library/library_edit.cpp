@@ -3,7 +3,6 @@
 // copied, and the new directory; file_replacement puts it in place of the library.
 #include "library/library_edit.h"
 
-#include "library/byte_mover.h"
 #include "library/bytes.h"
 #include "library/file_replacement.h"
 #include "library/library_file.h"
@@ -37,7 +36,7 @@ int newCount(const LibraryEdit& edit, const TaskChange& change) {
 // moved by shift (the added record's length less the dropped one's, modulo 2^32).
 bool writeDirectory(const LibraryEdit& edit, const TaskChange& change, int copy, uint32_t shift) {
     const int from = (change.dropsOld ? 1 : 0) - (change.added != nullptr ? 1 : 0);
-    uint8_t chunk[LOCAL_MOVE_BYTES];
+    uint8_t chunk[128 * ENTRY_BYTES];
     uint32_t used = 0;
     const int last = newCount(edit, change);
     for (int j = 0; j <= last; ++j) {
@@ -53,13 +52,12 @@ bool writeDirectory(const LibraryEdit& edit, const TaskChange& change, int copy,
     return true;
 }
 
-bool writeCopy(const LibraryEdit& edit, const TaskChange& change, int copy,
-               const MoveBuffer& buffer) {
+bool writeCopy(const LibraryEdit& edit, const TaskChange& change, int copy) {
     uint8_t header[HEADER_BYTES] = {0, 0, 0, 0};
     putWord(header + COUNT_OFFSET, static_cast<uint16_t>(newCount(edit, change)));
     const uint32_t start = oldEntry(edit, change.at);
     if (!writeExact(copy, header, sizeof header) ||
-        !copyBytes(edit.handle, HEADER_BYTES, copy, start - HEADER_BYTES, buffer))
+        !copyExact(edit.handle, HEADER_BYTES, copy, start - HEADER_BYTES))
         return false;
     uint32_t added = 0;
     if (change.added != nullptr) {
@@ -69,7 +67,7 @@ bool writeCopy(const LibraryEdit& edit, const TaskChange& change, int copy,
         added = uint32_t(end) - start;
     }
     const uint32_t resume = change.dropsOld ? oldEntry(edit, change.at + 1) : start;
-    return copyBytes(edit.handle, resume, copy, edit.old.directoryOffset - resume, buffer) &&
+    return copyExact(edit.handle, resume, copy, edit.old.directoryOffset - resume) &&
            writeDirectory(edit, change, copy, added - (resume - start));
 }
 
@@ -99,10 +97,7 @@ int writeChange(const LibraryEdit& edit, const TaskChange& change) {
         showMessage(edit.handle < 0 ? Message::CANNOT_CREATE : Message::NO_COPY);
         return LIBRARY_UNCHANGED;
     }
-    MoveBuffer buffer;
-    acquireMoveBuffer(&buffer);
-    const bool written = writeCopy(edit, change, copy.copy, buffer);
-    releaseMoveBuffer(&buffer);
+    const bool written = writeCopy(edit, change, copy.copy);
     // A new library never replaces a file that appeared under its name meanwhile.
     switch (finishReplacement(&copy, written, edit.handle >= 0)) {
         case Replaced::DONE:

@@ -25,6 +25,11 @@ bool writeExact(int handle, const void* bytes, uint32_t count) {
     return count == 0 || platform::dos::write(handle, bytes, count) == static_cast<int32_t>(count);
 }
 
+bool copyExact(int source, uint32_t from, int target, uint32_t count) {
+    return count == 0 ||
+           platform::dos::copyRange(source, from, target, count) == static_cast<int32_t>(count);
+}
+
 bool readAt(int handle, uint32_t position, void* bytes, uint32_t count) {
     return seekTo(handle, position) && readExact(handle, bytes, count);
 }

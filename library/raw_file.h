@@ -10,6 +10,8 @@ bool seekTo(int handle, uint32_t position);
 int32_t filePosition(int handle);
 bool readExact(int handle, void* bytes, uint32_t count);
 bool writeExact(int handle, const void* bytes, uint32_t count);
+// Copies count bytes of source from offset `from` to the position of target.
+bool copyExact(int source, uint32_t from, int target, uint32_t count);
 bool readAt(int handle, uint32_t position, void* bytes, uint32_t count);
 bool writeAt(int handle, uint32_t position, const void* bytes, uint32_t count);
 bool writeWordAt(int handle, uint32_t position, uint16_t value);

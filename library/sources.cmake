@@ -1,5 +1,4 @@
 set(LIBRARY_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/byte_mover.cpp
     ${CMAKE_CURRENT_LIST_DIR}/directory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_replacement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_edit.cpp

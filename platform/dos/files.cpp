@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "platform/bios/printer.h"
@@ -40,6 +43,9 @@ struct Handle {
 // A file that grows by this much is written back to the disk while it grows, so that a
 // commit of a large file has little left to wait for.
 constexpr uint32_t WRITE_BEHIND_BYTES = 8u << 20;
+// A copy between files passes through a host block of this size: each step is one
+// host read and one write. Larger blocks no longer fit the processor's cache.
+constexpr uint32_t COPY_BLOCK_BYTES = 1u << 20;
 
 using HandleTable = std::array<Handle, MAX_HANDLES>;
 
@@ -125,11 +131,21 @@ int32_t writeDevice(DeviceKind kind, const void* buffer, uint32_t count) {
     return static_cast<int32_t>(count);
 }
 
+// Moves the position past bytes written there and has the host put them on the disk
+// while the file grows.
+void writtenBehind(Handle& entry, uint32_t bytes) {
+    entry.position += bytes;
+    entry.unsent += bytes;
+    if (entry.unsent < WRITE_BEHIND_BYTES) return;
+    sync_file_range(entry.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    entry.unsent = 0;
+}
+
 int32_t writeFile(Handle& entry, const void* buffer, uint32_t count) {
     dropBlocksOf(entry);
     ssize_t written = hostWrite(entry.fd, buffer, count, entry.position);
     if (written < 0) return -1;
-    entry.position += written;
+    writtenBehind(entry, static_cast<uint32_t>(written));
     return static_cast<int32_t>(written);
 }
 
@@ -198,13 +214,25 @@ int32_t write(int handle, const void* buffer, uint32_t count) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     if (entry->kind != DeviceKind::FILE) return writeDevice(entry->kind, buffer, count);
-    const int32_t written = writeFile(*entry, buffer, count);
-    if (written > 0) entry->unsent += static_cast<uint32_t>(written);
-    if (entry->unsent >= WRITE_BEHIND_BYTES) {
-        sync_file_range(entry->fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-        entry->unsent = 0;
+    return writeFile(*entry, buffer, count);
+}
+
+int32_t copyRange(int source, uint32_t from, int target, uint32_t count) {
+    const Handle* in = fileAt(source);
+    Handle* out = fileAt(target);
+    if (in == nullptr || out == nullptr) return -1;
+    const std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[COPY_BLOCK_BYTES]);
+    if (block == nullptr) return -1;
+    uint32_t done = 0;
+    while (done < count) {
+        const uint32_t chunk = std::min(count - done, COPY_BLOCK_BYTES);
+        const ssize_t got = ::pread(in->fd, block.get(), chunk, off_t{from} + done);
+        const int32_t written = got > 0 ? writeFile(*out, block.get(), uint32_t(got)) : -1;
+        if (got == 0 || written < 0) return got == 0 || done > 0 ? int32_t(done) : -1;
+        done += uint32_t(written);
+        if (written < got) break;
     }
-    return written;
+    return int32_t(done);
 }
 
 int32_t seek(int handle, int32_t offset, SeekOrigin origin) {

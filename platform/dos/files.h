@@ -32,6 +32,12 @@ int create(const char* path, uint8_t attributes = 0);
 int32_t read(int handle, void* buffer, uint32_t count);
 // Writes count bytes; returns the count written (less when the disk is full) or -1.
 int32_t write(int handle, const void* buffer, uint32_t count);
+// Copies count bytes of the file `source` from its offset `from` (its position kept) to
+// the position of the file `target`, which moves on past them, through a block of the
+// host's own: the program needs no memory for it. Returns the count copied (less at
+// the source's end or when the disk is full) or -1. Each step of up to 1 MiB is one
+// write for the faults below.
+int32_t copyRange(int source, uint32_t from, int target, uint32_t count);
 // Moves the file position; returns the new position, or -1 (the position kept) for one
 // before the start or past 2 GiB.
 int32_t seek(int handle, int32_t offset, SeekOrigin origin);

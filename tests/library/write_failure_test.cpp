@@ -24,7 +24,7 @@ const char* LIB = "failing.qzl";
 struct Operation {
     const char* name;
     int (*run)(const library::Task&);
-    bool shortMemory;  // the records go through 512 bytes at a time
+    bool shortMemory;  // next to no free memory: the records are copied without any
     bool fresh;        // the library does not exist before
 };
 
@@ -33,12 +33,12 @@ const Operation OPERATIONS[] = {
     {"append to a new library", [](const library::Task& t) { return library::appendTask(LIB, t); },
      false, true},
     {"remove 0", [](const library::Task&) { return library::removeTask(LIB, 0); }, false, false},
-    {"remove 1 in 512-byte passes",
-     [](const library::Task&) { return library::removeTask(LIB, 1); }, true, false},
+    {"remove 1 with memory short", [](const library::Task&) { return library::removeTask(LIB, 1); },
+     true, false},
     {"remove last", [](const library::Task&) { return library::removeTask(LIB, 3); }, false, false},
     {"replace 1", [](const library::Task& t) { return library::replaceTask(LIB, 1, t); }, false,
      false},
-    {"replace 0 in 512-byte passes",
+    {"replace 0 with memory short",
      [](const library::Task& t) { return library::replaceTask(LIB, 0, t); }, true, false},
 };
 
@@ -150,7 +150,7 @@ TEST_F(WriteFailure, EveryFailingCallLeavesTheOldOrTheNewLibraryAndSaysWhich) {
         for (const Fault& fault : FAULTS) {
             uint32_t calls = 0;
             runClean(operation, fault.counter, &calls);
-            EXPECT_GE(calls, operation.shortMemory ? 8u : 3u) << operation.name;
+            EXPECT_GE(calls, 3u) << operation.name;
             int unchanged = 0;
             for (uint32_t n = 1; n <= calls; ++n) {
                 restore(operation);

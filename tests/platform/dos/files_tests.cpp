@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/dos/files.h"
@@ -172,6 +173,74 @@ TEST_F(FilesTest, InjectedCallFailuresFailOnceForGoodOrHalfWay) {
     platform::dos::failCall(1, platform::dos::FaultKind::HALF);
     EXPECT_EQ(platform::dos::rename(path("g").c_str(), path("f").c_str(), true), 0);
     EXPECT_EQ(tests_support::readFile(path("f")), "g");
+}
+
+// Bytes of a source over several of the copy's 1 MiB steps, none like its neighbours.
+std::string patterned(size_t length) {
+    std::string bytes(length, '\0');
+    for (size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>((i * 7 + i / 4093) & 0xFF);
+    return bytes;
+}
+
+constexpr uint32_t MIB = 1u << 20;
+
+TEST_F(FilesTest, ACopyLandsAtTheTargetsPositionAndKeepsTheSourcesPosition) {
+    const std::string bytes = patterned(3 * MIB + 5);
+    tests_support::writeFile(path("source"), bytes);
+    tests_support::writeFile(path("target"), "old bytes");
+    const int in = platform::dos::open(path("source").c_str(), platform::dos::OPEN_READ);
+    const int out = platform::dos::open(path("target").c_str(), platform::dos::OPEN_READ_WRITE);
+    const int reader = platform::dos::open(path("target").c_str(), platform::dos::OPEN_READ);
+    char seen[4] = {};
+    ASSERT_EQ(platform::dos::read(reader, seen, 3), 3);  // its block now holds "old ..."
+    ASSERT_EQ(platform::dos::seek(out, 2, platform::dos::SEEK_FROM_START), 2);
+    const uint32_t count = 3 * MIB;
+    EXPECT_EQ(platform::dos::copyRange(in, 3, out, count), int32_t(count));
+    EXPECT_EQ(platform::dos::seek(out, 0, platform::dos::SEEK_FROM_CURRENT), int32_t(2 + count));
+    EXPECT_EQ(platform::dos::read(in, seen, 2), 2);
+    EXPECT_EQ(std::string(seen, 2), bytes.substr(0, 2)) << "the source's position is kept";
+    EXPECT_EQ(platform::dos::read(reader, seen, 2), 2);
+    EXPECT_EQ(std::string(seen, 2), bytes.substr(4, 2)) << "no old block of the target";
+    EXPECT_EQ(platform::dos::copyRange(in, count, out, 10), 5) << "short at the end";
+    for (int h : {in, out, reader}) platform::dos::close(h);
+    EXPECT_EQ(tests_support::readFile(path("target")),
+              "ol" + bytes.substr(3, count) + bytes.substr(count, 5));
+    EXPECT_EQ(platform::dos::copyRange(0, 0, 1, 1), -1) << "devices have no bytes to copy";
+}
+
+// Each 1 MiB step is one counted write: a fault at the second leaves the first whole.
+TEST_F(FilesTest, ACopyStopsAtTheFaultyStepAndSaysHowMuchIsWhole) {
+    const std::string bytes = patterned(3 * MIB);
+    tests_support::writeFile(path("source"), bytes);
+    struct Case {
+        const char* name;
+        void (*set)(uint32_t);
+        size_t length;  // of the target afterwards
+    };
+    const Case cases[] = {
+        {"a full disk", platform::dos::failWritesFrom, MIB},
+        {"cut off half-way",
+         [](uint32_t n) { platform::dos::failCall(n, platform::dos::FaultKind::HALF); },
+         MIB + MIB / 2},
+        {"failing for good",
+         [](uint32_t n) { platform::dos::failCall(n, platform::dos::FaultKind::FOR_GOOD); }, MIB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(path("target").c_str());
+        const int in = platform::dos::open(path("source").c_str(), platform::dos::OPEN_READ);
+        const int out = platform::dos::create(path("target").c_str());
+        c.set(2);
+        EXPECT_EQ(platform::dos::copyRange(in, 0, out, 3 * MIB), int32_t(MIB));
+        c.set(0);
+        platform::dos::close(in);
+        platform::dos::close(out);
+        EXPECT_EQ(tests_support::readFile(path("target")), bytes.substr(0, c.length));
+    }
+    const int in = platform::dos::open(path("source").c_str(), platform::dos::OPEN_READ);
+    const int out = platform::dos::open(path("target").c_str(), platform::dos::OPEN_WRITE);
+    platform::dos::failCall(1, platform::dos::FaultKind::ONCE);
+    EXPECT_EQ(platform::dos::copyRange(in, 0, out, 3 * MIB), -1);
 }
 
 }  // namespace
