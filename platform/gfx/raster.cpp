@@ -27,11 +27,15 @@ uint8_t columnMask(int left, int right) {
     return static_cast<uint8_t>((0xFF >> left) & (0xFF << (7 - right)));
 }
 
+// The planes' bytes stay where they are for the life of the process.
 Planes planes() {
-    Planes result;
-    for (int p = 0; p < platform::vga::PLANES; ++p)
-        result.plane[p] = platform::vga::planeForDrawing(p);
-    return result;
+    static const Planes fixed = [] {
+        Planes result;
+        for (int p = 0; p < platform::vga::PLANES; ++p)
+            result.plane[p] = platform::vga::planeForDrawing(p);
+        return result;
+    }();
+    return fixed;
 }
 
 bool visible(int x, int y) {

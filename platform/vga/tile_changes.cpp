@@ -14,6 +14,11 @@ constexpr int CELL_TILE_ROWS = 2;  // a text cell is 8 x 16 pixels
 }  // namespace
 
 void markChanged(uint32_t offset, uint32_t count) {
+    if (count == 1 && offset < SHOWN_BYTES) {  // a pixel: the most frequent by far
+        adapter.changes.tiles[offset / BYTES_PER_ROW / TILE_PX][offset % BYTES_PER_ROW] = true;
+        adapter.changes.any = true;
+        return;
+    }
     uint32_t end = std::min(offset + std::min(count, SHOWN_BYTES), SHOWN_BYTES);
     while (offset < end) {
         uint32_t line = offset / BYTES_PER_ROW;
