@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/bios/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/timebase.h"
 #include "platform/window/display_loss.h"
@@ -22,12 +23,15 @@ namespace {
 constexpr uint64_t FRAME_US = 1000000 / 60;
 constexpr int64_t LONGEST_SLEEP_MS = 1000;
 constexpr uint64_t UNSHOWN_LOOK_MS = 100;
+constexpr int FREE_LOOKS = 8;
 
 struct Window {
     char programName[64] = {};
     platform::bios::Layout titleLayout = platform::bios::Layout::LATIN;
     uint64_t screenDueMs = 0;  // when a changed screen may next be shown
     uint64_t nextFrameUs = 0;
+    bool keyAnswerDue = false;  // a key came: the screen the program answers with is due
+    int freeLooks = 0;          // looks left before the next wait that need not sleep
 };
 
 Window state;
@@ -89,12 +93,17 @@ bool takeEvents() {
         any = true;
     }
     processKeyEvents(SDL_GetTicks64());
+    if (platform::bios::keyBuffered()) state.keyAnswerDue = true;
     if (keyboardLayout() != state.titleLayout) showTitle();
     return any;
 }
 
+// At most a screen a frame, but the first wait after the program took a key shows its
+// answer at once.
 void present() {
-    state.screenDueMs = showScreen(SDL_GetTicks64(), FRAME_MS);
+    const bool answer = state.keyAnswerDue && !platform::bios::keyBuffered();
+    if (answer) state.keyAnswerDue = false;
+    state.screenDueMs = showScreen(SDL_GetTicks64(), answer ? 0 : FRAME_MS);
 }
 
 void pollEvents() {
@@ -110,11 +119,15 @@ void sleepForEvents(int64_t timeoutMs) {
 }
 
 // A look may fall between an erase and the next draw, so it shows only a screen that
-// has gone unshown for long. Its millisecond passes asleep, and the events that came
-// meanwhile are taken after it.
+// has gone unshown for long. After a few looks since the program last waited (as it
+// answers a key) each look sleeps a millisecond, so a program looking in a loop never
+// spins; the events that came meanwhile are taken after it.
 void idleLook() {
     showScreen(SDL_GetTicks64(), UNSHOWN_LOOK_MS);
-    SDL_Delay(1);
+    if (state.freeLooks > 0)
+        --state.freeLooks;
+    else
+        SDL_Delay(1);
     takeEvents();
 }
 
@@ -124,14 +137,14 @@ void waitEvents(int64_t deadlineMs) {
     int64_t remainingMs = deadlineMs - platform::machine::nowMs();
     if (any || remainingMs <= 0) return;
     sleepForEvents(std::min(remainingMs, LONGEST_SLEEP_MS));
+    state.freeLooks = FREE_LOOKS;
     takeEvents();
     present();
 }
 
 // Paced steps follow a 60 Hz frame clock; one that falls behind by a frame starts again.
-// The step just drawn is shown at once, so a key that moved it is on the screen within a
-// frame; the program looks at the keys only after the step, so the events that come
-// during the frame are taken at its end.
+// The step just drawn is shown at once, and a key that comes during the frame ends the
+// wait, so the program meets it at once; the next step still waits for the frame's end.
 void waitFrame() {
     showChangedScreen(SDL_GetTicks64());
     state.screenDueMs = 0;
@@ -139,11 +152,18 @@ void waitFrame() {
     if (state.nextFrameUs == 0 || nowUsValue > state.nextFrameUs + FRAME_US)
         state.nextFrameUs = nowUsValue;
     state.nextFrameUs += FRAME_US;
+    state.freeLooks = FREE_LOOKS;
+    const bool keyBefore = platform::bios::keyBuffered();
     while (nowUsValue < state.nextFrameUs) {
-        SDL_Delay(static_cast<Uint32>((state.nextFrameUs - nowUsValue + 999) / 1000));
+        SDL_WaitEventTimeout(nullptr,
+                             static_cast<int>((state.nextFrameUs - nowUsValue + 999) / 1000));
+        takeEvents();
+        if (!keyBefore && platform::bios::keyBuffered()) {
+            state.nextFrameUs -= FRAME_US;
+            return;
+        }
         nowUsValue = nowUs();
     }
-    takeEvents();
 }
 
 void shutdown() {
