@@ -64,11 +64,19 @@ void clearFolder(const std::string& folder) {
 TEST(JournalKills, NoKillTearsTheJournalOrLosesAnAnswer) {
     const std::string folder = tests_runner::testFolder();
     tests_runner::makeClassroom(folder);
-    const Clock::time_point begun = Clock::now();
-    ASSERT_EQ(tests_runner::runQuizrun(folder, tests_runner::wholeSession()).exitCode, 0);
-    const auto runUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun);
-    const std::string uninterrupted = tests_support::readFile(folder + "/out.res");
-    ASSERT_EQ(tests_runner::blocksIn(folder), 1);
+    // The shortest of three whole runs: one slowed down by a busy machine would put most
+    // kills after the end of the test.
+    auto runUs = std::chrono::microseconds::max();
+    std::string uninterrupted;
+    for (int calibration = 0; calibration < 3; ++calibration) {
+        clearFolder(folder);
+        const Clock::time_point begun = Clock::now();
+        ASSERT_EQ(tests_runner::runQuizrun(folder, tests_runner::wholeSession()).exitCode, 0);
+        runUs = std::min(
+            runUs, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun));
+        uninterrupted = tests_support::readFile(folder + "/out.res");
+        ASSERT_EQ(tests_runner::blocksIn(folder), 1);
+    }
 
     const uint32_t seed = 18;
     std::mt19937 random(seed);
