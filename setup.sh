@@ -14,20 +14,21 @@ BUILD_PACKAGES=(
     pkg-config
     libsdl2-dev
     libx11-dev
-    libxtst-dev
     libpng-dev
     libxlsxwriter-dev
     zlib1g-dev
     libgdk-pixbuf-2.0-dev
     console-data
     hershey-fonts-data
+    libsodium-dev
+)
+# The tests, benchmarks and the picture quality measure need these besides.
+TEST_PACKAGES=(
     googletest
     libgtest-dev
     libbenchmark-dev
     liblcms2-dev
-    libsodium-dev
-)
-TEST_PACKAGES=(
+    libxtst-dev
     xvfb
     xauth
     xdotool
@@ -54,9 +55,18 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "setup: installing ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "setup: these Debian packages are missing: ${missing[*]}" >&2
+            echo "setup: there is no sudo here; install them as root with" >&2
+            echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+            echo "setup: then run ./setup.sh ${command} again" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "setup: installing ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
@@ -68,7 +78,8 @@ build() {
     cmake --build build -j"$(nproc)"
 }
 
-case "${1:-build}" in
+command=${1:-build}
+case "$command" in
     run)
         install_missing "${BUILD_PACKAGES[@]}"
         build -DBUILD_TESTING=OFF
