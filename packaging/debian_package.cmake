@@ -32,6 +32,8 @@ time limits, marks and grades them and appends the results to a file or
 the printer. Both run on an emulated EGA/VGA PC in a window and speak
 Russian. A demo classroom is included. quizimg makes PNG, JPEG, GIF and BMP
 pictures into 16-colour PCX files for the editor.")
+# The runner prints through lp.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -22,6 +22,10 @@ install(FILES
     ${QUIZ_PACKAGING_DIR}/quizsmth.desktop
     ${QUIZ_PACKAGING_DIR}/quizrun.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The classroom kiosk: a login session of the runner alone, and an autostart entry an
+# administrator copies into an ordinary desktop session instead.
+install(FILES ${QUIZ_PACKAGING_DIR}/quiz-kiosk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions)
+install(FILES ${QUIZ_PACKAGING_DIR}/quizrun-autostart.desktop DESTINATION ${QUIZ_SHARE_DIR})
 
 # The launcher finds the demo relative to itself, so it works under any prefix.
 configure_file(${QUIZ_PACKAGING_DIR}/quiz-classroom.in ${CMAKE_BINARY_DIR}/packaging/quiz-classroom

@@ -16,6 +16,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/contents"
 for path in usr/bin/quizrun usr/bin/quizsmth usr/bin/quiz-classroom usr/bin/quizres usr/bin/quizimg \
             usr/share/man/man1/quizimg.1.gz usr/share/man/ru/man1/quizimg.1.gz \
             usr/share/applications/quizrun.desktop usr/share/applications/quizsmth.desktop \
+            usr/share/xsessions/quiz-kiosk.desktop usr/share/quiz/quizrun-autostart.desktop \
             usr/share/icons/hicolor/scalable/apps/quiz.svg \
             usr/share/quiz/demo/quiz_lib.qzl usr/share/quiz/demo/QUIZCONF \
             usr/share/quiz/demo/students.nam usr/share/quiz/demo/globe.pcx \
@@ -56,7 +57,8 @@ if command -v lintian >/dev/null; then
         { cat "$work/lintian.log"; fail "lintian finds errors or warnings"; }
 fi
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$root"/usr/share/applications/*.desktop
+    desktop-file-validate "$root"/usr/share/applications/*.desktop \
+        "$root"/usr/share/xsessions/quiz-kiosk.desktop "$root"/usr/share/quiz/quizrun-autostart.desktop
 fi
 
 # The launcher makes the classroom folder from the installed demo and runs there.
