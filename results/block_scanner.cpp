@@ -11,7 +11,12 @@ namespace {
 using Step = BlockScanner::Step;
 
 constexpr char END_MARKER = 0x1A;
-constexpr std::string_view UTF8_TOP_CORNER = "\xE2\x95\x94\xE2\x95\x90";  // "╔═" in UTF-8
+// "╔═" in UTF-8 and UTF-16, and the byte-order marks.
+constexpr std::string_view UTF8_TOP_CORNER = "\xE2\x95\x94\xE2\x95\x90";
+constexpr std::string_view UTF16LE_TOP_CORNER = "\x54\x25\x50\x25";
+constexpr std::string_view UTF16BE_TOP_CORNER = "\x25\x54\x25\x50";
+constexpr std::string_view UTF16LE_MARK = "\xFF\xFE";
+constexpr std::string_view UTF16BE_MARK = "\xFE\xFF";
 constexpr size_t BORDER_BYTES = 78;
 
 bool endsWithTopBorder(std::string_view line) {
@@ -37,6 +42,16 @@ ScanEvent finishBlock(BlockScanner& s, uint32_t number) {
     return {Found::DAMAGED, Damage::COUNTS, s.blockLine, number};
 }
 
+Encoding encodingOf(std::string_view line) {
+    const auto holds = [&](std::string_view what) { return line.find(what) != line.npos; };
+    if (holds(UTF8_TOP_CORNER)) return Encoding::UTF8;
+    const bool marked = line.starts_with(UTF16LE_MARK) || line.starts_with(UTF16BE_MARK);
+    // Big-endian first: its bytes hold the little-endian corner one byte on.
+    if (holds(UTF16BE_TOP_CORNER)) return marked ? Encoding::UTF16 : Encoding::UTF16BE;
+    if (holds(UTF16LE_TOP_CORNER)) return marked ? Encoding::UTF16 : Encoding::UTF16LE;
+    return Encoding::CP866;
+}
+
 // A line between blocks.
 ScanEvent scanOutside(BlockScanner& s, std::string_view line, uint32_t number) {
     while (line.starts_with(END_MARKER)) line.remove_prefix(1);
@@ -52,7 +67,7 @@ ScanEvent scanOutside(BlockScanner& s, std::string_view line, uint32_t number) {
         s.step = Step::STRAY;
     }
     if (!newStray) return {};
-    return {Found::STRAY_TEXT, {}, number, 0, line.find(UTF8_TOP_CORNER) != std::string_view::npos};
+    return {Found::STRAY_TEXT, {}, number, 0, encodingOf(line)};
 }
 
 // The line breaks the block being read: it is given up, and the line may start the next.

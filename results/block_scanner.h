@@ -24,12 +24,16 @@ enum class Damage : uint8_t {
 
 enum class Found : uint8_t { NOTHING, BLOCK, DAMAGED, STRAY_TEXT };
 
+// What stray text holding a top border is written in, when not in CP866: UTF-16 with
+// a byte-order mark, or without one in the order found.
+enum class Encoding : uint8_t { CP866, UTF8, UTF16, UTF16LE, UTF16BE };
+
 struct ScanEvent {
     Found found = Found::NOTHING;
-    Damage damage = Damage::CELLS;  // for DAMAGED
-    uint32_t blockLine = 0;         // DAMAGED: the block's first line; STRAY_TEXT: the line
-    uint32_t badLine = 0;           // DAMAGED: the line that broke it
-    bool looksUtf8 = false;         // STRAY_TEXT: the text holds a top border in UTF-8
+    Damage damage = Damage::CELLS;        // for DAMAGED
+    uint32_t blockLine = 0;               // DAMAGED: the block's first line; STRAY_TEXT: the line
+    uint32_t badLine = 0;                 // DAMAGED: the line that broke it
+    Encoding encoding = Encoding::CP866;  // STRAY_TEXT: that of a top border in the text
 };
 
 struct BlockScanner {

@@ -14,16 +14,38 @@ namespace {
 
 constexpr mode_t FILE_MODE = 0666;  // less the umask, as a created file gets
 
-// A new empty file beside path: its name, or empty with errno set.
-std::string temporaryBeside(const std::string& path) {
+struct Looks {
+    mode_t mode = 0;
+    uid_t owner = uid_t(-1);  // -1: the user's own
+    gid_t group = gid_t(-1);
+};
+
+// An existing file the user may not write is refused (EACCES), as cp refuses it, and
+// the new file takes an existing file's mode and, where the user may give it, its
+// owner. A symbolic link is replaced, not followed.
+int looksFor(const std::string& path, Looks* looks) {
+    struct stat st = {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(st.st_mode)) return 0;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    *looks = {st.st_mode & 0777, st.st_uid, st.st_gid};
+    return 0;
+}
+
+void giveOwner(int fd, const Looks& looks) {
+    if (looks.owner == uid_t(-1) || ::fchown(fd, looks.owner, looks.group) == 0) return;
+    // Not the user's to give: the file stays the user's, as a new one would be.
+}
+
+// A new empty file beside path that looks so: its name, or empty with errno set.
+std::string temporaryBeside(const std::string& path, const Looks& looks) {
     std::vector<char> name(path.begin(), path.end());
     for (char c : std::string_view(".XXXXXX")) name.push_back(c);
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return {};
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, FILE_MODE & ~mask);
+    giveOwner(fd, looks);
+    ::fchmod(fd, looks.mode);
     ::close(fd);
     return name.data();
 }
@@ -49,7 +71,11 @@ int writeBytes(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 int writeBeside(const std::string& path, const std::function<int(const std::string&)>& write) {
-    const std::string temporary = temporaryBeside(path);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    Looks looks{static_cast<mode_t>(FILE_MODE & ~mask)};
+    if (const int refused = looksFor(path, &looks); refused != 0) return refused;
+    const std::string temporary = temporaryBeside(path, looks);
     if (temporary.empty()) return errno;
     int error = write(temporary);
     if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;

@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "results/html_report.h"
 #include "results/item_analysis.h"
 #include "results/output_file.h"
+#include "results/output_names.h"
 #include "results/quizres_options.h"
 #include "results/quizres_texts.h"
 #include "results/summary_text.h"
@@ -29,19 +29,17 @@ int refuse(Language language, const std::string& what) {
     return EXIT_BAD_ARGUMENTS;
 }
 
-// An output that names a results file would destroy it: refused.
-bool outputsSpareInputs(const Options& options, Language language) {
-    for (const std::string* output : {&options.csv, &options.xlsx, &options.html}) {
-        if (output->empty()) continue;
-        for (const std::string& input : options.inputs) {
-            std::error_code error;
-            if (!std::filesystem::equivalent(*output, input, error)) continue;
-            std::fprintf(stderr, "quizres: %s: %s\n", output->c_str(),
-                         sayText(language, Say::OUTPUT_IS_INPUT).c_str());
-            return false;
-        }
-    }
-    return true;
+// An output that names an input would destroy it, and two outputs naming one file
+// would lose one: refused.
+bool outputsClashNot(const Options& options, Language language) {
+    std::string output;
+    const Clash clash = outputClash(options, &output);
+    if (clash == Clash::NONE) return true;
+    const Say say = clash == Clash::RESULTS_FILE ? Say::OUTPUT_IS_INPUT
+                    : clash == Clash::LIBRARY    ? Say::OUTPUT_IS_LIBRARY
+                                                 : Say::OUTPUT_TWICE;
+    std::fprintf(stderr, "quizres: %s: %s\n", output.c_str(), sayText(language, say).c_str());
+    return false;
 }
 
 bool written(const std::string& path, int error, Language language) {
@@ -100,7 +98,7 @@ bool lookedUp(const std::string& library, ClassFigures* figures, Language langua
 }
 
 int run(const Options& options, Language language) {
-    if (!outputsSpareInputs(options, language)) return EXIT_BAD_ARGUMENTS;
+    if (!outputsClashNot(options, language)) return EXIT_BAD_ARGUMENTS;
     const ResultsSet set = readClass(options.inputs, language);
     if (set.students.empty()) {
         std::fprintf(stderr, "quizres: %s\n", sayText(language, Say::NO_BLOCK).c_str());

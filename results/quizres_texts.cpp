@@ -70,6 +70,23 @@ const char* damageText(Language language, Damage damage) {
     return "";
 }
 
+// As iconv names it.
+std::string encodingName(Encoding encoding) {
+    switch (encoding) {
+        case Encoding::CP866:
+            return "CP866";
+        case Encoding::UTF8:
+            return "UTF-8";
+        case Encoding::UTF16:
+            return "UTF-16";
+        case Encoding::UTF16LE:
+            return "UTF-16LE";
+        case Encoding::UTF16BE:
+            return "UTF-16BE";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string helpText(Language language) {
@@ -92,9 +109,12 @@ std::string problemText(Language language, const ScanEvent& event) {
     if (event.found == Found::STRAY_TEXT) {
         std::string text = ru ? "пропущен текст, который не является блоком результатов"
                               : "text that is not a results block skipped";
-        if (event.looksUtf8)
-            text += ru ? " (файл похож на текст UTF-8; перекодируйте его: iconv -f UTF-8 -t CP866)"
-                       : " (the file looks like UTF-8 text; convert it: iconv -f UTF-8 -t CP866)";
+        if (event.encoding != Encoding::CP866) {
+            const std::string name = encodingName(event.encoding);
+            text += (ru ? " (файл похож на текст " + name + "; перекодируйте его: iconv -f "
+                        : " (the file looks like " + name + " text; convert it: iconv -f ") +
+                    name + " -t CP866)";
+        }
         return text;
     }
     return std::string(ru ? "пропущен повреждённый блок: строка "
@@ -116,6 +136,12 @@ std::string sayText(Language language, Say say) {
         case Say::OUTPUT_IS_INPUT:
             return ru ? "это один из файлов результатов; он не будет перезаписан"
                       : "is one of the results files; it is not overwritten";
+        case Say::OUTPUT_IS_LIBRARY:
+            return ru ? "это библиотека задач; она не будет перезаписана"
+                      : "is the task library; it is not overwritten";
+        case Say::OUTPUT_TWICE:
+            return ru ? "назван для двух выводов; один из них был бы потерян"
+                      : "is named for two outputs; one of them would be lost";
         case Say::NO_RESULTS_FILE:
             return ru ? "не назван ни один файл результатов" : "no results file named";
         case Say::NEEDS_VALUE:

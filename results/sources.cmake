@@ -8,6 +8,7 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/name_parts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/output_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/output_names.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quizres_options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quizres_texts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_file.cpp

@@ -217,7 +217,7 @@ TEST(BlockReading, AUtf8FileIsReportedAsSuch) {
     EXPECT_TRUE(r.set.students.empty());
     ASSERT_EQ(r.problems.size(), 1u);
     EXPECT_EQ(r.problems[0].found, Found::STRAY_TEXT);
-    EXPECT_TRUE(r.problems[0].looksUtf8);
+    EXPECT_EQ(r.problems[0].encoding, results::Encoding::UTF8);
 }
 
 TEST(BlockReading, BlocksFoundInSeveralFilesCountOnce) {

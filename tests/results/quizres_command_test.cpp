@@ -1,6 +1,8 @@
 // quizres as a user runs it: the help in the locale's language, refused arguments,
 // exit codes, problems on standard error, and the summary on standard output.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "tests/results/block_generator.h"
+#include "tests/results/classroom_results.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -93,6 +96,31 @@ TEST(QuizresCommand, ExitCodeSaysWhetherABlockWasRead) {
     EXPECT_NE(some.errors.find("пропущен повреждённый блок: строка 4"), std::string::npos);
 }
 
+TEST(QuizresCommand, AFileInAnotherEncodingNamesItAndTheCommandThatConvertsIt) {
+    const std::string folder = tests_support::makeFolder("quizres-encodings");
+    const std::string block =
+        tests_results::resultsFile(tests_results::randomClass(8, {2, 10, 5, 4, 0.1}));
+    tests_support::writeFile(folder + "/good.res", block);
+    // UTF-16 is written with a byte-order mark, the other two without.
+    for (const char* encoding : {"UTF-8", "UTF-16", "UTF-16LE", "UTF-16BE"}) {
+        const tests_support::Outcome converted =
+            tests_support::runCommand(folder, {"iconv", "-f", "CP866", "-t", encoding, "good.res"});
+        ASSERT_EQ(converted.exitCode, 0) << encoding;
+        tests_support::writeFile(folder + "/other.res", converted.output);
+        const tests_support::Outcome run = quizres(folder, {"other.res"});
+        EXPECT_EQ(run.exitCode, 1) << encoding;
+        const std::string command = std::string("iconv -f ") + encoding + " -t CP866";
+        EXPECT_NE(run.errors.find("quizres: other.res:1: text that is not a results block "
+                                  "skipped (the file looks like " +
+                                  std::string(encoding) + " text; convert it: " + command + ")"),
+                  std::string::npos)
+            << run.errors;
+        const tests_support::Outcome back = tests_support::runCommand(
+            folder, {"iconv", "-f", encoding, "-t", "CP866", "other.res"});
+        EXPECT_EQ(back.output, block) << "the command named does not give the file back";
+    }
+}
+
 TEST(QuizresCommand, TheSummaryOfASmallClass) {
     const std::string folder = tests_support::makeFolder("quizres-summary");
     // Figures worked out by hand: task 0 has D 0 (upper: the student with all three
@@ -162,12 +190,76 @@ TEST(QuizresCommand, OutputsAreWrittenWholeAndNeverOverAResultsFile) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         files += entry.path().filename().string().starts_with("report.csv.");
     EXPECT_EQ(files, 0u) << "a temporary file was left behind";
+}
 
-    run = quizres(folder, {"--csv", "./class.res", "class.res"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.errors,
-              "quizres: ./class.res: is one of the results files; it is not overwritten\n");
-    EXPECT_EQ(tests_support::readFile(folder + "/class.res"), block);
+TEST(QuizresCommand, AnOutputNamingAnInputOrAnotherOutputIsRefused) {
+    const std::string folder = tests_support::makeFolder("quizres-clash");
+    const std::string block =
+        tests_results::resultsFile(tests_results::randomClass(3, {5, 10, 5, 4, 0.1}));
+    const std::string library = tests_support::readFile(tests_results::classroomFiles().library);
+    tests_support::writeFile(folder + "/class.res", block);
+    tests_support::writeFile(folder + "/lib.qzl", library);
+    std::filesystem::create_directory(folder + "/sub");
+    std::filesystem::create_hard_link(folder + "/class.res", folder + "/sub/linked.res");
+    std::filesystem::create_symlink("../lib.qzl", folder + "/sub/lib-link.qzl");
+    const std::string input = "is one of the results files; it is not overwritten\n";
+    const std::string lib = "is the task library; it is not overwritten\n";
+    const std::string twice = "is named for two outputs; one of them would be lost\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string errors;
+    } cases[] = {
+        {{"--csv", "./class.res"}, "quizres: ./class.res: " + input},
+        {{"--html", "sub/linked.res"}, "quizres: sub/linked.res: " + input},
+        {{"--library", "lib.qzl", "--csv", "lib.qzl"}, "quizres: lib.qzl: " + lib},
+        {{"--library", "lib.qzl", "--xlsx", "sub/lib-link.qzl"},
+         "quizres: sub/lib-link.qzl: " + lib},
+        {{"--library", "sub/lib-link.qzl", "--html", "sub/../lib.qzl"},
+         "quizres: sub/../lib.qzl: " + lib},
+        {{"--csv", "out.csv", "--xlsx", "out.csv"}, "quizres: out.csv: " + twice},
+        {{"--csv", "out.csv", "--html", "sub/../out.csv"}, "quizres: sub/../out.csv: " + twice},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("class.res");
+        const tests_support::Outcome run = quizres(folder, args);
+        EXPECT_EQ(run.exitCode, 2) << c.errors;
+        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_EQ(tests_support::readFile(folder + "/class.res"), block);
+        EXPECT_EQ(tests_support::readFile(folder + "/lib.qzl"), library);
+        EXPECT_FALSE(tests_support::fileExists(folder + "/out.csv"));
+    }
+}
+
+// An output the user may not write is refused as cp refuses it; one the user may
+// write (root may write any) keeps its mode and owner, as cp keeps them.
+TEST(QuizresCommand, AReadOnlyOutputIsRefusedAndAWrittenOneKeepsItsModeAndOwner) {
+    const std::string folder = tests_support::makeFolder("quizres-read-only");
+    ::chmod(folder.c_str(), 0777);
+    tests_support::writeFile(
+        folder + "/class.res",
+        tests_results::resultsFile(tests_results::randomClass(3, {5, 10, 5, 4, 0.1})));
+    tests_support::writeFile(folder + "/kept.csv", "old");
+    ::chmod((folder + "/kept.csv").c_str(), 0444);
+    std::vector<std::string> command = {QUIZRES_PATH, "--csv", "kept.csv", "class.res"};
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((folder + "/kept.csv").c_str(), 65534, 65534), 0);
+        const tests_support::Outcome run = quizres(folder, {"--csv", "kept.csv", "class.res"});
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        struct stat st = {};
+        ASSERT_EQ(::stat((folder + "/kept.csv").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0444u);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_NE(tests_support::readFile(folder + "/kept.csv"), "old");
+        tests_support::writeFile(folder + "/kept.csv", "old");
+        command.insert(command.begin(),
+                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    const tests_support::Outcome run =
+        tests_support::runCommand(folder, command, {{"LANG", "C"}, {"LC_ALL", ""}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "quizres: kept.csv: cannot be written (Permission denied)\n");
+    EXPECT_EQ(tests_support::readFile(folder + "/kept.csv"), "old");
 }
 
 }  // namespace
