@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command_line/language.h"
+#include "command_line/version.h"
 
 namespace command_line {
 
@@ -73,7 +74,7 @@ int handleOptions(int argc, char** argv, const ProgramHelp& help) {
         if (help.ownOption != nullptr && std::strcmp(argument, help.ownOption) == 0)
             return OWN_OPTION;
         if (std::strcmp(argument, "--version") == 0) {
-            std::printf("%s (quiz) %s\n%s\n", help.name, QUIZ_VERSION, own.about);
+            printVersion(stdout, help.name, own.about);
             return 0;
         }
         std::fprintf(stderr, shared.unknownOption, help.name, argument);

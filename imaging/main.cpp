@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line/version.h"
 #include "imaging/host_files.h"
 #include "imaging/quizimg_messages.h"
 #include "imaging/quizimg_options.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
             std::printf("%s\n\n%s\n", text(Text::USAGE), text(Text::HELP));
             return EXIT_WRITTEN;
         case imaging::Parsed::SHOW_VERSION:
-            std::printf("quizimg %s\n", QUIZ_VERSION);
+            command_line::printVersion(stdout, "quizimg", text(Text::ABOUT));
             return EXIT_WRITTEN;
         case imaging::Parsed::BAD:
             return usage(argument);

@@ -46,6 +46,8 @@ constexpr Both TEXTS[] = {
      "\n"
      "Коды выхода: 0 — файл записан, 1 — файл не удалось прочитать или записать,\n"
      "2 — неверные аргументы. Подробности: man quizimg."},
+    {"Makes pictures into 16-colour PCX files for the task editor quizsmth",
+     "Делает из рисунков 16-цветные файлы PCX для редактора заданий quizsmth"},
     {"quizimg: unknown or wrong argument %s", "quizimg: неизвестный или неверный аргумент %s"},
     {"quizimg: give the picture and the PCX file to write",
      "quizimg: укажите рисунок и файл PCX, который надо записать"},

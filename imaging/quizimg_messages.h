@@ -5,6 +5,7 @@ namespace imaging {
 enum class Text : int {
     USAGE,
     HELP,
+    ABOUT,         // one line: what quizimg is
     BAD_ARGUMENT,  // %s: the argument
     MISSING_FILES,
     CANNOT_READ,    // %s: the file, %s: the reason

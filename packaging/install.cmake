@@ -28,6 +28,7 @@ install(FILES ${QUIZ_PACKAGING_DIR}/quiz-kiosk.desktop DESTINATION ${CMAKE_INSTA
 install(FILES ${QUIZ_PACKAGING_DIR}/quizrun-autostart.desktop DESTINATION ${QUIZ_SHARE_DIR})
 
 # The launcher finds the demo relative to itself, so it works under any prefix.
+include(${CMAKE_SOURCE_DIR}/command_line/licence.cmake)
 configure_file(${QUIZ_PACKAGING_DIR}/quiz-classroom.in ${CMAKE_BINARY_DIR}/packaging/quiz-classroom
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

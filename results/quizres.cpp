@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "command_line/version.h"
 #include "results/class_reading.h"
 #include "results/csv_table.h"
 #include "results/html_report.h"
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
             std::fputs(helpText(language).c_str(), stdout);
             return 0;
         case Parsed::VERSION:
-            std::printf("quizres (quiz) %s\n%s\n", QUIZ_VERSION, aboutLine(language).c_str());
+            command_line::printVersion(stdout, "quizres", aboutLine(language).c_str());
             return 0;
         case Parsed::UNKNOWN_OPTION:
             return refuse(language, sayText(language, Say::UNKNOWN_OPTION) + " " + offending);

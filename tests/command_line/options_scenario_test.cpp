@@ -1,4 +1,5 @@
 // -h, --help and --version of quizrun, quizsmth and quiz-classroom as a user meets them
+// (and the version's licence lines of quizres and quizimg too)
 // in a shell: in the locale's language, before anything else starts, and any other
 // option refused with the usage line and exit code 2.
 #include <gtest/gtest.h>
@@ -42,6 +43,18 @@ const Locale LOCALES[] = {
     {"", "", "ru_RU.UTF-8", true}, {"", "ru_RU.UTF-8", "C", true}, {"ru_RU.UTF-8", "", "", true},
     {"", "", "", false},           {"", "", "en_US.UTF-8", false}, {"C", "", "ru_RU.UTF-8", false},
 };
+
+// GNU's lines, as every --version ends.
+const std::string ENGLISH_LICENCE =
+    "Copyright (C) 2026 The quiz developers\n"
+    "License GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+const std::string RUSSIAN_LICENCE =
+    "Copyright (C) 2026 The quiz developers\n"
+    "Лицензия GPLv2+: GNU GPL версии 2 или более поздней <https://gnu.org/licenses/gpl.html>.\n"
+    "Это свободное ПО: вы можете изменять и распространять его.\n"
+    "Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.\n";
 
 const Locale ENGLISH = {"", "", "C.UTF-8", false};
 const Locale RUSSIAN = {"", "", "ru_RU.UTF-8", true};
@@ -114,7 +127,29 @@ TEST_F(OptionsTest, VersionNamesTheProgramTheReleaseAndWhatItIs) {
             auto help = run(command, {"--help"}, locale);
             const std::string about = help.output.substr(0, help.output.find("\n\n") + 1);
             EXPECT_EQ(version.output, std::string(command.name) + " (quiz) " QUIZ_VERSION "\n" +
-                                          about.substr(about.find('\n') + 1));
+                                          about.substr(about.find('\n') + 1) +
+                                          (locale.russian ? RUSSIAN_LICENCE : ENGLISH_LICENCE));
+        }
+    }
+}
+
+TEST_F(OptionsTest, EveryProgramsVersionEndsWithItsCopyrightAndLicence) {
+    const Command programs[] = {COMMANDS[0],
+                                COMMANDS[1],
+                                COMMANDS[2],
+                                {"quizres", QUIZRES_PATH, "", ""},
+                                {"quizimg", QUIZIMG_PATH, "", ""}};
+    for (const Command& command : programs) {
+        for (const Locale& locale : {ENGLISH, RUSSIAN}) {
+            SCOPED_TRACE(describe(command, {"--version"}, locale));
+            auto version = run(command, {"--version"}, locale);
+            EXPECT_EQ(version.exitCode, 0);
+            EXPECT_TRUE(version.output.starts_with(std::string(command.name) +
+                                                   " (quiz) " QUIZ_VERSION "\n"))
+                << version.output;
+            EXPECT_TRUE(
+                version.output.ends_with(locale.russian ? RUSSIAN_LICENCE : ENGLISH_LICENCE))
+                << version.output;
         }
     }
 }

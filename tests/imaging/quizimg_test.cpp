@@ -165,7 +165,7 @@ TEST(Quizimg, HelpSpeaksTheLocalesLanguage) {
     EXPECT_EQ(russian.output.rfind("Запуск: quizimg", 0), 0u) << russian.output;
     EXPECT_NE(russian.output.find("без растрирования"), std::string::npos);
     const tests_support::Outcome version = quizimg(folder, {"--version"});
-    EXPECT_EQ(version.output.rfind("quizimg ", 0), 0u);
+    EXPECT_EQ(version.output.rfind("quizimg (quiz) ", 0), 0u);
 }
 
 struct Refusal {

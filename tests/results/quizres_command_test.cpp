@@ -50,7 +50,11 @@ TEST(QuizresCommand, HelpSpeaksTheLocalesLanguage) {
     }
     EXPECT_EQ(quizres(folder, {"--version"}).output,
               "quizres (quiz) " QUIZ_VERSION
-              "\nMarks and task statistics from the results files that quizrun writes.\n");
+              "\nMarks and task statistics from the results files that quizrun writes.\n"
+              "Copyright (C) 2026 The quiz developers\n"
+              "License GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/gpl.html>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST(QuizresCommand, BadArgumentsEndWithTheUsageLineAndCode2) {
