@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "library/picture/colour.h"
-#include "library/picture/fit.h"
 #include "tests/demo/netpbm.h"
 #include "tests/library/picture/picture_files.h"
 #include "tests/support/scenario.h"
@@ -23,10 +22,10 @@ tests_support::Outcome quizimg(const std::string& folder, std::vector<std::strin
     return tests_support::run({QUIZIMG_PATH, folder, "", std::move(args), {{"LC_ALL", locale}}});
 }
 
-// Four quadrants in four EGA colours: red, blue, yellow and white.
+// Four quadrants of a 160 x 96 picture in four EGA colours: red, blue, yellow and white.
 uint32_t quadrants(int x, int y) {
     static constexpr uint32_t COLOURS[] = {0xAA0000FFu, 0x0000AAFFu, 0xFFFF55FFu, 0xFFFFFFFFu};
-    return COLOURS[(y >= 60) * 2 + (x >= 80)];
+    return COLOURS[(y >= 48) * 2 + (x >= 80)];
 }
 
 uint32_t rgbAt(const tests_demo::Ppm& ppm, int x, int y) {
@@ -35,7 +34,7 @@ uint32_t rgbAt(const tests_demo::Ppm& ppm, int x, int y) {
 }
 
 TEST(Quizimg, EachFormatBecomesAPcxFileOfTheScreensShape) {
-    const picture::RgbaImage image = tests_library_picture::imageOf(160, 120, quadrants);
+    const picture::RgbaImage image = tests_library_picture::imageOf(160, 96, quadrants);
     const std::string folder = tests_support::makeFolder("formats");
     const std::vector<std::pair<std::string, tests_library_picture::Bytes>> files = {
         {"picture.png", tests_library_picture::encodeAs("png", image)},
@@ -43,16 +42,17 @@ TEST(Quizimg, EachFormatBecomesAPcxFileOfTheScreensShape) {
         {"picture.bmp", tests_library_picture::encodeAs("bmp", image)}};
     for (const auto& [name, bytes] : files) {
         tests_library_picture::writeFile(folder + "/" + name, bytes);
-        for (int mode : {0, 1, 2}) {
+        // On a 4:3 monitor a pixel of 640 x 200 is 2.4 times as high as wide, one of
+        // 640 x 350 1.37 times (96 / 1.37 = 70), one of 640 x 480 square.
+        const struct { int mode, heightPx; } shapes[] = {{0, 40}, {1, 70}, {2, 96}};
+        for (const auto& [mode, heightPx] : shapes) {
             SCOPED_TRACE(name + " mode " + std::to_string(mode));
             const tests_support::Outcome outcome =
                 quizimg(folder, {name, "out.pcx", "--mode", std::to_string(mode), "--no-dither"});
             ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
             const tests_demo::Ppm ppm = tests_demo::decodePcx(folder + "/out.pcx");
-            const picture::PixelSize size =
-                picture::fittedSize(160, 120, picture::screenShapeOf(mode));
-            ASSERT_EQ(ppm.width, size.widthPx);
-            ASSERT_EQ(ppm.height, size.heightPx);
+            ASSERT_EQ(ppm.width, 160);
+            ASSERT_EQ(ppm.height, heightPx);
             // Flat EGA colours come out exactly, each quadrant in its own.
             EXPECT_EQ(rgbAt(ppm, 2, 1), 0xAA0000u);
             EXPECT_EQ(rgbAt(ppm, ppm.width - 3, 1), 0x0000AAu);
@@ -176,7 +176,7 @@ struct Refusal {
 
 TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
     const std::string folder = tests_support::makeFolder("refusals");
-    const picture::RgbaImage image = tests_library_picture::imageOf(160, 120, quadrants);
+    const picture::RgbaImage image = tests_library_picture::imageOf(160, 96, quadrants);
     const tests_library_picture::Bytes png = tests_library_picture::encodeAs("png", image);
     tests_library_picture::writeFile(folder + "/good.png", png);
     tests_library_picture::writeFile(

@@ -52,6 +52,23 @@ TEST(CsvTable, CommasQuoteWhatHoldsAComma) {
               "4,\"Сидоров, Иван\",,3,1,3,75,2026-09-01,2,Ok,5\r\n");
 }
 
+TEST(CsvTable, TheFormulaGuardTakesWhatASpreadsheetWouldReadAsAFormula) {
+    const struct {
+        const char* text;
+        bool guarded;
+    } cases[] = {
+        {"=1+1", true},   {"+7 900", true}, {"-Пётр", true},    {"@SUM(A1)", true},
+        {"\tИван", true}, {"\rИван", true}, {"Иванова", false}, {"9А", false},
+        {" =1", false},   {"'=1", false},   {"1+1", false},     {"Ёлкин=", false},
+        {"#REF!", false}, {"%1", false},    {"", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        EXPECT_EQ(results::textCell(text), c.guarded ? "'" + text : text)
+            << testing::PrintToString(text);
+    }
+}
+
 TEST(NameParts, TheGroupIsTakenWhereTheFieldShowsOne) {
     const struct {
         const char* field;

@@ -1,8 +1,13 @@
 // The report page as text: self-contained, names escaped, students in the order of
-// the Russian alphabet, the charts' figures and the tasks' flags present.
+// the Russian alphabet, the charts' bars in their order and the tasks' flags present.
 #include "results/html_report.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/charset/cp866.h"
 
@@ -43,6 +48,30 @@ const std::vector<StudentBlock> CLASS = {
     student(5, "Яковлев Ян 9Б", 4, {{0, Answer::CORRECT, 0, 8}, {1, Answer::CORRECT, 0, 12}}),
 };
 
+// The bars of the chart named title as they stand: from the left (columns) or from the
+// top (rows), each its texts from the top or from the left, joined by blanks.
+std::vector<std::string> barsOf(const std::string& page, const std::string& title, bool columns) {
+    const size_t start = page.find("aria-label=\"" + title + "\"");
+    if (start == std::string::npos) return {};
+    const size_t end = page.find("</svg>", start);
+    std::map<int, std::map<int, std::string>> placed;
+    for (size_t at = page.find("<text x=\"", start); at < end;
+         at = page.find("<text x=\"", at + 1)) {
+        int x = 0, y = 0;
+        std::sscanf(page.c_str() + at, "<text x=\"%d\" y=\"%d\"", &x, &y);
+        const size_t from = page.find('>', at) + 1;
+        const std::string content = page.substr(from, page.find("</text>", from) - from);
+        placed[columns ? x : y][columns ? y : x] = content;
+    }
+    std::vector<std::string> bars;
+    for (const auto& [where, texts] : placed) {
+        std::string bar;
+        for (const auto& [along, content] : texts) bar += (bar.empty() ? "" : " ") + content;
+        bars.push_back(bar);
+    }
+    return bars;
+}
+
 TEST(HtmlReport, NeedsNothingFromOutsideAndRunsNoScript) {
     const std::string page = report(CLASS);
     EXPECT_TRUE(
@@ -74,16 +103,18 @@ TEST(HtmlReport, TheSummaryChartsAndTheTasksFigures) {
         report(CLASS, {{0, {"Сколько будет 2 + 2?", "data:image/png;base64,AAAA", 1}}});
     EXPECT_NE(page.find("<b>5</b>учеников"), std::string::npos);
     EXPECT_NE(page.find("<b>3,40</b>средняя отметка"), std::string::npos);
-    // One student for each of the marks 2, 4, 5 and two for 3, as the columns say.
-    for (const char* column : {"aria-label=\"Отметки\"", ">1</text><text x=\"", ">2</text>"})
-        EXPECT_NE(page.find(column), std::string::npos) << column;
+    // One student for each of the marks 2, 4, 5 and two for 3, each count above its mark.
+    EXPECT_EQ(barsOf(page, "Отметки", true),
+              (std::vector<std::string>{"1 «2»", "2 «3»", "1 «4»", "1 «5»"}));
     // Task 0: frame 3 drew three of five, more than the right frame 1.
     EXPECT_NE(page.find("<b>0</b> Сколько будет 2 + 2?<img src=\"data:image/png;base64,AAAA\""),
               std::string::npos);
-    EXPECT_NE(page.find(">рамка 1 ✓</text>"), std::string::npos);
-    EXPECT_NE(page.find(">рамка 3</text>"), std::string::npos);
+    EXPECT_EQ(barsOf(page, "Выбор рамок в задаче 0", false),
+              (std::vector<std::string>{"рамка 1 ✓ 2", "рамка 3 3"}));
     EXPECT_NE(page.find("<span class=\"flag\">рамка</span>"), std::string::npos);
-    EXPECT_NE(page.find(">время</text>"), std::string::npos);
+    // Task 1, without a look: four right, one out of time.
+    EXPECT_EQ(barsOf(page, "Выбор рамок в задаче 1", false),
+              (std::vector<std::string>{"верно 4", "время 1"}));
 }
 
 }  // namespace

@@ -108,6 +108,22 @@ TEST(ItemAnalysis, ATaskTheWeakerStudentGotRightIsFlagged) {
     EXPECT_EQ(t[0].flags, results::FLAG_WEAK_DISCRIMINATION | results::FLAG_NEGATIVE_CORRELATION);
 }
 
+TEST(ItemAnalysis, TooHardAndTooEasyStartPastTheirThresholds) {
+    // Ten students on one task: p = 0.2 and p = 0.9 exactly are neither.
+    const struct {
+        int correct;
+        uint8_t flags;
+    } cases[] = {{1, results::FLAG_TOO_HARD}, {2, 0}, {9, 0}, {10, results::FLAG_TOO_EASY}};
+    for (const auto& c : cases) {
+        std::vector<StudentBlock> students;
+        for (int s = 0; s < 10; ++s)
+            students.push_back(student(3, 10, {s < c.correct ? ok(0, 5) : wrong(0, 1, 5)}));
+        const std::vector<results::TaskStats> t = results::analyseTasks(students);
+        EXPECT_EQ(t[0].flags & (results::FLAG_TOO_HARD | results::FLAG_TOO_EASY), c.flags)
+            << c.correct << " of 10";
+    }
+}
+
 TEST(ItemAnalysis, AllTimedOutHasNoSecondsAndNoSpread) {
     const std::vector<results::TaskStats> t =
         results::analyseTasks({student(2, 60, {late(4)}), student(2, 60, {late(4)})});
