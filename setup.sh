@@ -16,6 +16,7 @@ BUILD_PACKAGES=(
     libx11-dev
     libpng-dev
     libxlsxwriter-dev
+    libxml2-dev
     zlib1g-dev
     libgdk-pixbuf-2.0-dev
     console-data

@@ -24,6 +24,11 @@ if(NOT ZLIB_FOUND)
     message(FATAL_ERROR "zlib is missing: install the Debian package zlib1g-dev")
 endif()
 
+find_package(LibXml2 QUIET)
+if(NOT LibXml2_FOUND)
+    message(FATAL_ERROR "libxml2 is missing: install the Debian package libxml2-dev")
+endif()
+
 find_path(QUIZ_XLSXWRITER_INCLUDE xlsxwriter.h)
 find_library(QUIZ_XLSXWRITER_LIBRARY xlsxwriter)
 if(NOT QUIZ_XLSXWRITER_INCLUDE OR NOT QUIZ_XLSXWRITER_LIBRARY)
