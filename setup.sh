@@ -15,6 +15,7 @@ BUILD_PACKAGES=(
     libsdl2-dev
     libx11-dev
     libpng-dev
+    libjpeg62-turbo-dev
     libxlsxwriter-dev
     libxml2-dev
     zlib1g-dev

@@ -14,9 +14,10 @@ struct Both {
 constexpr Both TEXTS[] = {
     {"Usage: quizimg IN OUT.pcx [--mode 0|1|2] [--no-dither] [--palette-of LIB.qzl:N]",
      "Запуск: quizimg ВХОД ВЫХОД.pcx [--mode 0|1|2] [--no-dither] [--palette-of БИБЛ.qzl:N]"},
-    {"Makes a picture (PNG, JPEG, GIF or BMP) into a 16-colour PCX file for the task\n"
-     "editor quizsmth: fitted to the screen of a display mode with its pixels' shape, its\n"
-     "16 colours chosen among the 64 EGA colours, dithered. Transparent pixels get colour 0.\n"
+    {"Makes a picture (PNG, JPEG, GIF, BMP, or a 256-colour or 24-bit PCX file) into a\n"
+     "16-colour PCX file for the task editor quizsmth: fitted to the screen of a display\n"
+     "mode with its pixels' shape, its 16 colours chosen among the 64 EGA colours,\n"
+     "dithered. Transparent pixels get colour 0, half-transparent ones are laid over black.\n"
      "\n"
      "  --mode 0|1|2           the display mode: 0 is 640 x 200, 1 is 640 x 350 (the\n"
      "                         default), 2 is 640 x 480\n"
@@ -30,9 +31,10 @@ constexpr Both TEXTS[] = {
      "\n"
      "Exit codes: 0 the file is written, 1 a file could not be read or written, 2 wrong\n"
      "arguments. The manual page is quizimg(1).",
-     "Делает из рисунка (PNG, JPEG, GIF или BMP) 16-цветный файл PCX для редактора\n"
-     "заданий quizsmth: по размеру экрана видеорежима с учётом формы его точек, с 16 цветами\n"
-     "из 64 цветов EGA, с растрированием. Прозрачные точки получают цвет 0.\n"
+     "Делает из рисунка (PNG, JPEG, GIF, BMP или PCX на 256 цветов или 24 бита)\n"
+     "16-цветный файл PCX для редактора заданий quizsmth: по размеру экрана видеорежима\n"
+     "с учётом формы его точек, с 16 цветами из 64 цветов EGA, с растрированием.\n"
+     "Прозрачные точки получают цвет 0, полупрозрачные ложатся на чёрный.\n"
      "\n"
      "  --mode 0|1|2           видеорежим: 0 — 640 x 200, 1 — 640 x 350 (по умолчанию),\n"
      "                         2 — 640 x 480\n"
@@ -52,9 +54,10 @@ constexpr Both TEXTS[] = {
     {"quizimg: give the picture and the PCX file to write",
      "quizimg: укажите рисунок и файл PCX, который надо записать"},
     {"quizimg: cannot read %s: %s", "quizimg: не удаётся прочитать %s: %s"},
-    {"quizimg: %s is not a PNG, JPEG, GIF or BMP picture",
-     "quizimg: %s — не рисунок PNG, JPEG, GIF или BMP"},
-    {"quizimg: %s is damaged and cannot be decoded", "quizimg: %s повреждён и не читается"},
+    {"quizimg: %s is not a PNG, JPEG, GIF or BMP picture, nor a 256-colour or 24-bit PCX file",
+     "quizimg: %s — не рисунок PNG, JPEG, GIF, BMP и не PCX на 256 цветов или 24 бита"},
+    {"quizimg: %s is damaged or cut short and cannot be decoded",
+     "quizimg: %s повреждён или обрезан и не читается"},
     {"quizimg: %s is too large (more than 16 megapixels or 128 MiB)",
      "quizimg: %s слишком велик (больше 16 мегапикселей или 128 МиБ)"},
     {"quizimg: %s is not a task library", "quizimg: %s — не библиотека заданий"},

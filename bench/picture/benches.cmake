@@ -1,2 +1,3 @@
-list(APPEND BENCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/picture_convert_bench.cpp)
-list(APPEND BENCH_LIBS picturelib)
+list(APPEND BENCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/picture_convert_bench.cpp
+                          ${CMAKE_CURRENT_LIST_DIR}/picture_decode_bench.cpp)
+list(APPEND BENCH_LIBS picturelib ZLIB::ZLIB)

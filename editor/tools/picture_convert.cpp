@@ -1,6 +1,6 @@
 // The picture is read whole into the host's memory (not DOS memory: only the image cut
-// out of the screen becomes the task's), decoded by gdk-pixbuf or, for PCX, by the kit,
-// and made into the screen's 16 colours by the picture conversion that quizimg uses.
+// out of the screen becomes the task's), decoded and made into the screen's 16 colours
+// by the picture reader and conversion that quizimg uses.
 #include "editor/tools/picture_convert.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
-#include "platform/pcx/colour_pcx.h"
+#include "platform/pcx/pcx.h"
 #include "platform/vga/vga.h"
 
 namespace editor::tools {
@@ -46,19 +46,6 @@ bool readWhole(const char* name, std::vector<uint8_t>* bytes) {
     }
     platform::dos::close(handle);
     return whole;
-}
-
-int16_t decode(const std::vector<uint8_t>& bytes, picture::RgbaImage* image) {
-    if (!bytes.empty() && bytes[0] == platform::pcx::MANUFACTURER) {
-        platform::pcx::ColourImage colour;
-        const int16_t result = platform::pcx::decodeColourPcx(bytes.data(), bytes.size(), &colour);
-        if (result == platform::pcx::OK)
-            *image = {colour.widthPx, colour.heightPx, std::move(colour.rgba)};
-        return result;
-    }
-    return picture::decodePicture(bytes.data(), bytes.size(), image) == picture::Decoded::OK
-               ? 0
-               : NOT_DECODED;
 }
 
 // " С растрированием " / " Без растрирования "; false after Esc.
@@ -108,16 +95,15 @@ bool kitDrawsFile(const char* name) {
     const int32_t got = platform::dos::read(handle, header, platform::pcx::HEADER_BYTES);
     platform::dos::close(handle);
     return got > 0 && header[0] == platform::pcx::MANUFACTURER &&
-           (got < platform::pcx::HEADER_BYTES ||
-            !platform::pcx::colourImage(platform::pcx::parseHeader(header)));
+           picture::formatOf(header, static_cast<size_t>(got)) != picture::Format::PCX;
 }
 
 int16_t drawConvertedPicture(editor::task::Editor& editor, const char* name, DrawnSize* size) {
     std::vector<uint8_t> bytes;
     if (!readWhole(name, &bytes)) return NOT_READ;
     picture::RgbaImage image;
-    const int16_t decoded = decode(bytes, &image);
-    if (decoded != 0) return decoded;
+    if (picture::decodePicture(bytes.data(), bytes.size(), &image) != picture::Decoded::OK)
+        return NOT_DECODED;
     bytes = {};
     picture::ConvertOptions options;
     if (!askDithering(editor.ui, &options.dither)) return IMPORT_CANCELLED;

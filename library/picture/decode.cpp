@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "library/picture/colour_pcx.h"
+#include "library/picture/jpeg_decode.h"
 #include "library/picture/pixbuf_decode.h"
+#include "library/picture/png_decode.h"
 
 namespace library::picture {
 
@@ -16,6 +19,45 @@ uint32_t little(const uint8_t* at, int bytes) {
     uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
     return value;
+}
+
+uint32_t big(const uint8_t* at, int bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | at[i];
+    return value;
+}
+
+Decoded bySize(int64_t width, int64_t height) {
+    return width * height > MAX_PIXELS ? Decoded::TOO_LARGE : Decoded::OK;
+}
+
+// PNG's first chunk, IHDR, gives the width and height.
+Decoded checkPng(const uint8_t* bytes, size_t size) {
+    if (size < 24 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return Decoded::DAMAGED;
+    return bySize(big(bytes + 16, 4), big(bytes + 20, 4));
+}
+
+// JPEG's frame header (a SOF segment: C0 to CF but for C4, C8 and CC) gives the height
+// and the width; the segments before it are walked by their lengths.
+Decoded checkJpeg(const uint8_t* bytes, size_t size) {
+    size_t at = 2;
+    while (at + 9 <= size && bytes[at] == 0xFF) {
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill bytes before a marker
+            ++at;
+            continue;
+        }
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return bySize(big(bytes + at + 7, 2), big(bytes + at + 5, 2));
+        at += 2 + big(bytes + at + 2, 2);
+    }
+    return Decoded::OK;  // no frame header: the decoder says what is wrong
+}
+
+// GIF's logical screen gives the size every frame is drawn in.
+Decoded checkGif(const uint8_t* bytes, size_t size) {
+    if (size < 10) return Decoded::DAMAGED;
+    return bySize(little(bytes + 6, 2), little(bytes + 8, 2));
 }
 
 // gdk-pixbuf's BMP loader sizes its buffers by the header's fields as they stand: a BMP
@@ -44,23 +86,25 @@ Decoded checkBmp(const uint8_t* bytes, size_t size) {
         return Decoded::DAMAGED;
     }
     if (width <= 0 || height <= 0) return Decoded::DAMAGED;
-    return width * height > MAX_PIXELS ? Decoded::TOO_LARGE : Decoded::OK;
+    return bySize(width, height);
 }
 
-const char* pixbufType(Format format) {
+// The size the header claims, refused before any decoder allocates or inflates a thing.
+Decoded checkHeader(Format format, const uint8_t* bytes, size_t size) {
     switch (format) {
         case Format::PNG:
-            return "png";
+            return checkPng(bytes, size);
         case Format::JPEG:
-            return "jpeg";
+            return checkJpeg(bytes, size);
         case Format::GIF:
-            return "gif";
+            return checkGif(bytes, size);
         case Format::BMP:
-            return "bmp";
+            return checkBmp(bytes, size);
+        case Format::PCX:  // its decoder reads its fixed header first
         case Format::UNKNOWN:
             break;
     }
-    return nullptr;
+    return Decoded::OK;
 }
 
 }  // namespace
@@ -71,6 +115,7 @@ Format formatOf(const uint8_t* bytes, size_t size) {
     if (startsWith(bytes, size, "GIF87a", 6) || startsWith(bytes, size, "GIF89a", 6))
         return Format::GIF;
     if (startsWith(bytes, size, "BM", 2)) return Format::BMP;
+    if (colourPcx(bytes, size)) return Format::PCX;
     return Format::UNKNOWN;
 }
 
@@ -78,13 +123,24 @@ Decoded decodePicture(const uint8_t* bytes, size_t size, RgbaImage* image) {
     *image = RgbaImage{};
     if (size > MAX_FILE_BYTES) return Decoded::TOO_LARGE;
     const Format format = formatOf(bytes, size);
-    const char* type = pixbufType(format);
-    if (type == nullptr) return Decoded::UNKNOWN_FORMAT;
-    if (format == Format::BMP) {
-        const Decoded checked = checkBmp(bytes, size);
-        if (checked != Decoded::OK) return checked;
+    if (format == Format::UNKNOWN) return Decoded::UNKNOWN_FORMAT;
+    const Decoded checked = checkHeader(format, bytes, size);
+    if (checked != Decoded::OK) return checked;
+    switch (format) {
+        case Format::PNG:
+            return decodePng(bytes, size, image);
+        case Format::JPEG:
+            return decodeJpeg(bytes, size, image);
+        case Format::GIF:
+            return decodeWithPixbuf("gif", bytes, size, image);
+        case Format::BMP:
+            return decodeWithPixbuf("bmp", bytes, size, image);
+        case Format::PCX:
+            return decodePcx(bytes, size, image);
+        case Format::UNKNOWN:
+            break;
     }
-    return decodeWithPixbuf(type, bytes, size, image);
+    return Decoded::UNKNOWN_FORMAT;
 }
 
 }  // namespace library::picture

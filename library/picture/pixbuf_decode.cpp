@@ -101,12 +101,9 @@ Decoded decodeWithPixbuf(const char* type, const uint8_t* bytes, size_t size, Rg
     // part only, and its loader says itself when data is missing).
     const bool whole = std::strcmp(type, "gif") == 0 ||
                        progress.rowsDone == static_cast<int>(progress.rowDone.size());
-    GdkPixbuf* loaded = gdk_pixbuf_loader_get_pixbuf(loader);
-    GdkPixbuf* upright = fed && whole && !progress.tooLarge && loaded != nullptr
-                             ? gdk_pixbuf_apply_embedded_orientation(loaded)
-                             : nullptr;
-    const bool copied = upright != nullptr && copyPixels(upright, image);
-    if (upright != nullptr) g_object_unref(upright);
+    const GdkPixbuf* loaded = gdk_pixbuf_loader_get_pixbuf(loader);
+    const bool copied =
+        fed && whole && !progress.tooLarge && loaded != nullptr && copyPixels(loaded, image);
     g_object_unref(loader);
     if (copied) return Decoded::OK;
     *image = RgbaImage{};

@@ -7,9 +7,8 @@
 
 namespace library::picture {
 
-// Decodes with the gdk-pixbuf loader of `type` ("png", "jpeg", "gif", "bmp") only,
-// refusing a picture of more than MAX_PIXELS before its pixels are allocated. A
-// picture that says it is turned (JPEG's orientation tag) comes out upright.
+// Decodes with the gdk-pixbuf loader of `type` ("gif" or "bmp") only, refusing a
+// picture of more than MAX_PIXELS before its pixels are allocated.
 Decoded decodeWithPixbuf(const char* type, const uint8_t* bytes, size_t size, RgbaImage* image);
 
 }  // namespace library::picture

@@ -1,7 +1,7 @@
-// quizimg run as a teacher runs it: pictures of each format made into a 16-colour PCX
-// file (read back with netpbm's pcxtoppm, written elsewhere), the help in the
-// locale's language, and every wrong argument or file refused with its exit code and
-// the old output file left alone.
+// quizimg run as a teacher runs it: pictures of each format (colour PCX among them) made
+// into a 16-colour PCX file (read back with netpbm's pcxtoppm, written elsewhere), the
+// help in the locale's language, and every wrong argument or file (one cut short among
+// them) refused with its exit code and the old output file left alone.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -39,7 +39,9 @@ TEST(Quizimg, EachFormatBecomesAPcxFileOfTheScreensShape) {
     const std::vector<std::pair<std::string, tests_library_picture::Bytes>> files = {
         {"picture.png", tests_library_picture::encodeAs("png", image)},
         {"picture.jpg", tests_library_picture::encodeAs("jpeg", image)},
-        {"picture.bmp", tests_library_picture::encodeAs("bmp", image)}};
+        {"picture.bmp", tests_library_picture::encodeAs("bmp", image)},
+        {"picture24.pcx", tests_library_picture::colourPcx(image, 3)},
+        {"picture256.pcx", tests_library_picture::colourPcx(image, 1)}};
     for (const auto& [name, bytes] : files) {
         tests_library_picture::writeFile(folder + "/" + name, bytes);
         // On a 4:3 monitor a pixel of 640 x 200 is 2.4 times as high as wide, one of
@@ -179,9 +181,17 @@ TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
     const picture::RgbaImage image = tests_library_picture::imageOf(160, 96, quadrants);
     const tests_library_picture::Bytes png = tests_library_picture::encodeAs("png", image);
     tests_library_picture::writeFile(folder + "/good.png", png);
-    tests_library_picture::writeFile(
-        folder + "/half.png",
-        tests_library_picture::Bytes(png.begin(), png.begin() + png.size() / 2));
+    auto cut = [](const tests_library_picture::Bytes& file, int percent) {
+        return tests_library_picture::Bytes(file.begin(),
+                                            file.begin() + file.size() * percent / 100);
+    };
+    tests_library_picture::writeFile(folder + "/half.png", cut(png, 50));
+    tests_library_picture::writeFile(folder + "/cut.jpg",
+                                     cut(tests_library_picture::encodeAs("jpeg", image), 90));
+    tests_library_picture::writeFile(folder + "/cut.png",
+                                     cut(tests_library_picture::interlacedPng(image), 90));
+    tests_library_picture::writeFile(folder + "/cut.pcx",
+                                     cut(tests_library_picture::colourPcx(image, 3), 90));
     tests_library_picture::writeFile(folder + "/huge.png",
                                      tests_library_picture::withSize(png, 5000, 5000));
     tests_support::writeFile(folder + "/notes.txt", "Контрольная работа\n");
@@ -194,8 +204,11 @@ TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
         {{"good.png", "old.pcx", "third"}, 2, "argument third"},
         {{"missing.png", "old.pcx"}, 1, "cannot read missing.png: No such file"},
         {{".", "old.pcx"}, 1, "cannot read .: Is a directory"},
-        {{"notes.txt", "old.pcx"}, 1, "notes.txt is not a PNG, JPEG, GIF or BMP picture"},
-        {{"half.png", "old.pcx"}, 1, "half.png is damaged"},
+        {{"notes.txt", "old.pcx"}, 1, "notes.txt is not a PNG, JPEG, GIF or BMP picture, nor"},
+        {{"half.png", "old.pcx"}, 1, "half.png is damaged or cut short"},
+        {{"cut.jpg", "old.pcx"}, 1, "cut.jpg is damaged or cut short"},
+        {{"cut.png", "old.pcx"}, 1, "cut.png is damaged or cut short"},
+        {{"cut.pcx", "old.pcx"}, 1, "cut.pcx is damaged or cut short"},
         {{"huge.png", "old.pcx"}, 1, "huge.png is too large"},
         {{"good.png", "no/such/folder/out.pcx"}, 1, "cannot write no/such/folder/out.pcx"},
         {{"good.png", "old.pcx", "--palette-of", "lib.qzl"}, 2, "argument --palette-of lib.qzl"},

@@ -1,7 +1,7 @@
 // Pictures of every format the editor reads besides 16-colour PCX, imported through the
 // editor's own keys in each display mode, saved, and put on the screen by quizrun: the
-// runner shows the picture pixel for pixel as the editor did. Damaged and huge files
-// are refused with "Несоответствие формата" and the task left as it was.
+// runner shows the picture pixel for pixel as the editor did. Damaged, cut short and
+// huge files are refused with "Несоответствие формата" and the task left as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +139,18 @@ TEST(PictureFormats, DamagedAndHugeFilesAreRefusedAndTheTaskStaysAsItWas) {
              jpeg.resize(jpeg.size() / 2);
              return jpeg;
          }()},
+        {"cut.jpg",
+         [&] {
+             tests_library_picture::Bytes jpeg = tests_library_picture::encodeAs("jpeg", image);
+             jpeg.resize(jpeg.size() * 9 / 10);
+             return jpeg;
+         }()},
+        {"cut.png",
+         [&] {
+             tests_library_picture::Bytes interlaced = tests_library_picture::interlacedPng(image);
+             interlaced.resize(interlaced.size() * 9 / 10);
+             return interlaced;
+         }()},
         {"notes.txt", tests_library_picture::Bytes(40, 'x')},
     };
     for (const auto& [name, bytes] : bad)
@@ -153,8 +165,8 @@ TEST(PictureFormats, DamagedAndHugeFilesAreRefusedAndTheTaskStaysAsItWas) {
         "key Esc Right Right Enter\nkey Enter\n" + saveAndQuit(BAR_ANSW);
     std::string tries;
     int shown = 0;
-    for (const std::string name :
-         {"half.png", "huge.png", "huge.bmp", "huge.gif", "half.jpg", "notes.txt", "half8.pcx"}) {
+    for (const std::string name : {"half.png", "huge.png", "huge.bmp", "huge.gif", "half.jpg",
+                                   "cut.jpg", "cut.png", "notes.txt", "half8.pcx"}) {
         // After the import the highlight is on Переместить; after a refusal on Добавить.
         // The prompt keeps the name typed last: Home and Del clear it.
         tries += (shown == 0 ? "key Up Up Up Enter\n" : "key Enter\n") + std::string("key Home") +

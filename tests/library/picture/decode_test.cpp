@@ -1,9 +1,12 @@
-// The picture reader: each format recognised by its content and decoded to its pixels;
-// files that claim more than 16 megapixels, stop half way or are no picture refused.
+// The picture reader: each format recognised by its content and decoded to its pixels,
+// a turned photograph upright; files that claim more than 16 megapixels (by their
+// header alone), whose data ends before their last row, or that are no picture refused.
 #include "library/picture/decode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "tests/library/picture/picture_files.h"
@@ -104,13 +107,122 @@ TEST(PictureDecode, AFileBeyondTheLimitIsRefusedUnread) {
               picture::Decoded::TOO_LARGE);
 }
 
-TEST(PictureDecode, AFileThatStopsHalfWayIsDamaged) {
-    for (const Bytes& file : oneOfEachFormat()) {
-        SCOPED_TRACE(static_cast<int>(picture::formatOf(file.data(), file.size())));
-        const Bytes half(file.begin(), file.begin() + static_cast<ptrdiff_t>(file.size() / 2));
+// Grain over smooth fields, so that every part of the file holds rows of the picture.
+uint32_t photoLike(int x, int y) {
+    const uint32_t grain = (static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u) >> 28;
+    return (x * 2 + grain) << 24 | (y * 2 + grain) << 16 | ((x + y) + grain) << 8 | 0xFFu;
+}
+
+struct Kind {
+    const char* what;
+    Bytes file;
+    int exactness;  // how far a decoded component may be from the source's
+};
+
+std::vector<Kind> everyKind(const picture::RgbaImage& image) {
+    return {{"png", tests_library_picture::encodeAs("png", image), 0},
+            {"interlaced png", tests_library_picture::interlacedPng(image), 0},
+            {"baseline jpeg", tests_library_picture::encodeAs("jpeg", image), 24},
+            {"progressive jpeg", tests_library_picture::progressiveJpeg(image), 24},
+            {"bmp", tests_library_picture::encodeAs("bmp", image), 0},
+            {"24-bit pcx", tests_library_picture::colourPcx(image, 3), 0},
+            {"256-colour pcx", tests_library_picture::colourPcx(image, 1), 63}};
+}
+
+TEST(PictureDecode, AFileWhoseDataEndsBeforeItsLastRowIsDamaged) {
+    const picture::RgbaImage image = tests_library_picture::imageOf(96, 80, photoLike);
+    for (const Kind& kind : everyKind(image)) {
+        SCOPED_TRACE(kind.what);
         picture::RgbaImage decoded;
-        EXPECT_EQ(decode(half, &decoded), picture::Decoded::DAMAGED);
-        EXPECT_TRUE(decoded.rgba.empty());
+        ASSERT_EQ(decode(kind.file, &decoded), picture::Decoded::OK);
+        ASSERT_EQ(decoded.rgba.size(), image.rgba.size());
+        int worst = 0;
+        for (size_t i = 0; i < image.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(decoded.rgba[i] - image.rgba[i]));
+        EXPECT_LE(worst, kind.exactness);
+        for (int percent : {10, 30, 50, 70, 90, 99}) {
+            const Bytes cut(
+                kind.file.begin(),
+                kind.file.begin() + static_cast<ptrdiff_t>(kind.file.size() * percent / 100));
+            EXPECT_EQ(decode(cut, &decoded), picture::Decoded::DAMAGED) << percent << " %";
+            EXPECT_TRUE(decoded.rgba.empty());
+        }
+    }
+    const Bytes half = tests_library_picture::twoFrameGif();
+    picture::RgbaImage decoded;
+    EXPECT_EQ(decode(Bytes(half.begin(), half.begin() + half.size() / 2), &decoded),
+              picture::Decoded::DAMAGED)
+        << "gif";
+}
+
+TEST(PictureDecode, AJpegFarShorterThanItsSizeIsDamaged) {
+    // 128 x 128 pixels in a header that claims 4096 x 4096: libjpeg would fill the rest.
+    const Bytes small = tests_library_picture::encodeAs(
+        "jpeg", tests_library_picture::imageOf(128, 128, photoLike));
+    picture::RgbaImage decoded;
+    EXPECT_EQ(decode(tests_library_picture::withSize(small, 4096, 4096), &decoded),
+              picture::Decoded::DAMAGED);
+}
+
+TEST(PictureDecode, AHugeSizeIsRefusedByTheHeaderAlone) {
+    // Only the bytes before the image data: a reader that looks at the data first calls
+    // such a file damaged, or inflates all of a small file that claims a huge picture.
+    const picture::RgbaImage image = tests_library_picture::imageOf(16, 16, fourBlocks);
+    std::vector<Kind> kinds = everyKind(image);
+    kinds.push_back({"gif", tests_library_picture::twoFrameGif(), 0});
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const Bytes header = tests_library_picture::beforeImageData(
+            tests_library_picture::withSize(kind.file, 30000, 30000));
+        picture::RgbaImage decoded;
+        EXPECT_EQ(decode(header, &decoded), picture::Decoded::TOO_LARGE);
+    }
+}
+
+// A JPEG with an Exif block (APP1) right after its start whose orientation tag is
+// `orientation`, in the byte order of a big-endian TIFF header.
+Bytes withOrientation(const Bytes& jpeg, int orientation) {
+    const Bytes exif = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0,
+                        'M',  'M',  0, 42, 0,   0,   0,   8,   0, 1,
+                        1,    0x12, 0, 3,  0,   0,   0,   1,   0, static_cast<uint8_t>(orientation),
+                        0,    0,    0, 0,  0,   0};
+    Bytes file(jpeg.begin(), jpeg.begin() + 2);
+    file.insert(file.end(), exif.begin(), exif.end());
+    file.insert(file.end(), jpeg.begin() + 2, jpeg.end());
+    return file;
+}
+
+// 32 x 16 in quadrants of 16 x 8: red, blue above green, white.
+uint32_t quadrants(int x, int y) {
+    static constexpr uint32_t COLOURS[] = {0xFF0000FFu, 0x0000FFFFu, 0x00FF00FFu, 0xFFFFFFFFu};
+    return COLOURS[(y >= 8) * 2 + (x >= 16)];
+}
+
+TEST(PictureDecode, ATurnedPhotographComesOutUpright) {
+    const Bytes jpeg =
+        tests_library_picture::encodeAs("jpeg", tests_library_picture::imageOf(32, 16, quadrants));
+    enum : char { R = 'r', B = 'b', G = 'g', W = 'w' };
+    // Per orientation tag: the quadrants top left, top right, bottom left, bottom right.
+    const struct {
+        int orientation;
+        char corners[5];
+    } cases[] = {{1, "rbgw"}, {2, "brwg"}, {3, "wgbr"}, {4, "gwrb"},
+                 {5, "rgbw"}, {6, "grwb"}, {7, "wbgr"}, {8, "bwrg"}};
+    auto nameOf = [](const uint8_t* p) {
+        return p[0] > 128 && p[1] > 128 ? W : p[0] > 128 ? R : p[1] > 128 ? G : B;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        picture::RgbaImage decoded;
+        ASSERT_EQ(decode(withOrientation(jpeg, c.orientation), &decoded), picture::Decoded::OK);
+        const bool across = c.orientation >= 5;
+        ASSERT_EQ(decoded.widthPx, across ? 16 : 32);
+        ASSERT_EQ(decoded.heightPx, across ? 32 : 16);
+        std::string corners;
+        for (int y : {2, decoded.heightPx - 3})
+            for (int x : {2, decoded.widthPx - 3})
+                corners += nameOf(&decoded.rgba[4 * (size_t{1} * y * decoded.widthPx + x)]);
+        EXPECT_EQ(corners, c.corners);
     }
 }
 

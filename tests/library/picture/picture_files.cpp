@@ -1,10 +1,13 @@
 #include "tests/library/picture/picture_files.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
 
 #include "library/picture/decode.h"
 
@@ -41,10 +44,11 @@ Bytes pngWithSize(Bytes file, int widthPx, int heightPx) {
     return file;
 }
 
-// JPEG: the frame header (SOF0, FF C0) holds the height, then the width.
+// JPEG: the frame header (baseline SOF0, FF C0, or progressive SOF2, FF C2) holds the
+// height, then the width.
 Bytes jpegWithSize(Bytes file, int widthPx, int heightPx) {
     for (size_t i = 2; i + 8 < file.size(); ++i) {
-        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+        if (file[i] == 0xFF && (file[i + 1] == 0xC0 || file[i + 1] == 0xC2)) {
             putBig16(&file[i + 5], heightPx);
             putBig16(&file[i + 7], widthPx);
             break;
@@ -71,6 +75,48 @@ Bytes bmpWithSize(Bytes file, int widthPx, int heightPx) {
     putLittle32(&file[18], widthPx);
     putLittle32(&file[22], heightPx);
     return file;
+}
+
+// PCX: the corners, from (0, 0) to the maxima at 8 and 10; the bytes per line at 66.
+Bytes pcxWithSize(Bytes file, int widthPx, int heightPx) {
+    putLittle16(&file[8], widthPx - 1);
+    putLittle16(&file[10], heightPx - 1);
+    putLittle16(&file[66], widthPx + (widthPx & 1));
+    return file;
+}
+
+size_t bigAt(const Bytes& file, size_t at) {
+    return size_t{file[at]} << 8 | file[at + 1];
+}
+
+// PNG: the first IDAT chunk; JPEG: the start of scan (FF DA); GIF: the first image
+// descriptor; BMP: the pixels' offset at 10; PCX: its 128-byte header.
+size_t imageDataAt(const Bytes& file) {
+    switch (picture::formatOf(file.data(), file.size())) {
+        case picture::Format::PNG:
+            for (size_t at = 8; at + 8 <= file.size();
+                 at += 12 + (bigAt(file, at) << 16 | bigAt(file, at + 2)))
+                if (std::memcmp(&file[at + 4], "IDAT", 4) == 0) return at;
+            break;
+        case picture::Format::JPEG:
+            for (size_t at = 2; at + 4 <= file.size(); at += 2 + bigAt(file, at + 2))
+                if (file[at + 1] == 0xDA) return at;
+            break;
+        case picture::Format::GIF:
+            return 13 + ((file[10] & 0x80) ? 3u << ((file[10] & 7) + 1) : 0u);
+        case picture::Format::BMP:
+            return file[10] | file[11] << 8;
+        case picture::Format::PCX:
+            return 128;
+        case picture::Format::UNKNOWN:
+            break;
+    }
+    return file.size();
+}
+
+void appendTo(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
 }
 
 }  // namespace
@@ -106,6 +152,86 @@ Bytes encodeAs(const char* type, const picture::RgbaImage& image) {
     return bytes;
 }
 
+Bytes interlacedPng(const picture::RgbaImage& image) {
+    Bytes out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, appendTo, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.widthPx),
+                 static_cast<png_uint_32>(image.heightPx), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < image.heightPx; ++y)
+        rows.push_back(const_cast<png_bytep>(&image.rgba[size_t{4} * image.widthPx * y]));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+Bytes progressiveJpeg(const picture::RgbaImage& image) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.widthPx);
+    info.image_height = static_cast<JDIMENSION>(image.heightPx);
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row =
+            const_cast<JSAMPROW>(&image.rgba[size_t{4} * image.widthPx * info.next_scanline]);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
+Bytes colourPcx(const picture::RgbaImage& image, int planes) {
+    Bytes file(128, 0);
+    file[0] = 10;
+    file[1] = 5;
+    file[2] = 1;
+    file[3] = 8;
+    file[65] = static_cast<uint8_t>(planes);
+    const int lineBytes = image.widthPx + (image.widthPx & 1);
+    file = pcxWithSize(file, image.widthPx, image.heightPx);
+    auto put = [&](uint8_t value) {
+        if (value >= 0xC0) file.push_back(0xC1);
+        file.push_back(value);
+    };
+    for (int y = 0; y < image.heightPx; ++y) {
+        const uint8_t* row = &image.rgba[size_t{4} * image.widthPx * y];
+        for (int plane = 0; plane < planes; ++plane)
+            for (int x = 0; x < lineBytes; ++x) {
+                const uint8_t* p = row + 4 * std::min(x, image.widthPx - 1);
+                put(planes == 3
+                        ? p[plane]
+                        : static_cast<uint8_t>((p[0] & 0xE0) | (p[1] & 0xE0) >> 3 | p[2] >> 6));
+            }
+    }
+    if (planes == 1) {
+        file.push_back(12);
+        for (int c = 0; c < 256; ++c) {
+            file.push_back(static_cast<uint8_t>((c & 0xE0) | (c & 0xE0) >> 3 | (c & 0xE0) >> 6));
+            file.push_back(static_cast<uint8_t>((c << 3 & 0xE0) | (c << 3 & 0xE0) >> 3 |
+                                                (c << 3 & 0xE0) >> 6));
+            file.push_back(static_cast<uint8_t>((c & 3) * 0x55));
+        }
+    }
+    return file;
+}
+
 Bytes twoFrameGif() {
     // Written once by ImageMagick: convert -size 4x2 xc:red ... -delay 10 t.gif
     return {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x04, 0x00, 0x02, 0x00, 0xf1, 0x00, 0x00,
@@ -128,10 +254,16 @@ Bytes withSize(const Bytes& file, int widthPx, int heightPx) {
             return gifWithSize(file, widthPx, heightPx);
         case picture::Format::BMP:
             return bmpWithSize(file, widthPx, heightPx);
+        case picture::Format::PCX:
+            return pcxWithSize(file, widthPx, heightPx);
         case picture::Format::UNKNOWN:
             break;
     }
     return file;
+}
+
+Bytes beforeImageData(const Bytes& file) {
+    return Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(imageDataAt(file)));
 }
 
 void writeFile(const std::string& path, const Bytes& bytes) {

@@ -1,7 +1,8 @@
 #pragma once
 // Picture files for the tests, made here: PNG, JPEG and BMP written by gdk-pixbuf from
-// pixels given in the test, a GIF with a transparent pixel and a second frame, and
-// each of them turned into a file that claims a huge size or stops half way.
+// pixels given in the test (interlaced PNG and progressive JPEG by libpng and libjpeg,
+// colour PCX byte by byte), a GIF with a transparent pixel and a second frame, and
+// each of them turned into a file that claims a huge size or stops short.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,13 +19,24 @@ library::picture::RgbaImage imageOf(int widthPx, int heightPx, uint32_t (*colour
 // The image written by gdk-pixbuf as "png", "jpeg" or "bmp" (JPEG and BMP without alpha).
 Bytes encodeAs(const char* type, const library::picture::RgbaImage& image);
 
+// The image written by libpng as an interlaced PNG with alpha, and by libjpeg as a
+// progressive JPEG.
+Bytes interlacedPng(const library::picture::RgbaImage& image);
+Bytes progressiveJpeg(const library::picture::RgbaImage& image);
+
+// The image as a PCX file of 8-bit planes: 3 planes (24-bit), or 1 plane with a
+// 256-colour map of 3 bits of red and green and 2 of blue (the colours reduced to them).
+Bytes colourPcx(const library::picture::RgbaImage& image, int planes);
+
 // A 4 x 2 GIF whose first frame is red with a blue pixel at (1, 0) and a transparent
 // one at (3, 1); its second frame is all green.
 Bytes twoFrameGif();
 
 // The file with the picture's size fields set to widthPx x heightPx (checksums kept
-// right), for each of the four formats.
+// right), for each of the five formats.
 Bytes withSize(const Bytes& file, int widthPx, int heightPx);
+// The file's bytes before its image data: the headers, tables and colour maps.
+Bytes beforeImageData(const Bytes& file);
 
 void writeFile(const std::string& path, const Bytes& bytes);
 
