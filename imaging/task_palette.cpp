@@ -1,10 +1,10 @@
 #include "imaging/task_palette.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "imaging/host_files.h"
-#include "library/bytes.h"
-#include "library/directory.h"
+#include "library/directory_view.h"
 #include "library/picture/task_rule.h"
 #include "library/record_view.h"
 
@@ -14,26 +14,15 @@ namespace {
 
 // The largest library the directory can address: 8191 records below 64 KiB each.
 constexpr size_t MAX_LIBRARY_BYTES = size_t{library::MAX_TASKS} << 16;
+static_assert(MAX_LIBRARY_BYTES <= UINT32_MAX);
 
-// Where task k's record lies, from the directory at the end of the file: the format word
-// 0, N tasks, the directory's offset D as the last entry with L = D + 4 (N + 1), entry 0
-// at 4 and task k's entries rising inside the records.
+// Where task k's record lies, by the directory checks every program makes.
 TaskPalette locate(const std::vector<uint8_t>& file, int task, library::TaskLocation* location) {
-    const size_t length = file.size();
-    if (length < library::HEADER_BYTES + library::ENTRY_BYTES || library::getWord(&file[0]) != 0)
+    library::TaskDirectory directory;
+    if (library::viewLibrary(file.data(), uint32_t(file.size()), &directory) != 0)
         return TaskPalette::NOT_A_LIBRARY;
-    const auto count = static_cast<int16_t>(library::getWord(&file[library::COUNT_OFFSET]));
-    const uint32_t directory = library::getLong(&file[length - library::ENTRY_BYTES]);
-    if (count < 0 || count > library::MAX_TASKS ||
-        uint64_t{directory} + library::ENTRY_BYTES * (uint32_t(count) + 1) != length ||
-        library::getLong(&file[directory]) != library::HEADER_BYTES)
-        return TaskPalette::NOT_A_LIBRARY;
-    if (task >= count) return TaskPalette::NO_SUCH_TASK;
-    const uint32_t start = library::getLong(&file[directory + library::ENTRY_BYTES * task]);
-    const uint32_t end = library::getLong(&file[directory + library::ENTRY_BYTES * (task + 1)]);
-    if (start < library::HEADER_BYTES || end <= start || end > directory)
-        return TaskPalette::NOT_A_LIBRARY;
-    *location = {start, end - start};
+    if (library::locateTaskIn(file.data(), directory, task, location) != 0)
+        return TaskPalette::NO_SUCH_TASK;
     return TaskPalette::OK;
 }
 

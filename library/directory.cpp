@@ -11,19 +11,7 @@ namespace library {
 
 namespace {
 
-constexpr uint32_t MIN_LIBRARY_BYTES = HEADER_BYTES + ENTRY_BYTES;
 constexpr uint32_t CHUNK_ENTRIES = 128;
-
-// Entry 0 is 4 and each entry is above the one before; previous holds the last one.
-bool entriesFit(const uint8_t* entries, uint32_t first, uint32_t count, uint32_t* previous) {
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t entry = getLong(entries + i * ENTRY_BYTES);
-        const bool fits = first + i == 0 ? entry == HEADER_BYTES : entry > *previous;
-        if (!fits) return false;
-        *previous = entry;
-    }
-    return true;
-}
 
 // The entries rise, and the last is D.
 bool entriesRise(int handle, const TaskDirectory& directory) {
@@ -39,29 +27,7 @@ bool entriesRise(int handle, const TaskDirectory& directory) {
     return previous == directory.directoryOffset;
 }
 
-// N, D and L as read from the header and the last entry, when they hold together.
-bool directoryFits(int16_t taskCount, uint32_t offset, uint32_t length, TaskDirectory* out) {
-    if (taskCount < 0 || taskCount > MAX_TASKS || offset < HEADER_BYTES ||
-        uint64_t{offset} + ENTRY_BYTES * (uint32_t(taskCount) + 1) != length)
-        return false;
-    *out = TaskDirectory{taskCount, length, offset};
-    return true;
-}
-
-// A task's start and end, from its entry and the next, inside the task data.
-int locationFrom(const uint8_t* entries, const TaskDirectory& directory, TaskLocation* location) {
-    const uint32_t start = getLong(entries);
-    const uint32_t end = getLong(entries + ENTRY_BYTES);
-    if (start < HEADER_BYTES || end <= start || end > directory.directoryOffset) return -1;
-    *location = TaskLocation{start, end - start};
-    return 0;
-}
-
 }  // namespace
-
-uint32_t entryPosition(const TaskDirectory& directory, int j) {
-    return directory.fileLength - ENTRY_BYTES * uint32_t(directory.taskCount + 1 - j);
-}
 
 int readDirectory(int handle, TaskDirectory* directory) {
     const int32_t length = platform::dos::length(handle);
@@ -107,26 +73,6 @@ int locateTasks(int handle, const TaskDirectory& directory, int first, int count
         if (locationFrom(entries + i * ENTRY_BYTES, directory, &locations[i]) != 0)
             locations[i] = TaskLocation{};
     return 0;
-}
-
-int viewDirectory(const uint8_t* file, uint32_t length, TaskDirectory* directory) {
-    TaskDirectory view;
-    if (length < MIN_LIBRARY_BYTES ||
-        !directoryFits(static_cast<int16_t>(getWord(file + COUNT_OFFSET)),
-                       getLong(file + length - ENTRY_BYTES), length, &view))
-        return -1;
-    uint32_t previous = 0;
-    if (!entriesFit(file + entryPosition(view, 0), 0, uint32_t(view.taskCount) + 1, &previous) ||
-        previous != view.directoryOffset)
-        return -1;
-    *directory = view;
-    return 0;
-}
-
-int locateTaskIn(const uint8_t* file, const TaskDirectory& directory, int k,
-                 TaskLocation* location) {
-    if (k < 0 || k >= directory.taskCount) return -1;
-    return locationFrom(file + entryPosition(directory, k), directory, location);
 }
 
 }  // namespace library

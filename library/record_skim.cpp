@@ -1,39 +1,35 @@
 // The record is consumed front to back as record_view.cpp consumes it in memory, with the
-// same limits; image data is passed over by moving on from the file position, which keeps
-// what the DOS files read ahead.
+// same limits; image data is passed over by moving the source on.
 #include "library/record_skim.h"
 
 #include <algorithm>
 
 #include "library/image_block.h"
-#include "library/raw_file.h"
-#include "platform/dos/files.h"
 
 namespace library {
 
 namespace {
 
-struct FileCursor {
-    int handle;
+struct Cursor {
+    const SkimSource& source;
     uint32_t remaining;
 };
 
-bool take(FileCursor& in, void* bytes, uint32_t count) {
-    if (count > in.remaining || !readExact(in.handle, bytes, count)) return false;
+bool take(Cursor& in, void* bytes, uint32_t count) {
+    if (count > in.remaining || !in.source.read(in.source.context, bytes, count)) return false;
     in.remaining -= count;
     return true;
 }
 
 // Passes over count bytes of the record.
-bool passOver(FileCursor& in, uint32_t count) {
-    if (count > in.remaining || platform::dos::seek(in.handle, static_cast<int32_t>(count),
-                                                    platform::dos::SEEK_FROM_CURRENT) < 0)
+bool passOver(Cursor& in, uint32_t count) {
+    if (count > in.remaining || !in.source.move(in.source.context, static_cast<int32_t>(count)))
         return false;
     in.remaining -= count;
     return true;
 }
 
-bool skimPicture(FileCursor& in) {
+bool skimPicture(Cursor& in) {
     uint8_t header[PICTURE_HEADER_BYTES];
     uint8_t image[IMAGE_HEADER_BYTES];
     if (!take(in, header, sizeof header)) return false;
@@ -43,7 +39,7 @@ bool skimPicture(FileCursor& in) {
            passOver(in, entry.imageSize - IMAGE_HEADER_BYTES);
 }
 
-bool skimFrames(FileCursor& in, RecordOutline* outline) {
+bool skimFrames(Cursor& in, RecordOutline* outline) {
     uint8_t frames[FRAME_BYTES * MAX_FRAMES];
     if (!take(in, frames, FRAME_BYTES * outline->frameCount)) return false;
     for (int i = 0; i < outline->frameCount; ++i)
@@ -52,7 +48,7 @@ bool skimFrames(FileCursor& in, RecordOutline* outline) {
 }
 
 // The text is read as far as its terminator can lie; what follows it is read again.
-bool skimLine(FileCursor& in) {
+bool skimLine(Cursor& in) {
     uint8_t header[LINE_HEADER_BYTES];
     uint8_t text[MAX_LINE_BYTES];
     if (!take(in, header, sizeof header)) return false;
@@ -62,11 +58,10 @@ bool skimLine(FileCursor& in) {
     if (length < 0) return false;
     const auto after = static_cast<int32_t>(available) - (length + 1);
     in.remaining += static_cast<uint32_t>(after);
-    return after == 0 ||
-           platform::dos::seek(in.handle, -after, platform::dos::SEEK_FROM_CURRENT) >= 0;
+    return after == 0 || in.source.move(in.source.context, -after);
 }
 
-bool skimLines(FileCursor& in) {
+bool skimLines(Cursor& in) {
     uint8_t count[COUNT_BYTES];
     const int lines = take(in, count, sizeof count) ? decodeLineCount(count) : -1;
     if (lines < 0) return false;
@@ -77,13 +72,11 @@ bool skimLines(FileCursor& in) {
 
 }  // namespace
 
-int skimRecord(int handle, const TaskLocation& location, RecordOutline* outline) {
-    FileCursor in{handle, location.size};
+int skimRecord(const SkimSource& source, uint32_t size, RecordOutline* outline) {
+    Cursor in{source, size};
     *outline = RecordOutline{};
     uint8_t bytes[RECORD_HEADER_BYTES];
-    if (!seekTo(handle, location.offset) || !take(in, bytes, sizeof bytes) ||
-        !decodeRecordHeader(bytes, outline))
-        return -1;
+    if (!take(in, bytes, sizeof bytes) || !decodeRecordHeader(bytes, outline)) return -1;
     for (int i = 0; i < outline->pictureCount; ++i)
         if (!skimPicture(in)) return -1;
     if (!skimFrames(in, outline) || !skimLines(in)) return -1;

@@ -1,11 +1,11 @@
 set(LIBRARY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/directory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_replacement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/file_skim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_edit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raw_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_reader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/record_skim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_blocks.cpp)

@@ -7,8 +7,7 @@
 #include <iterator>
 #include <limits>
 
-#include "library/bytes.h"
-#include "library/directory.h"
+#include "library/directory_view.h"
 #include "platform/charset/cp866.h"
 
 namespace results {
@@ -28,9 +27,9 @@ std::string firstLine(const library::RecordView& task) {
 }
 
 TaskLook lookOf(const library::RecordView& task) {
-    RgbImage image = rgbOf(drawTaskScreen(task));
-    markFrames(image, task);
-    const std::string png = pngBytes(scaledTo(image, PICTURE_WIDTH, PICTURE_HEIGHT));
+    library::RgbImage image = library::rgbOf(library::drawTaskScreen(task));
+    library::markFrames(image, task);
+    const std::string png = pngBytes(library::scaledTo(image, PICTURE_WIDTH, PICTURE_HEIGHT));
     return {firstLine(task), png.empty() ? "" : "data:image/png;base64," + base64(png),
             task.correctFrame};
 }
@@ -48,9 +47,7 @@ int readTaskLooks(const std::string& path, const std::vector<TaskStats>& tasks,
     const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
     const auto length = static_cast<uint32_t>(file.size());
     library::TaskDirectory directory;
-    if (length < 2 || library::getWord(bytes) != 0 ||
-        library::viewDirectory(bytes, length, &directory) != 0)
-        return -1;
+    if (library::viewLibrary(bytes, length, &directory) != 0) return -1;
     for (const TaskStats& t : tasks) {
         library::TaskLocation location;
         library::RecordView task;
@@ -62,7 +59,7 @@ int readTaskLooks(const std::string& path, const std::vector<TaskStats>& tasks,
     return 0;
 }
 
-std::string pngBytes(const RgbImage& image) {
+std::string pngBytes(const library::RgbImage& image) {
     std::vector<uint8_t> rgb;
     rgb.reserve(image.pixels.size() * 3);
     for (uint32_t p : image.pixels)

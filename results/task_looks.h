@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "library/task_picture.h"
 #include "results/html_report.h"
-#include "results/task_picture.h"
 
 namespace results {
 
@@ -18,7 +18,7 @@ int readTaskLooks(const std::string& path, const std::vector<TaskStats>& tasks,
                   std::map<int, TaskLook>* looks);
 
 // The image as PNG bytes (empty when libpng fails).
-std::string pngBytes(const RgbImage& image);
+std::string pngBytes(const library::RgbImage& image);
 std::string base64(const std::string& bytes);
 
 }  // namespace results

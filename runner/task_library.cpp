@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "library/record_skim.h"
+#include "library/file_skim.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"

@@ -4,6 +4,7 @@
 // them) refused with its exit code and the old output file left alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -78,9 +79,9 @@ TEST(Quizimg, TransparentPixelsOfAGifBecomeColourZero) {
     EXPECT_EQ(rgbAt(ppm, 1, 0), 0x0000FFu) << "its blue pixel";
 }
 
-// A library of two tasks with the palette entry e = 63 - e and a text line in colour 9:
-// task 0 without pictures, task 1 with a 1 x 1 picture.
-std::string twoTaskLibrary() {
+// A library of tasks with the palette entry e = 63 - e and a text line in colour 9: the
+// even ones without pictures, the odd ones with a 1 x 1 picture.
+std::string taskLibrary(int tasks) {
     auto word = [](std::string& out, int value) {
         out += static_cast<char>(value & 0xFF);
         out += static_cast<char>((value >> 8) & 0xFF);
@@ -109,15 +110,30 @@ std::string twoTaskLibrary() {
     };
     std::string file;
     word(file, 0);
-    word(file, 2);
-    const std::string first = record(false), second = record(true);
-    file += first + second;
-    const uint32_t entries[] = {4, static_cast<uint32_t>(4 + first.size()),
-                                static_cast<uint32_t>(file.size())};
+    word(file, tasks);
+    std::vector<uint32_t> entries = {4};
+    for (int k = 0; k < tasks; ++k) {
+        file += record(k % 2 == 1);
+        entries.push_back(static_cast<uint32_t>(file.size()));
+    }
     for (uint32_t entry : entries) {
         word(file, static_cast<int>(entry & 0xFFFF));
         word(file, static_cast<int>(entry >> 16));
     }
+    return file;
+}
+
+std::string twoTaskLibrary() {
+    return taskLibrary(2);
+}
+
+// Four tasks, the directory entries of tasks 1 and 2 swapped: task 3's own entries
+// still hold its record, but the directory does not rise.
+std::string swappedLibrary() {
+    std::string file = taskLibrary(4);
+    const size_t entry1 = file.size() - 4 * 4;
+    std::swap_ranges(file.begin() + long(entry1), file.begin() + long(entry1) + 4,
+                     file.begin() + long(entry1) + 4);
     return file;
 }
 
@@ -196,6 +212,7 @@ TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
                                      tests_library_picture::withSize(png, 5000, 5000));
     tests_support::writeFile(folder + "/notes.txt", "Контрольная работа\n");
     tests_support::writeFile(folder + "/tasks.qzl", twoTaskLibrary());
+    tests_support::writeFile(folder + "/swapped.qzl", swappedLibrary());
     const Refusal refusals[] = {
         {{"good.png", "old.pcx", "--bogus"}, 2, "unknown or wrong argument --bogus\nUsage:"},
         {{"good.png", "old.pcx", "--mode", "3"}, 2, "argument --mode 3"},
@@ -216,6 +233,7 @@ TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
         {{"good.png", "old.pcx", "--palette-of", "none.qzl:0"}, 1, "cannot read none.qzl"},
         {{"good.png", "old.pcx", "--palette-of", "notes.txt:0"}, 1, "notes.txt is not a task"},
         {{"good.png", "old.pcx", "--palette-of", "tasks.qzl:2"}, 1, "tasks.qzl has no task 2"},
+        {{"good.png", "old.pcx", "--palette-of", "swapped.qzl:3"}, 1, "swapped.qzl is not a task"},
     };
     for (const Refusal& r : refusals) {
         tests_support::writeFile(folder + "/old.pcx", "old");

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "library/directory.h"
+#include "library/file_skim.h"
 #include "library/library_file.h"
 #include "library/record_io.h"
-#include "library/record_skim.h"
 #include "library/record_view.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"

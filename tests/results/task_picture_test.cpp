@@ -2,7 +2,7 @@
 // demo library, in each of the three modes, snapped while the runner shows it, is
 // drawn the same from the library record, pixel for pixel outside the frames (where
 // the runner's outline moves); and the report's picture marks the frames.
-#include "results/task_picture.h"
+#include "library/task_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(TaskPicture, EveryDemoTaskIsDrawnAsTheRunnerShowsIt) {
         const int index = set.students[0].cells[size_t(position)].taskIndex;
         const library::RecordView task = demo.task(index);
         modes.insert(task.mode);
-        const results::RgbImage drawn = results::rgbOf(results::drawTaskScreen(task));
+        const library::RgbImage drawn = library::rgbOf(library::drawTaskScreen(task));
         const tests_support::Image shown =
             tests_support::readPng(folder + "/task" + std::to_string(position) + ".png");
         ASSERT_EQ(shown.width, drawn.width) << index;
@@ -103,8 +103,8 @@ TEST(TaskPicture, TheReportsPictureNumbersTheFramesAndMarksTheRightOne) {
     const std::string folder = tests_demo::make("results-task-marks");
     const DemoLibrary demo = demoLibrary(folder);
     const library::RecordView task = demo.task(1);
-    results::RgbImage image = results::rgbOf(results::drawTaskScreen(task));
-    results::markFrames(image, task);
+    library::RgbImage image = library::rgbOf(library::drawTaskScreen(task));
+    library::markFrames(image, task);
     for (int k = 0; k < task.frameCount; ++k) {
         const library::AnswerFrame& f = task.frames[k];
         const uint32_t expected = k == task.correctFrame ? 0x00C853 : 0xFF9100;
@@ -117,7 +117,7 @@ TEST(TaskPicture, TheReportsPictureNumbersTheFramesAndMarksTheRightOne) {
                 ink += image.pixels[size_t(y) * 640 + size_t(x)] == 0;
         EXPECT_GT(ink, 10) << k;
     }
-    const results::RgbImage small = results::scaledTo(image, 320, 240);
+    const library::RgbImage small = library::scaledTo(image, 320, 240);
     EXPECT_EQ(small.pixels.size(), 320u * 240u);
 }
 

@@ -9,7 +9,7 @@
 
 #include "library/record_view.h"
 
-namespace results {
+namespace library {
 
 struct TaskScreen {
     int width = 640;
@@ -21,7 +21,7 @@ struct TaskScreen {
 // Pictures are put whole (replacing what lies under them) and clipped to the screen;
 // text is in the video BIOS font of the mode, slanted where the line asks, only the
 // glyphs' pixels drawn.
-TaskScreen drawTaskScreen(const library::RecordView& task);
+TaskScreen drawTaskScreen(const RecordView& task);
 
 struct RgbImage {
     int width = 0;
@@ -32,8 +32,8 @@ struct RgbImage {
 RgbImage rgbOf(const TaskScreen& screen);
 // The frames as outlines with their numbers at the top left corner, the right one
 // green, the others orange.
-void markFrames(RgbImage& image, const library::RecordView& task);
+void markFrames(RgbImage& image, const RecordView& task);
 // Averaged down to width x height.
 RgbImage scaledTo(const RgbImage& image, int width, int height);
 
-}  // namespace results
+}  // namespace library

@@ -1,4 +1,4 @@
-#include "results/task_picture.h"
+#include "library/task_picture.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "library/bytes.h"
 #include "platform/fonts/rom_fonts.h"
 
-namespace results {
+namespace library {
 
 namespace {
 
@@ -41,9 +41,9 @@ void put(TaskScreen& s, int x, int y, uint8_t colour) {
 }
 
 // The planar image block: per row the strips of planes 3, 2, 1, 0, bit 7 leftmost.
-void putImage(TaskScreen& s, const library::PictureEntry& picture) {
-    const int width = library::getWord(picture.image) + 1;
-    const int height = library::getWord(picture.image + 2) + 1;
+void putImage(TaskScreen& s, const PictureEntry& picture) {
+    const int width = getWord(picture.image) + 1;
+    const int height = getWord(picture.image + 2) + 1;
     const int strip = (width + 7) / 8;
     for (int row = 0; row < height; ++row) {
         const uint8_t* planes = picture.image + 4 + size_t(row) * 4 * size_t(strip);
@@ -60,7 +60,7 @@ void putImage(TaskScreen& s, const library::PictureEntry& picture) {
 
 // Rows from the bottom up; a slanted line moves one pixel right after the rows s2
 // and s1, so its top leans right.
-void putText(TaskScreen& s, const library::LineEntry& line, int mode) {
+void putText(TaskScreen& s, const LineEntry& line, int mode) {
     const int h = GLYPH_HEIGHTS[mode];
     const uint8_t* font = FONT_TABLES[mode];
     const bool slanted = (line.x & SLANT_FLAG) != 0;
@@ -79,7 +79,7 @@ void putText(TaskScreen& s, const library::LineEntry& line, int mode) {
     }
 }
 
-void outline(RgbImage& image, const library::AnswerFrame& f, uint32_t colour) {
+void outline(RgbImage& image, const AnswerFrame& f, uint32_t colour) {
     const auto dot = [&](int x, int y) {
         if (x >= 0 && x < image.width && y >= 0 && y < image.height)
             image.pixels[size_t(y) * size_t(image.width) + size_t(x)] = colour;
@@ -97,7 +97,7 @@ void outline(RgbImage& image, const library::AnswerFrame& f, uint32_t colour) {
 }
 
 // The frame's number in the 8 x 8 font at twice its size, on the frame's colour.
-void label(RgbImage& image, const library::AnswerFrame& f, int number, uint32_t colour) {
+void label(RgbImage& image, const AnswerFrame& f, int number, uint32_t colour) {
     const std::string text = std::to_string(number);
     const int width = 16 * int(text.size()) + 4, height = 20;
     for (int y = 0; y < height; ++y) {
@@ -118,7 +118,7 @@ void label(RgbImage& image, const library::AnswerFrame& f, int number, uint32_t 
 
 }  // namespace
 
-TaskScreen drawTaskScreen(const library::RecordView& task) {
+TaskScreen drawTaskScreen(const RecordView& task) {
     TaskScreen s;
     s.height = SCREEN_HEIGHTS[task.mode];
     s.colours.assign(size_t(s.width) * size_t(s.height), 0);
@@ -138,7 +138,7 @@ RgbImage rgbOf(const TaskScreen& screen) {
     return image;
 }
 
-void markFrames(RgbImage& image, const library::RecordView& task) {
+void markFrames(RgbImage& image, const RecordView& task) {
     for (int k = 0; k < task.frameCount; ++k)
         outline(image, task.frames[k], k == task.correctFrame ? RIGHT_FRAME : OTHER_FRAME);
     for (int k = 0; k < task.frameCount; ++k)
@@ -168,4 +168,4 @@ RgbImage scaledTo(const RgbImage& image, int width, int height) {
     return out;
 }
 
-}  // namespace results
+}  // namespace library
