@@ -111,8 +111,10 @@ int hostTruncate(int fd, off_t size) {
     if (verdict == Verdict::FAIL) return failed();
     if (verdict == Verdict::HALF) {
         struct stat info;
-        if (fstat(fd, &info) == 0 && info.st_size > size)
-            ::ftruncate(fd, (info.st_size + size) / 2);
+        // The call fails half done whatever the cut itself gave.
+        if (fstat(fd, &info) == 0 && info.st_size > size) {
+            [[maybe_unused]] const int cut = ::ftruncate(fd, (info.st_size + size) / 2);
+        }
         return failed();
     }
     return ::ftruncate(fd, size);

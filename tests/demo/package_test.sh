@@ -38,6 +38,13 @@ for program in quizrun quizsmth quiz-classroom quizres quizimg; do
         fail "$program --version failed"
     case "$out" in *"$program"*) ;; *) fail "$program --version says: $out" ;; esac
 done
+# The programs are built hardened as Debian's own: relocations bound at start and
+# read-only, position-independent, fortified calls.
+for program in quizrun quizsmth quizres quizimg; do
+    dynamic=$(readelf -d "$root/usr/bin/$program")
+    case "$dynamic" in *"Flags: NOW PIE"*) ;; *) fail "$program is not bound now and PIE" ;; esac
+    case "$(nm -D "$root/usr/bin/$program")" in *_chk@*) ;; *) fail "$program has no fortified calls" ;; esac
+done
 # Every command has its manual page in English and in Russian, each with the same
 # sections in the same order.
 english="NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT EXIT STATUS EXAMPLES SEE ALSO"

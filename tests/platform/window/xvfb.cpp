@@ -66,7 +66,8 @@ bool startDisplay() {
         prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies leaves no server behind
         close(ready[0]);
         std::string fd = std::to_string(ready[1]);
-        freopen("/dev/null", "w", stderr);  // it reports each display number it finds taken
+        // It reports each display number it finds taken.
+        if (freopen("/dev/null", "w", stderr) == nullptr) _exit(127);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-noreset",
                "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
