@@ -40,6 +40,7 @@ TEST_PACKAGES=(
     x11-xkb-utils
     dpkg-dev
     desktop-file-utils
+    appstream
     clang
     clang-14
     clang-format

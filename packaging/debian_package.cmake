@@ -26,12 +26,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUIZ_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Two keyboard-driven programs for computer-based tests in a classroom.
-quizsmth composes tasks of text lines, PCX pictures and answer frames into
-a task library; quizrun identifies each student, puts random tasks under
-time limits, marks and grades them and appends the results to a file or
-the printer. Both run on an emulated EGA/VGA PC in a window and speak
-Russian. A demo classroom is included. quizimg makes PNG, JPEG, GIF and BMP
-pictures into 16-colour PCX files for the editor.")
+quizsmth composes tasks of text lines, pictures (PNG, JPEG, GIF, BMP or
+PCX) and answer frames into a task library; quizrun identifies each
+student, puts random tasks under time limits, marks and grades them and
+appends the results to a file or the printer. Both run on an emulated
+EGA/VGA PC in a window and speak Russian. quizres turns the results into
+marks for the gradebook, spreadsheets and task statistics; quizimg makes
+pictures into 16-colour PCX files. A demo classroom and a classroom kiosk
+session are included.")
 # The runner prints through lp.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -22,6 +22,11 @@ install(FILES
     ${QUIZ_PACKAGING_DIR}/quizsmth.desktop
     ${QUIZ_PACKAGING_DIR}/quizrun.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# What software centres show of the two programs (AppStream).
+install(FILES
+    ${QUIZ_PACKAGING_DIR}/org.quiz_classroom.quizrun.metainfo.xml
+    ${QUIZ_PACKAGING_DIR}/org.quiz_classroom.quizsmth.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The classroom kiosk: a login session of the runner alone, and an autostart entry an
 # administrator copies into an ordinary desktop session instead.
 install(FILES ${QUIZ_PACKAGING_DIR}/quiz-kiosk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions)

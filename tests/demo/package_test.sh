@@ -17,6 +17,8 @@ for path in usr/bin/quizrun usr/bin/quizsmth usr/bin/quiz-classroom usr/bin/quiz
             usr/share/man/man1/quizimg.1.gz usr/share/man/ru/man1/quizimg.1.gz \
             usr/share/applications/quizrun.desktop usr/share/applications/quizsmth.desktop \
             usr/share/xsessions/quiz-kiosk.desktop usr/share/quiz/quizrun-autostart.desktop \
+            usr/share/metainfo/org.quiz_classroom.quizrun.metainfo.xml \
+            usr/share/metainfo/org.quiz_classroom.quizsmth.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/quiz.svg \
             usr/share/quiz/demo/quiz_lib.qzl usr/share/quiz/demo/QUIZCONF \
             usr/share/quiz/demo/students.nam usr/share/quiz/demo/globe.pcx \
@@ -62,6 +64,10 @@ done
 if command -v lintian >/dev/null; then
     lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
         { cat "$work/lintian.log"; fail "lintian finds errors or warnings"; }
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml >"$work/appstream.log" ||
+        { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
 fi
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root"/usr/share/applications/*.desktop \
