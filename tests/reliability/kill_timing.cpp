@@ -1,0 +1,106 @@
+#include "tests/reliability/kill_timing.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "tests/support/scenario.h"
+
+namespace tests_reliability {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto MARK_WAIT_LIMIT = std::chrono::seconds(30);
+constexpr useconds_t LOOK_EVERY_US = 100;
+
+enum class Seen { MARK, END_WITH_MARK, END_WITHOUT_MARK, NOTHING_IN_TIME };
+
+bool logHasMark(const MarkedRun& run) {
+    const std::string log = tests_support::readFile(run.log);
+    return log.starts_with(run.mark) || log.find("\n" + run.mark) != std::string::npos;
+}
+
+// Starts the run and looks at its log until the mark is there or the run ends (it is
+// then waited for); after the time limit the run is killed.
+Seen startAndAwaitMark(const MarkedRun& run, pid_t* pid) {
+    std::remove(run.log.c_str());
+    *pid = run.start();
+    const Clock::time_point limit = Clock::now() + MARK_WAIT_LIMIT;
+    for (;;) {
+        if (logHasMark(run)) return Seen::MARK;
+        if (waitpid(*pid, nullptr, WNOHANG) == *pid)
+            return logHasMark(run) ? Seen::END_WITH_MARK : Seen::END_WITHOUT_MARK;
+        if (Clock::now() > limit) {
+            kill(*pid, SIGKILL);
+            waitpid(*pid, nullptr, 0);
+            return Seen::NOTHING_IN_TIME;
+        }
+        usleep(LOOK_EVERY_US);
+    }
+}
+
+// Microseconds from the mark to the end of the run: the least of three whole runs; -1
+// when a run ends without the mark.
+long markedPartUs(const MarkedRun& run) {
+    long least = -1;
+    for (int i = 0; i < 3; ++i) {
+        run.prepare();
+        pid_t pid = 0;
+        const Seen seen = startAndAwaitMark(run, &pid);
+        if (seen != Seen::MARK && seen != Seen::END_WITH_MARK) return -1;
+        const Clock::time_point marked = Clock::now();
+        if (seen == Seen::MARK) waitpid(pid, nullptr, 0);
+        const long us =
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - marked).count();
+        least = least < 0 ? us : std::min(least, us);
+    }
+    return least;
+}
+
+Landing killAfterMark(const MarkedRun& run, long delayUs) {
+    run.prepare();
+    pid_t pid = 0;
+    switch (startAndAwaitMark(run, &pid)) {
+        case Seen::MARK:
+            break;
+        case Seen::END_WITH_MARK:
+            return Landing::AFTER_END;
+        case Seen::END_WITHOUT_MARK:
+        case Seen::NOTHING_IN_TIME:
+            return Landing::BEFORE_MARK;
+    }
+    usleep(static_cast<useconds_t>(delayUs));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? Landing::INSIDE
+                                                              : Landing::AFTER_END;
+}
+
+}  // namespace
+
+RandomKills killAtRandomMoments(const MarkedRun& run, uint32_t seed, int wanted,
+                                const std::function<void(long delayUs, Landing)>& check) {
+    RandomKills kills;
+    kills.partUs = markedPartUs(run);
+    if (kills.partUs < 0) return kills;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> delayUs(0, kills.partUs);
+    while (kills.inside < wanted && kills.runs < 3 * wanted) {
+        const long delay = delayUs(random);
+        const Landing landing = killAfterMark(run, delay);
+        ++kills.runs;
+        kills.inside += landing == Landing::INSIDE;
+        check(delay, landing);
+    }
+    return kills;
+}
+
+}  // namespace tests_reliability
