@@ -43,6 +43,11 @@ install(FILES ${QUIZ_PACKAGING_DIR}/quiz.svg
 install(DIRECTORY ${QUIZ_DEMO_DIR}/ DESTINATION ${QUIZ_SHARE_DIR}/demo)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+if(TARGET key_cards)
+    foreach(card ${QUIZ_KEY_CARDS})
+        install(FILES ${QUIZ_KEY_CARDS_DIR}/${card}.pdf DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/keycards)
+    endforeach()
+endif()
 
 # Manual pages, one line a page: the English one is man/manN/PAGE.N and the Russian
 # one man/ru/manN/PAGE.N in this folder; both are installed gzipped.

@@ -18,6 +18,9 @@ for path in usr/bin/quizrun usr/bin/quizsmth usr/bin/quiz-classroom usr/bin/quiz
             usr/share/applications/quizrun.desktop usr/share/applications/quizsmth.desktop \
             usr/share/xsessions/quiz-kiosk.desktop usr/share/quiz/quizrun-autostart.desktop \
             usr/share/metainfo/org.quiz_classroom.quizrun.metainfo.xml \
+            usr/share/doc/quiz/docs/keycards/editor-keys.ru.pdf \
+            usr/share/doc/quiz/docs/keycards/student-keys.ru.pdf \
+            usr/share/doc/quiz/docs/admin-guide.md usr/share/doc/quiz/docs/admin-guide.ru.md \
             usr/share/metainfo/org.quiz_classroom.quizsmth.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/quiz.svg \
             usr/share/quiz/demo/quiz_lib.qzl usr/share/quiz/demo/QUIZCONF \
