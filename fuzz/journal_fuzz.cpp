@@ -1,8 +1,9 @@
 // The answer journal as the runner finds it at start-up: any file is either refused
-// (kept as quizrun.jnl.bad) or is one journal this runner could have written, which
-// then restores a test in bounds and is offered with the question. The input's first
-// byte says how: bit 0 puts the harness library's stamp and a right CRC into the rest
-// (so that inputs reach the matching and the question), bit 1 answers Enter, else Esc.
+// (kept as NAME.bad) or holds a record this runner could have written, which then
+// restores a test in bounds and is offered with the question. The input's first byte
+// says how: bit 0 puts the harness library's stamp and a right CRC into each half of
+// the rest (so that inputs reach the matching and the question), bit 1 answers Enter,
+// else Esc.
 #include <unistd.h>
 #include <zlib.h>
 
@@ -10,12 +11,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "fuzz/fuzz_machine.h"
 #include "library/bytes.h"
 #include "library/library_file.h"
 #include "platform/bios/keyboard.h"
+#include "platform/dos/machine_name.h"
 #include "platform/gfx/graphics.h"
 #include "runner/choice.h"
 #include "runner/config.h"
@@ -27,7 +30,7 @@
 
 namespace {
 
-constexpr uint32_t STAMP_AT = 6;  // the library's length, directory CRC and task count
+constexpr uint32_t STAMP_AT = 11;  // the library's length, directory CRC and task count
 
 runner::JournalRecord decoded;
 uint8_t encoded[runner::JOURNAL_MAX_BYTES];
@@ -57,24 +60,43 @@ void startRunner() {
     assert(started && "the harness's classroom does not start");
 }
 
+// The harness library's stamp and a right CRC in the record of size bytes at record.
+void stampRecord(uint8_t* record, uint32_t size) {
+    if (size < runner::journalBytes(1)) return;
+    const runner::LibraryStamp stamp = runner::libraryStamp();
+    library::putLong(record + STAMP_AT, stamp.length);
+    library::putLong(record + STAMP_AT + 4, stamp.directoryCrc);
+    library::putWord(record + STAMP_AT + 8, static_cast<uint16_t>(stamp.taskCount));
+    const uint32_t body = size - runner::JOURNAL_CRC_BYTES;
+    library::putLong(record + body, static_cast<uint32_t>(crc32(0, record, body)));
+}
+
 std::vector<uint8_t> journalOf(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data + 1, data + size);
-    if ((data[0] & 1) == 0 || bytes.size() < runner::journalBytes(1)) return bytes;
-    const runner::LibraryStamp stamp = runner::libraryStamp();
-    library::putLong(bytes.data() + STAMP_AT, stamp.length);
-    library::putLong(bytes.data() + STAMP_AT + 4, stamp.directoryCrc);
-    library::putWord(bytes.data() + STAMP_AT + 8, static_cast<uint16_t>(stamp.taskCount));
-    const uint32_t body = static_cast<uint32_t>(bytes.size()) - runner::JOURNAL_CRC_BYTES;
-    library::putLong(bytes.data() + body, static_cast<uint32_t>(crc32(0, bytes.data(), body)));
+    if ((data[0] & 1) == 0 || bytes.size() % 2 != 0) return bytes;
+    const auto half = static_cast<uint32_t>(bytes.size() / 2);
+    stampRecord(bytes.data(), half);
+    stampRecord(bytes.data() + half, half);
     return bytes;
 }
 
-// A journal the decoder takes is one the encoder writes, byte for byte.
+// A record the decoder takes is one the encoder writes, byte for byte: one of the
+// file's two halves.
 void checkDecoding(const std::vector<uint8_t>& bytes) {
-    if (!runner::decodeJournal(bytes.data(), static_cast<uint32_t>(bytes.size()), &decoded)) return;
-    const uint32_t size = runner::encodeJournal(decoded, encoded);
-    assert(size == bytes.size() && std::memcmp(encoded, bytes.data(), size) == 0 &&
-           "a journal the decoder took is not what the encoder writes");
+    const auto size = static_cast<uint32_t>(bytes.size());
+    if (!runner::decodeJournalFile(bytes.data(), size, &decoded)) return;
+    const uint32_t written = runner::encodeJournal(decoded, encoded);
+    assert(written == size / 2 &&
+           (std::memcmp(encoded, bytes.data(), written) == 0 ||
+            std::memcmp(encoded, bytes.data() + written, written) == 0) &&
+           "a record the decoder took is not what the encoder writes");
+}
+
+// The name the runner gives its journal, and the name of a journal kept as bad.
+std::string journalName(const char* suffix) {
+    char machine[64];
+    platform::dos::machineName(machine, sizeof machine);
+    return std::string("quizrun-") + machine + ".jnl" + suffix;
 }
 
 // The test a resumed journal restores.
@@ -100,20 +122,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     fuzz::resetForInput();
-    unlink(runner::BAD_JOURNAL_NAME);
+    unlink(journalName(".bad").c_str());
     runner::config = {};
     runner::taskLibrary = {};
     startRunner();
     const std::vector<uint8_t> bytes = journalOf(data, size);
     checkDecoding(bytes);
-    fuzz::writeInput(runner::JOURNAL_NAME, bytes.data(), bytes.size());
+    const std::string name = journalName("");
+    fuzz::writeInput(name.c_str(), bytes.data(), bytes.size());
     fuzz::typeKeys({(data[0] & 2) != 0 ? platform::bios::KEY_ENTER : platform::bios::KEY_ESC});
     const int position = runner::offerResume();
+    if (position >= 0) checkResumed(position);
+    runner::releaseJournal();
     if (position >= 0) {
-        checkResumed(position);
-        unlink(runner::JOURNAL_NAME);
+        unlink(name.c_str());
         return 0;
     }
-    assert(access(runner::JOURNAL_NAME, F_OK) != 0 && "a journal not resumed was left in place");
+    assert(access(name.c_str(), F_OK) != 0 && "a journal not resumed was left in place");
     return 0;
 }

@@ -173,7 +173,8 @@ bool writeScripts(const fs::path& folder) {
 }
 
 // Journals of a test of three tasks, each after the harness's mode byte (bit 0: the
-// harness puts its library's stamp in, bit 1: Enter at the question).
+// harness puts its library's stamp in, bit 1: Enter at the question): the test's
+// record after a record with no test.
 bool writeJournals(const fs::path& folder) {
     static runner::JournalRecord record;
     record.library = {254, 0x12345678, 4};
@@ -197,14 +198,19 @@ bool writeJournals(const fs::path& folder) {
                     {"complete_esc", 1, 3, 68},
                     {"out_of_time", 3, 1, 300},
                     {"other_library", 2, 2, 8}};
-    static uint8_t bytes[1 + runner::JOURNAL_MAX_BYTES];
+    static uint8_t bytes[1 + 2 * runner::JOURNAL_MAX_BYTES];
     bool written = true;
     for (const auto& journal : journals) {
-        record.answered = journal.answered;
-        record.usedSeconds = journal.usedSeconds;
+        record.sequence = 4;
+        record.state = runner::JournalState::WAITING;
         bytes[0] = journal.mode;
         const uint32_t size = runner::encodeJournal(record, bytes + 1);
-        written = written && writeBytes(folder / journal.name, bytes, size + 1);
+        record.sequence = 5;
+        record.state = runner::JournalState::TESTING;
+        record.answered = journal.answered;
+        record.usedSeconds = journal.usedSeconds;
+        runner::encodeJournal(record, bytes + 1 + size);
+        written = written && writeBytes(folder / journal.name, bytes, 2 * size + 1);
     }
     return written;
 }

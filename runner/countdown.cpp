@@ -5,6 +5,7 @@
 #include "platform/dos/datetime.h"
 #include "platform/gfx/graphics.h"
 #include "runner/config.h"
+#include "runner/journal.h"
 
 namespace runner {
 
@@ -42,9 +43,11 @@ void redrawCountdown() {
     if (remaining < config.showTime) shortenBar(maxX, height, remaining);
 }
 
-void startCountdown(int16_t limit) {
+void startCountdown(int16_t limit, int16_t gone) {
     countdown.taskLimit = limit;
-    countdown.taskSeconds = 0;
+    countdown.taskSeconds = gone;
+    // A task going on counts from the next second on: the one it was cut in is counted.
+    if (gone > 0) countdown.lastSecond = platform::dos::getTime().second;
 }
 
 int tickClock() {
@@ -62,6 +65,7 @@ int tickClock() {
         countdown.lastSecond = second;
         int remaining = countdown.taskLimit - countdown.taskSeconds;
         if (remaining < config.showTime) shortenBar(maxX, height, remaining);
+        if (remaining > 0) noteTaskSeconds(countdown.taskSeconds);
     }
     return countdown.taskSeconds >= countdown.taskLimit ? -1 : 0;
 }

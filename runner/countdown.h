@@ -15,9 +15,11 @@ struct Countdown {
 
 extern Countdown countdown;
 
-// Starts a task with its limit in seconds.
-void startCountdown(int16_t limit);
-// Counts a second when the clock moved and keeps the bar; -1 when the limit is reached.
+// Starts a task with its limit in seconds, gone of them already counted (a task that
+// was on the screen before a crash).
+void startCountdown(int16_t limit, int16_t gone);
+// Counts a second when the clock moved (and has the journal note it) and keeps the bar;
+// -1 when the limit is reached.
 int tickClock();
 // Draws the bar again as it stands, after the task was drawn anew.
 void redrawCountdown();

@@ -1,14 +1,17 @@
 #pragma once
-// The journal of the test in progress: quizrun.jnl in the runner's current folder,
-// rewritten after each answer so that a crash or a power cut at any instant leaves the
-// previous journal or the new one, whole, and removed once the results block is
-// written. A journal that cannot be written is said once a test; the test goes on.
+// The journal of the test in progress (docs/answer-journal.md): quizrun-HOST.jnl in the
+// runner's current folder, HOST the PC's name, or quizrun-HOST-N.jnl when another
+// runner of this PC holds that one. The runner holds it under an exclusive lock from
+// start-up to its end, so that runners sharing a folder never touch each other's
+// journal. It holds two records written in turn in place, each committed, so that a
+// crash or a power cut at any instant leaves the last one whole: after each answer,
+// every few seconds of a task, and with no test between students. A journal that
+// cannot be written is said once a test; the test goes on.
 #include "runner/journal_format.h"
 
 namespace runner {
 
-constexpr const char* JOURNAL_NAME = "quizrun.jnl";
-constexpr const char* BAD_JOURNAL_NAME = "quizrun.jnl.bad";
+constexpr int16_t JOURNAL_TASK_SECONDS_STEP = 5;  // a task's seconds are journaled this often
 
 // The library the run keeps open, as it was at start-up (taken once a run).
 LibraryStamp libraryStamp();
@@ -17,13 +20,28 @@ LibraryStamp libraryStamp();
 void recordTest(int answered, JournalRecord* record);
 void restoreTest(const JournalRecord& record);
 
+// Start-up: takes this runner's journal. True when it holds a test left by a runner
+// that ended before it was over (its record in *left); false with none, or when the
+// journal was damaged (*damaged set; it stays where it is for keepJournalAsBad).
+bool claimJournal(JournalRecord* left, bool* damaged);
+// The journal's name, for messages.
+const char* journalName();
+// Renames the journal the runner took at start-up to NAME.bad (replacing one of that
+// name) and takes a new one; 0, or -1 when the rename failed.
+int keepJournalAsBad();
+
 // A new test: the journal of the tasks just drawn, no answer yet.
 void startJournal();
 // The journal of the current test with answered positions answered. When it cannot be
 // written, the journal from before is removed too, as it no longer holds the test.
 void saveJournal(int answered);
-// The test is over: its block was written (the journal goes only once the block is on
-// the disk), or it was abandoned (Esc) and nothing is written.
+// The seconds the task after the answered ones has been on the screen; written each
+// JOURNAL_TASK_SECONDS_STEP of them.
+void noteTaskSeconds(int16_t seconds);
+// The test is over: its block was written (the journal has no test from then on), or it
+// was abandoned (Esc) and nothing is written.
 void dropJournal();
+// The run ends: a journal with no test in it is removed, one with a test kept.
+void releaseJournal();
 
 }  // namespace runner

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <bitset>
 #include <cstring>
 
@@ -13,7 +14,7 @@ namespace runner {
 namespace {
 
 constexpr char MAGIC[4] = {'Q', 'Z', 'J', 'N'};
-constexpr uint16_t VERSION = 1;
+constexpr uint16_t VERSION = 2;
 constexpr int16_t SECONDS_MAX = 999;  // a cell's seconds
 constexpr uint8_t FRAMES_MAX = 16;
 constexpr uint16_t YEAR_MIN = 1980;  // the years of a DOS date
@@ -98,17 +99,31 @@ bool soundEntries(const JournalRecord& record) {
     return seconds <= record.usedSeconds;
 }
 
-bool soundRecord(const JournalRecord& r) {
+bool soundSetting(const JournalRecord& r) {
     return within(r.library.taskCount, 1, library::MAX_TASKS) &&
            within(r.manyTask, 1, r.library.taskCount) && within(r.totalTime, 1, TIME_MAX) &&
-           within(r.taskTime, 1, r.totalTime) &&
-           within(r.student.personalNumber, 1, PERSONAL_NUMBER_MAX) &&
+           within(r.taskTime, 1, r.totalTime);
+}
+
+// The task on the screen has not used up its time, nor the total's.
+bool soundTaskSeconds(const JournalRecord& r) {
+    if (r.answered == r.manyTask) return r.taskSeconds == 0;
+    return within(r.taskSeconds, 0, r.taskTime - 1) && r.usedSeconds + r.taskSeconds < r.totalTime;
+}
+
+bool soundRecord(const JournalRecord& r) {
+    return soundSetting(r) && within(r.student.personalNumber, 1, PERSONAL_NUMBER_MAX) &&
            soundName(r.student.studentName) &&
            within(static_cast<int32_t>(r.student.rosterEntry), 0,
                   static_cast<int32_t>(RosterEntry::TYPED)) &&
            within(r.date.year, YEAR_MIN, YEAR_MAX) && within(r.date.month, 1, 12) &&
            within(r.date.day, 1, 31) && within(r.usedSeconds, 0, r.totalTime) &&
-           within(r.answered, 0, r.manyTask) && soundEntries(r);
+           within(r.answered, 0, r.manyTask) && soundTaskSeconds(r) && soundEntries(r);
+}
+
+// A WAITING record: the fields after the configuration are zeros, as written.
+bool soundWaiting(const JournalRecord& r, const uint8_t* rest, const uint8_t* end) {
+    return soundSetting(r) && std::all_of(rest, end, [](uint8_t byte) { return byte == 0; });
 }
 
 }  // namespace
@@ -117,12 +132,23 @@ uint32_t encodeJournal(const JournalRecord& record, uint8_t* out) {
     Writer w{out};
     w.bytes(MAGIC, sizeof MAGIC);
     w.word(VERSION);
+    w.longWord(record.sequence);
+    w.byte(static_cast<uint8_t>(record.state));
     w.longWord(record.library.length);
     w.longWord(record.library.directoryCrc);
     w.word(record.library.taskCount);
     w.word(record.manyTask);
     w.word(record.totalTime);
     w.word(record.taskTime);
+    if (record.state == JournalState::WAITING) {
+        const uint32_t rest =
+            journalBytes(record.manyTask) - JOURNAL_CRC_BYTES - static_cast<uint32_t>(w.at - out);
+        std::memset(w.at, 0, rest);
+        w.at += rest;
+        const auto size = static_cast<uint32_t>(w.at - out);
+        w.longWord(crcOf(out, size));
+        return size + JOURNAL_CRC_BYTES;
+    }
     w.word(record.student.personalNumber);
     char name[sizeof record.student.studentName] = {};
     std::memcpy(name, record.student.studentName,
@@ -134,6 +160,7 @@ uint32_t encodeJournal(const JournalRecord& record, uint8_t* out) {
     w.byte(record.date.day);
     w.word(record.usedSeconds);
     w.word(record.answered);
+    w.word(record.taskSeconds);
     w.longWord(record.randomState);
     for (int p = 0; p < record.manyTask; ++p) {
         const ChoiceEntry& entry = record.entries[p];
@@ -154,6 +181,8 @@ bool decodeJournal(const uint8_t* bytes, uint32_t size, JournalRecord* record) {
     Reader r{bytes + sizeof MAGIC};
     if (static_cast<uint16_t>(r.word()) != VERSION) return false;
     JournalRecord& j = *record;
+    j.sequence = r.longWord();
+    j.state = static_cast<JournalState>(r.byte());
     j.library.length = r.longWord();
     j.library.directoryCrc = r.longWord();
     j.library.taskCount = r.word();
@@ -164,6 +193,14 @@ bool decodeJournal(const uint8_t* bytes, uint32_t size, JournalRecord* record) {
         return false;
     j.totalTime = r.word();
     j.taskTime = r.word();
+    if (j.state == JournalState::WAITING) {
+        j.student = {};
+        j.answered = 0;
+        j.taskSeconds = 0;
+        j.usedSeconds = 0;
+        return soundWaiting(j, r.at, bytes + size - JOURNAL_CRC_BYTES);
+    }
+    if (j.state != JournalState::TESTING) return false;
     j.student.personalNumber = r.word();
     r.bytes(j.student.studentName, sizeof j.student.studentName);
     j.student.rosterEntry = static_cast<RosterEntry>(r.byte());
@@ -173,6 +210,7 @@ bool decodeJournal(const uint8_t* bytes, uint32_t size, JournalRecord* record) {
     j.date.day = r.byte();
     j.usedSeconds = r.word();
     j.answered = r.word();
+    j.taskSeconds = r.word();
     j.randomState = r.longWord();
     for (int p = 0; p < j.manyTask; ++p) {
         j.entries[p].taskIndex = r.word();
@@ -180,6 +218,16 @@ bool decodeJournal(const uint8_t* bytes, uint32_t size, JournalRecord* record) {
         j.entries[p].outcome = r.byte();
     }
     return soundRecord(j);
+}
+
+bool decodeJournalFile(const uint8_t* bytes, uint32_t size, JournalRecord* record) {
+    if (size % 2 != 0) return false;
+    const uint32_t half = size / 2;
+    JournalRecord second;
+    const bool firstWhole = decodeJournal(bytes, half, record);
+    const bool secondWhole = decodeJournal(bytes + half, half, &second);
+    if (secondWhole && (!firstWhole || second.sequence > record->sequence)) *record = second;
+    return firstWhole || secondWhole;
 }
 
 }  // namespace runner

@@ -6,7 +6,7 @@
 #include "platform/bios/video.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
-#include "platform/dos/files.h"
+#include "platform/machine/machine.h"
 #include "runner/config.h"
 #include "runner/journal.h"
 #include "runner/results.h"
@@ -21,22 +21,9 @@ namespace {
 
 struct Resume {
     JournalRecord record;
-    uint8_t bytes[JOURNAL_MAX_BYTES + 1] = {};  // one more: a longer file is no journal
 };
 
 Resume resume;
-
-enum class Found : uint8_t { NONE, DAMAGED, WHOLE };
-
-Found readJournal() {
-    const int file = platform::dos::open(JOURNAL_NAME, platform::dos::OPEN_READ);
-    if (file < 0) return Found::NONE;
-    const int32_t size = platform::dos::read(file, resume.bytes, sizeof resume.bytes);
-    platform::dos::close(file);
-    return size > 0 && decodeJournal(resume.bytes, static_cast<uint32_t>(size), &resume.record)
-               ? Found::WHOLE
-               : Found::DAMAGED;
-}
 
 bool usable(int16_t task) {
     const int16_t* first = taskLibrary.usable;
@@ -53,13 +40,13 @@ bool matches(const JournalRecord& r) {
 
 // why: what follows the journal's name in the message.
 void keepAsBad(const char* why) {
-    platform::dos::printConsoleText("Журнал прерванного теста %s %s"_cp866, JOURNAL_NAME, why);
-    if (platform::dos::rename(JOURNAL_NAME, BAD_JOURNAL_NAME, true) == 0)
-        platform::dos::printConsoleText("Он сохранён как %s, тест начинается как обычно.\n"_cp866,
-                                        BAD_JOURNAL_NAME);
+    platform::dos::printConsoleText("Журнал прерванного теста %s %s"_cp866, journalName(), why);
+    if (keepJournalAsBad() == 0)
+        platform::dos::printConsoleText(
+            "Он сохранён как %s.bad, тест начинается как обычно.\n"_cp866, journalName());
     else
-        platform::dos::printConsoleText("Его не удалось переименовать в %s.\n"_cp866,
-                                        BAD_JOURNAL_NAME);
+        platform::dos::printConsoleText("Его не удалось переименовать в %s.bad.\n"_cp866,
+                                        journalName());
 }
 
 // A test with nothing left to put whose block is already in the results (the run
@@ -86,12 +73,18 @@ const char* rosterNote(RosterEntry entry) {
 // Enter: 0; Esc (with a TeacherCode, and the right code): -1; other keys ring the bell.
 int askToGoOn(const JournalRecord& r) {
     const long timeLeft = std::min(int32_t{r.totalTime} - r.usedSeconds,
-                                   int32_t{r.manyTask - r.answered} * r.taskTime);
+                                   int32_t{r.manyTask - r.answered} * r.taskTime) -
+                          r.taskSeconds;
     platform::dos::printConsoleText("\nТест прервался, не закончившись:\n%5d.\t%s%s\n"_cp866,
                                     r.student.personalNumber, r.student.studentName,
                                     rosterNote(r.student.rosterEntry));
     platform::dos::printConsoleText("Дано ответов: %d из %d, осталось %ld сек.\n"_cp866, r.answered,
                                     r.manyTask, timeLeft);
+    if (r.taskSeconds > 0)
+        platform::dos::printConsoleText(
+            "Задача N%d была на экране %d сек., на неё осталось %d сек.\n"_cp866, r.answered + 1,
+            r.taskSeconds,
+            std::min(int32_t{r.taskTime}, int32_t{r.totalTime} - r.usedSeconds) - r.taskSeconds);
     for (;;) {
         platform::dos::printConsoleText("%s\n", "Продолжить тест? (Enter - да, Esc - нет)"_cp866);
         uint16_t key = platform::bios::readKey();
@@ -106,12 +99,10 @@ int askToGoOn(const JournalRecord& r) {
 }  // namespace
 
 int offerResume() {
-    const Found found = readJournal();
-    if (found == Found::NONE) return NOT_RESUMED;
-    if (found == Found::DAMAGED) {
-        keepAsBad("повреждён.\n"_cp866);
-        return NOT_RESUMED;
-    }
+    bool damaged = false;
+    const bool left = claimJournal(&resume.record, &damaged);
+    if (damaged) keepAsBad("повреждён.\n"_cp866);
+    if (!left) return NOT_RESUMED;
     const JournalRecord& r = resume.record;
     if (!matches(r)) {
         keepAsBad("не подходит к библиотеке задач\nили к настройкам QUIZCONF.\n"_cp866);
@@ -123,7 +114,10 @@ int offerResume() {
         platform::dos::printConsoleText("%s\n", "Результаты прерванного теста уже записаны."_cp866);
         return NOT_RESUMED;
     }
-    if (askToGoOn(r) == 0) return r.answered;
+    if (askToGoOn(r) == 0) {
+        platform::machine::logEvent("resume %d %d", r.answered, r.taskSeconds);
+        return r.answered;
+    }
     dropJournal();
     return RESUME_REFUSED;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Resuming a test that a crash or a power cut interrupted: at start-up the journal left
-// in the current folder is read; one that matches the library and the configuration is
-// offered to whoever is at the keyboard, one that does not (or is damaged) is kept as
-// quizrun.jnl.bad and the run starts as usual.
+// Resuming a test that a crash or a power cut interrupted: at start-up the runner takes
+// its journal (journal.h); a test in it that matches the library and the configuration
+// is offered to whoever is at the keyboard, one that does not (or a damaged journal) is
+// kept as NAME.bad and the run starts as usual.
 namespace runner {
 
 constexpr int NOT_RESUMED = -1;     // no journal to go on with: the number prompt follows

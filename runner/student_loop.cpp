@@ -58,13 +58,12 @@ void startTest() {
     chooseTasks(0);
     test.correctCount = 0;
     test.usedSeconds = 0;
+    test.taskSecondsGone = 0;
     test.date = platform::dos::getDate();
     startJournal();
 }
 
-}  // namespace
-
-int runStudents() {
+int serveStudents() {
     if (teacherCodeSet()) platform::machine::enterKiosk();
     loop.closeExitCode = 1;  // a close at the question keeps the journal for the next start
     int position = offerResume();
@@ -91,8 +90,19 @@ int runStudents() {
     }
 }
 
+}  // namespace
+
+int runStudents() {
+    const int code = serveStudents();
+    releaseJournal();
+    return code;
+}
+
 void endOnClose() {
-    if (!teacherCodeSet()) platform::machine::exit(loop.closeExitCode);
+    if (!teacherCodeSet()) {
+        releaseJournal();
+        platform::machine::exit(loop.closeExitCode);
+    }
     platform::bios::storeKey(
         platform::bios::KEY_ESC);  // the prompt or the task waiting asks for the code
 }

@@ -43,7 +43,8 @@ int openTaskGraphics(int mode) {
     return -1;
 }
 
-void showTitle(int position) {
+// gone: seconds the task was on the screen before a crash.
+void showTitle(int position, int gone) {
     int cx = platform::gfx::maxX() / 2;
     int cy = platform::gfx::maxY() / 2;
     char text[80];
@@ -52,7 +53,8 @@ void showTitle(int position) {
     drawCentredText(cx, cy, 3, text);
     int tasksLeft = config.manyTask - position;
     unsigned long timeLeft = std::min(int32_t{config.totalTime} - test.usedSeconds,
-                                      int32_t{tasksLeft} * config.taskTime);
+                                      int32_t{tasksLeft} * config.taskTime) -
+                             gone;
     bool last = position + 1 == config.manyTask;
     std::snprintf(text, sizeof text, "Осталось %lu сек на решение %u задач%c"_cp866, timeLeft,
                   static_cast<unsigned>(tasksLeft), last ? "и"_cp866[0] : ' ');
@@ -114,10 +116,13 @@ int runTask(const uint8_t* record, uint32_t size, int position) {
     TaskView task = viewTask(record, size);
     if (openTaskGraphics(task.mode) != 0) return -1;
     useTaskFont(task.mode);
-    showTitle(position);
+    const int16_t gone = test.taskSecondsGone;
+    test.taskSecondsGone = 0;
+    showTitle(position, gone);
     drawTask(task);
     startCountdown(
-        static_cast<int16_t>(std::min<int>(config.totalTime - test.usedSeconds, config.taskTime)));
+        static_cast<int16_t>(std::min<int>(config.totalTime - test.usedSeconds, config.taskTime)),
+        gone);
     discardKeys();
     int outcome = takeAnswer(task);
     if (outcome < 0) {

@@ -11,6 +11,7 @@ namespace runner {
 struct TestState {
     int16_t correctCount = 0;       // correct answers of the current student
     int16_t usedSeconds = 0;        // seconds of the current student's finished tasks
+    int16_t taskSecondsGone = 0;    // seconds the next task was on the screen before a crash
     platform::dos::Date date = {};  // the day the current student's test began
     bool graphicsOpen = false;      // graphics was opened once in this run
 };

@@ -1,8 +1,9 @@
 // The answer journal after an answer, on the local disk of the temporary folder: the
-// runner's saveJournal (a new file written and committed, renamed over the journal,
-// the folder committed) for tests of 3 and of 100 tasks. Beside it, in the same run and
-// folder, the same bytes written by plain host calls: committed in place of a file (one
-// commit, what the least safe journal would cost), and as the journal writes them.
+// runner's saveJournal (a record written in place and committed) for tests of 3 and of
+// 100 tasks. Beside it, in the same run and folder, the same bytes written by plain
+// host calls: committed in place of a file (one commit, as the journal writes them),
+// and as a new file renamed over the old one with the folder committed (what a journal
+// written whole each time would cost).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,13 +62,15 @@ void BM_JournalAfterAnAnswer(benchmark::State& state) {
     setUpTest(manyTask, manyTask - 1);
     for (auto _ : state) runner::saveJournal(manyTask - 1);
     runner::dropJournal();
+    runner::releaseJournal();
 }
 
 uint32_t journalSize(int manyTask) {
     return runner::journalBytes(manyTask);
 }
 
-// Host calls alone: the journal's bytes committed over an existing file.
+// Host calls alone, as the journal writes: the journal's bytes committed over an
+// existing file.
 void BM_SameBytesCommittedInPlace(benchmark::State& state) {
     bench_library::benchFolder();
     const uint32_t size = journalSize(static_cast<int>(state.range(0)));
@@ -81,8 +84,8 @@ void BM_SameBytesCommittedInPlace(benchmark::State& state) {
     unlink("in_place.jnl");
 }
 
-// Host calls alone, as the journal writes: a new file committed, renamed over the
-// old one, the folder committed.
+// Host calls alone: a new file committed, renamed over the old one, the folder
+// committed.
 void BM_SameBytesRenamedOver(benchmark::State& state) {
     bench_library::benchFolder();
     const uint32_t size = journalSize(static_cast<int>(state.range(0)));

@@ -153,14 +153,14 @@ int32_t writeFile(Handle& entry, const void* buffer, uint32_t count) {
 // open-file-description lock, or a process's lock where the kernel has none. NFS (with
 // its lock service) and SMB (without nobrl) carry these between machines; flock they
 // may not. type is F_WRLCK or F_UNLCK; 0 or -1.
-int recordLock(int fd, short type) {
+int recordLock(int fd, short type, bool wait = true) {
     struct flock range = {};
     range.l_type = type;
     range.l_whence = SEEK_SET;
     int result;
     do {
-        result = fcntl(fd, F_OFD_SETLKW, &range);
-        if (result != 0 && errno == EINVAL) result = fcntl(fd, F_SETLKW, &range);
+        result = fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range);
+        if (result != 0 && errno == EINVAL) result = fcntl(fd, wait ? F_SETLKW : F_SETLK, &range);
     } while (result != 0 && errno == EINTR);
     return result;
 }
@@ -327,6 +327,22 @@ int unlock(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     return entry->fd < 0 || recordLock(entry->fd, F_UNLCK) == 0 ? 0 : -1;
+}
+
+LockTry tryLock(int handle) {
+    Handle* entry = handleAt(handle);
+    if (entry == nullptr) return LockTry::FAILED;
+    dropBlock(files.blocks[handle]);
+    if (entry->fd < 0 || recordLock(entry->fd, F_WRLCK, false) == 0) return LockTry::LOCKED;
+    return errno == EAGAIN || errno == EACCES ? LockTry::BUSY : LockTry::FAILED;
+}
+
+bool namesFile(const char* path, int handle) {
+    const Handle* entry = fileAt(handle);
+    char host[PATH_MAX];
+    struct stat info;
+    return entry != nullptr && hostPath(path, host, sizeof host) && stat(host, &info) == 0 &&
+           info.st_dev == entry->device && info.st_ino == entry->inode;
 }
 
 void resetFiles() {

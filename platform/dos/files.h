@@ -54,6 +54,13 @@ int close(int handle);
 // to let go; 0 or -1. A device needs none and succeeds.
 int lock(int handle);
 int unlock(int handle);
+// The same lock, not waiting: BUSY while another program holds one. A device needs
+// none (LOCKED).
+enum class LockTry : uint8_t { LOCKED, BUSY, FAILED };
+LockTry tryLock(int handle);
+// True when path names the file the handle has open, not one renamed over it since or
+// none (it was removed).
+bool namesFile(const char* path, int handle);
 
 // The longest DOS path a file call takes, in bytes: the host's longest path (PATH_MAX
 // less its NUL). A longer one is refused, as is one whose host path comes out longer.

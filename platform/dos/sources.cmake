@@ -7,6 +7,7 @@ set(ROOM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host_calls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_edit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/machine_name.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/read_ahead.cpp)

@@ -50,7 +50,7 @@ int answersJournaled(const std::string& folder) {
 void clearFolder(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name == "out.res" || name == "events.log" || name.starts_with("quizrun.jnl") ||
+        if (name == "out.res" || name == "events.log" || name.starts_with("quizrun-") ||
             entry.path().extension() == ".TMP")
             std::filesystem::remove(entry.path());
     }
@@ -77,18 +77,20 @@ TEST(JournalKills, NoKillTearsTheJournalOrLosesAnAnswer) {
             const std::string where = "killed " + std::to_string(delayUs) +
                                       " us after the first journal (seed " + std::to_string(seed) +
                                       ")";
-            const bool journalLeft = tests_support::fileExists(folder + "/quizrun.jnl");
-            const bool whole = journalLeft && tests_runner::journalIn(folder, &journal);
+            const std::string path = tests_runner::journalPath(folder);
+            const bool journalLeft = tests_support::fileExists(path);
+            const bool whole = journalLeft && tests_runner::journalWhole(path, &journal);
             EXPECT_EQ(whole, journalLeft) << where << ": a torn journal";
+            const bool testLeft = whole && journal.state == runner::JournalState::TESTING;
             const int journaled = answersJournaled(folder);
             if (tests_runner::blocksIn(folder) == 0 && journaled >= 0) {
-                EXPECT_TRUE(whole)
+                EXPECT_TRUE(testLeft)
                     << where << ": the journal of " << journaled << " answers is gone";
-                if (whole) {
+                if (testLeft) {
                     EXPECT_GE(journal.answered, journaled) << where << ": an answer lost";
                 }
             }
-            if (whole) ++killedWithJournal;
+            if (testLeft) ++killedWithJournal;
             const tests_support::Outcome finished =
                 tests_runner::runQuizrun(folder, tests_runner::finishing(folder));
             EXPECT_EQ(finished.exitCode, 0) << where << finished.output;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/charset/cp866.h"
+#include "tests/runner/journal_session.h"
 #include "tests/runner/runner_scenario.h"
 
 namespace {
@@ -45,8 +46,9 @@ int count(const std::string& text, const std::string& part) {
 Files runWith(const std::string& folder, const std::pair<std::string, std::string>& fault) {
     tests_support::writeFile(folder + "/class.nam", platform::charset::fromUtf8(ROSTER));
     tests_support::writeFile(folder + "/out.res", platform::charset::fromUtf8(RESULTS));
-    for (const char* left : {"/unprinted.res", "/quizrun.jnl", "/quizrun.jnl.bad"})
-        std::remove((folder + left).c_str());
+    const std::string journal = tests_runner::journalPath(folder);
+    for (const std::string& left : {folder + "/unprinted.res", journal, journal + ".bad"})
+        std::remove(left.c_str());
     const tests_support::Outcome run = tests_runner::runQuizrun(folder, SESSION, {}, {fault});
     const std::string where = fault.first + "=" + fault.second;
     EXPECT_EQ(run.exitCode, 0) << where << run.errors;

@@ -1,11 +1,12 @@
 // The journal's bytes: a record comes back as it was written, and a journal with any
 // one field out of its range, or with bytes that are not those the CRC covers, is
-// refused.
+// refused; of a file's two records the whole one written last counts.
 #include "runner/journal_format.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ JournalRecord twoOfThreeAnswered() {
     r.date = {2026, 9, 1, 0};
     r.usedSeconds = 9;
     r.answered = 2;
+    r.taskSeconds = 35;
+    r.sequence = 7;
     r.randomState = 0x89ABCDEF;
     r.entries[0] = {3, 4, runner::OUTCOME_CORRECT};
     r.entries[1] = {0, 5, 15};
@@ -60,6 +63,9 @@ TEST(JournalFormat, ARecordComesBackAsItWasWritten) {
     EXPECT_EQ(read.date.day, 1);
     EXPECT_EQ(read.usedSeconds, 9);
     EXPECT_EQ(read.answered, 2);
+    EXPECT_EQ(read.taskSeconds, 35);
+    EXPECT_EQ(read.sequence, 7u);
+    EXPECT_EQ(read.state, runner::JournalState::TESTING);
     EXPECT_EQ(read.randomState, 0x89ABCDEFu);
     EXPECT_EQ(std::memcmp(read.entries, written.entries, 3 * sizeof(runner::ChoiceEntry)), 0);
 }
@@ -102,6 +108,21 @@ TEST(JournalFormat, AnyFieldOutOfItsRangeIsRefused) {
              r.totalTime = 2000;
          }},
         {"negative seconds in a cell", [](JournalRecord& r) { r.entries[0].seconds = -1; }},
+        {"the task on the screen past TaskTime", [](JournalRecord& r) { r.taskSeconds = 60; }},
+        {"the task on the screen past TotalTime",
+         [](JournalRecord& r) {
+             r.usedSeconds = 280;
+             r.taskSeconds = 20;
+         }},
+        {"negative seconds on the screen", [](JournalRecord& r) { r.taskSeconds = -1; }},
+        {"seconds on the screen with every task answered",
+         [](JournalRecord& r) {
+             r.answered = 3;
+             r.entries[2] = {1, 1, 0};
+             r.usedSeconds = 10;
+             r.taskSeconds = 1;
+         }},
+        {"state 2", [](JournalRecord& r) { r.state = runner::JournalState(2); }},
     };
     for (const auto& c : cases) {
         JournalRecord r = twoOfThreeAnswered();
@@ -114,7 +135,7 @@ TEST(JournalFormat, AnyFieldOutOfItsRangeIsRefused) {
 TEST(JournalFormat, BytesAfterTheNamesEndAreRefused) {
     // The encoder writes zeros there; a journal with other bytes, its CRC right, was
     // written by something else.
-    constexpr size_t NAME_AT = 24;
+    constexpr size_t NAME_AT = 29;
     std::vector<uint8_t> bytes = bytesOf(twoOfThreeAnswered());
     bytes[NAME_AT + runner::STUDENT_NAME_MAX - 1] = 'x';
     const size_t body = bytes.size() - runner::JOURNAL_CRC_BYTES;
@@ -125,7 +146,14 @@ TEST(JournalFormat, BytesAfterTheNamesEndAreRefused) {
 }
 
 TEST(JournalFormat, BytesTheCrcDoesNotCoverAreRefused) {
-    const std::vector<uint8_t> sound = bytesOf(twoOfThreeAnswered());
+    // Every task answered: a change of any byte (the last answer's included, whose other
+    // values are all sound) is refused by the CRC alone.
+    JournalRecord answered = twoOfThreeAnswered();
+    answered.answered = 3;
+    answered.taskSeconds = 0;
+    answered.entries[2] = {1, 9, 14};
+    answered.usedSeconds = 18;
+    const std::vector<uint8_t> sound = bytesOf(answered);
     JournalRecord read;
     for (size_t at = 0; at < sound.size(); ++at) {
         std::vector<uint8_t> changed = sound;
@@ -137,6 +165,57 @@ TEST(JournalFormat, BytesTheCrcDoesNotCoverAreRefused) {
         other.resize(size);
         EXPECT_FALSE(decodes(other, &read)) << size << " bytes";
     }
+}
+
+TEST(JournalFormat, ARecordWithNoTestKeepsOnlyTheConfiguration) {
+    JournalRecord waiting = twoOfThreeAnswered();
+    waiting.state = runner::JournalState::WAITING;
+    std::vector<uint8_t> bytes = bytesOf(waiting);
+    EXPECT_EQ(bytes.size(), runner::journalBytes(3));
+    JournalRecord read;
+    ASSERT_TRUE(decodes(bytes, &read));
+    EXPECT_EQ(read.state, runner::JournalState::WAITING);
+    EXPECT_EQ(read.library, waiting.library);
+    EXPECT_EQ(read.sequence, 7u);
+    EXPECT_EQ(read.student.personalNumber, 0);
+    // A byte of a test in it, its CRC right: written by something else.
+    bytes[40] = 'x';
+    const size_t body = bytes.size() - runner::JOURNAL_CRC_BYTES;
+    library::putLong(bytes.data() + body,
+                     static_cast<uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(body))));
+    EXPECT_FALSE(decodes(bytes, &read));
+}
+
+TEST(JournalFormat, OfTheFilesTwoRecordsTheWholeOneWrittenLastCounts) {
+    JournalRecord older = twoOfThreeAnswered();
+    older.answered = 1;
+    older.entries[1] = {0, 0, 0};
+    older.usedSeconds = 4;
+    const std::vector<uint8_t> first = bytesOf(older);  // sequence 7
+    JournalRecord newer = twoOfThreeAnswered();
+    newer.sequence = 8;
+    const std::vector<uint8_t> second = bytesOf(newer);
+    const auto fileOf = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        std::vector<uint8_t> file = a;
+        file.insert(file.end(), b.begin(), b.end());
+        return file;
+    };
+    const auto answeredIn = [](const std::vector<uint8_t>& file) {
+        JournalRecord read;
+        return runner::decodeJournalFile(file.data(), static_cast<uint32_t>(file.size()), &read)
+                   ? read.answered
+                   : -1;
+    };
+    EXPECT_EQ(answeredIn(fileOf(first, second)), 2);
+    EXPECT_EQ(answeredIn(fileOf(second, first)), 2) << "whichever half it is in";
+    std::vector<uint8_t> torn = second;
+    std::fill(torn.begin() + 40, torn.end(), 0);
+    EXPECT_EQ(answeredIn(fileOf(first, torn)), 1) << "a torn newer record";
+    EXPECT_EQ(answeredIn(fileOf(torn, first)), 1);
+    EXPECT_EQ(answeredIn(fileOf(torn, torn)), -1);
+    std::vector<uint8_t> odd = fileOf(first, second);
+    odd.pop_back();
+    EXPECT_EQ(answeredIn(odd), -1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The answer journal: a test killed between answers, during a task or at any file call
 // of the journal's write is resumed after Enter at the question and writes the block an
 // uninterrupted run writes; Esc there writes nothing; a journal that does not match or
-// is damaged is kept as quizrun.jnl.bad; one that cannot be written is said once.
+// is damaged is kept as NAME.bad; one that cannot be written is said once.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -46,7 +48,7 @@ class JournalTest : public ::testing::Test {
         ASSERT_EQ(runQuizrun(reference, wholeSession()).exitCode, 0);
         uninterrupted = tests_support::readFile(reference + "/out.res");
         ASSERT_EQ(tests_runner::blocksIn(reference), 1);
-        ASSERT_FALSE(tests_support::fileExists(reference + "/quizrun.jnl"));
+        ASSERT_FALSE(tests_support::fileExists(tests_runner::journalPath(reference)));
     }
     // Two tasks answered, then the kill of after.
     tests_support::Outcome killAfterTwoAnswers(const std::string& after) {
@@ -76,49 +78,43 @@ TEST_F(JournalTest, KilledBetweenAnswersOrDuringATaskTheResumedTestWritesTheSame
                   resumed.output.rfind("Пожалуйста, введите"))
             << "the question stands in place of the first number prompt";
         EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted) << c.what;
-        EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl")) << c.what;
+        EXPECT_FALSE(tests_support::fileExists(tests_runner::journalPath(folder))) << c.what;
     }
 }
 
 TEST_F(JournalTest, KilledAtEveryFileCallTheResumedTestWritesTheSameBlock) {
-    // Each call that changes a file is killed at in turn, renames of the journal
-    // included; the next run finishes the test from what the folder holds.
-    bool renameMet = false;   // killed with the new journal written beside the old one
-    bool writtenMet = false;  // killed after the block, before the journal went
+    // Each call that changes a file is killed at in turn, the journal's own included;
+    // the next run finishes the test from what the folder holds.
+    const std::string path = tests_runner::journalPath(folder);
+    bool copyMet = false;     // killed while the journal was being made beside its place
+    bool writtenMet = false;  // killed after the block, before the journal let the test go
     int call = 1;
     for (;; ++call) {
-        for (const char* left : {"/out.res", "/quizrun.jnl"}) std::remove((folder + left).c_str());
+        for (const std::string& left : {folder + "/out.res", path}) std::remove(left.c_str());
         for (const std::string& copy : copiesIn(folder)) std::remove(copy.c_str());
         const std::string where = "killed at call " + std::to_string(call);
         const tests_support::Outcome killed =
             runQuizrun(folder, wholeSession(), {}, {{"QUIZ_KILL_CALL", std::to_string(call)}});
         if (killed.exitCode != KILLED) break;
-        const bool journalLeft = tests_support::fileExists(folder + "/quizrun.jnl");
-        EXPECT_TRUE(!journalLeft || journalIn(folder, &journal)) << where << ": a torn journal";
-        for (const std::string& copy : copiesIn(folder)) {
-            runner::JournalRecord newer;
-            const std::string bytes = tests_support::readFile(copy);
-            if (journalLeft &&
-                bytes.size() == tests_support::readFile(folder + "/quizrun.jnl").size() &&
-                runner::decodeJournal(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                      static_cast<uint32_t>(bytes.size()), &newer) &&
-                newer.answered == journal.answered + 1)
-                renameMet = true;
-        }
+        const bool journalLeft = tests_support::fileExists(path);
+        EXPECT_TRUE(!journalLeft || tests_runner::journalWhole(path, &journal))
+            << where << ": a torn journal";
+        if (!journalLeft && !copiesIn(folder).empty()) copyMet = true;
         const bool blockThere = tests_runner::blocksIn(folder) == 1;
-        if (blockThere && journalLeft) writtenMet = true;
+        const bool testLeft = journalIn(folder, &journal);
+        if (blockThere && testLeft) writtenMet = true;
         const tests_support::Outcome finished = runQuizrun(folder, finishing(folder));
         EXPECT_EQ(finished.exitCode, 0) << where << finished.output;
-        if (blockThere && journalLeft) {
+        if (blockThere && testLeft) {
             EXPECT_NE(finished.output.find("Результаты прерванного теста уже записаны."),
                       std::string::npos)
                 << where << finished.output;
         }
         EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted) << where;
-        EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl")) << where;
+        EXPECT_FALSE(tests_support::fileExists(tests_runner::journalPath(folder))) << where;
     }
     EXPECT_GT(call, 20);
-    EXPECT_TRUE(renameMet);
+    EXPECT_TRUE(copyMet);
     EXPECT_TRUE(writtenMet);
 }
 
@@ -132,11 +128,11 @@ TEST_F(JournalTest, EscAtTheQuestionOrDuringTheTestWritesNothingAndRemovesTheJou
         std::string::npos)
         << "other keys ring the bell";
     EXPECT_FALSE(tests_support::fileExists(folder + "/out.res"));
-    EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    EXPECT_FALSE(tests_support::fileExists(tests_runner::journalPath(folder)));
     const tests_support::Outcome abandoned =
         runQuizrun(folder, identification() + answer(0) + "wait 1\nkey Esc\n");
     EXPECT_EQ(abandoned.exitCode, 1);
-    EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    EXPECT_FALSE(tests_support::fileExists(tests_runner::journalPath(folder)));
     const tests_support::Outcome next = runQuizrun(folder, wholeSession());
     EXPECT_EQ(next.exitCode, 0);
     EXPECT_EQ(next.output.find("Тест прервался"), std::string::npos);
@@ -144,10 +140,12 @@ TEST_F(JournalTest, EscAtTheQuestionOrDuringTheTestWritesNothingAndRemovesTheJou
 }
 
 TEST_F(JournalTest, AJournalThatDoesNotMatchOrIsDamagedIsKeptAsBad) {
-    const std::string notMatching =
-        "Журнал прерванного теста quizrun.jnl не подходит к библиотеке задач\r\nили к настройкам "
-        "QUIZCONF.\r\n";
-    const std::string damaged = "Журнал прерванного теста quizrun.jnl повреждён.\r\n";
+    const std::string path = tests_runner::journalPath(folder);
+    const std::string name = path.substr(folder.size() + 1);
+    const std::string notMatching = "Журнал прерванного теста " + name +
+                                    " не подходит к библиотеке задач\r\nили к настройкам "
+                                    "QUIZCONF.\r\n";
+    const std::string damaged = "Журнал прерванного теста " + name + " повреждён.\r\n";
     const struct {
         const char* what;
         int tasksAdded;       // to the library
@@ -160,7 +158,7 @@ TEST_F(JournalTest, AJournalThatDoesNotMatchOrIsDamagedIsKeptAsBad) {
         {"another ManyTask", 0, "ManyTask 2", -1, 0, notMatching},
         {"another TaskTime", 0, "TaskTime 61", -1, 0, notMatching},
         {"another TotalTime", 0, "TotalTime 299", -1, 0, notMatching},
-        {"a byte changed", 0, "", 30, 0, damaged},
+        {"a byte changed in both records", 0, "", 30, 0, damaged},
         {"cut short", 0, "", -1, 3, damaged},
     };
     for (const auto& c : cases) {
@@ -178,31 +176,90 @@ TEST_F(JournalTest, AJournalThatDoesNotMatchOrIsDamagedIsKeptAsBad) {
             config.replace(line, config.find('\r', line) - line, c.setting);
             tests_support::writeFile(folder + "/QUIZCONF", config);
         }
-        std::string bytes = tests_support::readFile(folder + "/quizrun.jnl");
-        if (c.byteChanged >= 0) bytes[c.byteChanged] ^= 0x20;
+        std::string bytes = tests_support::readFile(path);
+        if (c.byteChanged >= 0) {
+            bytes[c.byteChanged] ^= 0x20;
+            bytes[bytes.size() / 2 + c.byteChanged] ^= 0x20;
+        }
         bytes.resize(bytes.size() - c.bytesCut);
-        tests_support::writeFile(folder + "/quizrun.jnl", bytes);
-        const std::string kept = tests_support::readFile(folder + "/quizrun.jnl");
+        tests_support::writeFile(path, bytes);
         const tests_support::Outcome run = runQuizrun(folder, wholeSession());
         EXPECT_EQ(run.exitCode, 0) << c.what << run.output;
-        EXPECT_NE(run.output.find(c.said + "Он сохранён как quizrun.jnl.bad, тест начинается как "
-                                           "обычно.\r\n\r\nПожалуйста, введите Ваш личный номер"),
+        EXPECT_NE(run.output.find(c.said + "Он сохранён как " + name +
+                                  ".bad, тест начинается как обычно.\r\n\r\nПожалуйста, "
+                                  "введите Ваш личный номер"),
                   std::string::npos)
             << c.what << run.output;
-        EXPECT_EQ(tests_support::readFile(folder + "/quizrun.jnl.bad"), kept) << c.what;
-        EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl")) << c.what;
+        EXPECT_EQ(tests_support::readFile(path + ".bad"), bytes) << c.what;
+        EXPECT_FALSE(tests_support::fileExists(path)) << c.what;
         EXPECT_EQ(tests_runner::blocksIn(folder), 1) << c.what;
     }
 }
 
+// A kill 12 seconds into the third task: the journal has its first 10, the resumed task
+// goes on from them with the 50 seconds it had left, as the question says; the resume is
+// logged.
+TEST_F(JournalTest, TheTaskOnTheScreenGoesOnWithTheTimeItHadLeft) {
+    ASSERT_EQ(killAfterTwoAnswers("wait 12\nkill\n").exitCode, KILLED);
+    ASSERT_TRUE(journalIn(folder, &journal));
+    EXPECT_EQ(journal.taskSeconds, 10);
+    const std::string log = folder + "/events.log";
+    // Answered 45 seconds on: the title's second is not the task's, so 10 + 44.
+    const tests_support::Outcome resumed =
+        runQuizrun(folder, "key Enter\nwait 45\nkey Enter\nkey Esc\n", {}, {{"QUIZ_LOG", log}});
+    EXPECT_EQ(resumed.exitCode, 0) << resumed.output;
+    EXPECT_NE(resumed.output.find("Дано ответов: 2 из 3, осталось 50 сек.\r\nЗадача N3 была на "
+                                  "экране 10 сек., на неё осталось 50 сек.\r\nПродолжить тест?"),
+              std::string::npos)
+        << resumed.output;
+    EXPECT_NE(tests_support::readFile(log).find("resume 2 10\n"), std::string::npos);
+    const std::string block = tests_runner::readCp866(folder + "/out.res");
+    EXPECT_NE(block.find("  1│Ok│  5║  3│Ok│ 54║"), std::string::npos) << block;
+    EXPECT_NE(block.find(" 2 из 3  за  62 "), std::string::npos) << block;
+}
+
+// A journal held by a runner that still runs (its lock) and one of another PC are not
+// offered, and neither is touched: the runner takes the next free name of its own PC.
+TEST_F(JournalTest, OnlyAnUnlockedJournalOfThisPcIsOffered) {
+    const std::string path = tests_runner::journalPath(folder);
+    ASSERT_EQ(killAfterTwoAnswers("kill\n").exitCode, KILLED);
+    const std::string left = tests_support::readFile(path);
+    const std::string otherPc = folder + "/quizrun-другой.jnl";
+    tests_support::writeFile(otherPc, left);
+    const int held = open(path.c_str(), O_RDWR);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    ASSERT_EQ(fcntl(held, F_OFD_SETLK, &whole), 0);
+    const tests_support::Outcome beside =
+        runQuizrun(folder, wholeSession(), {}, {{"QUIZ_LOG", folder + "/events.log"}});
+    EXPECT_EQ(beside.exitCode, 0) << beside.output;
+    EXPECT_EQ(beside.output.find("Тест прервался"), std::string::npos) << beside.output;
+    EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted);
+    EXPECT_EQ(tests_support::readFile(path), left);
+    EXPECT_EQ(tests_support::readFile(otherPc), left);
+    EXPECT_FALSE(tests_support::fileExists(tests_runner::journalPath(folder, 2)))
+        << "the second name is let go at the end";
+    EXPECT_NE(tests_support::readFile(folder + "/events.log").find("journal 3\n"),
+              std::string::npos)
+        << "the runner beside had a journal of its own";
+    close(held);
+
+    std::remove((folder + "/out.res").c_str());
+    const tests_support::Outcome resumed = runQuizrun(folder, finishing(folder));
+    EXPECT_NE(resumed.output.find(QUESTION), std::string::npos) << resumed.output;
+    EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted);
+    EXPECT_EQ(tests_support::readFile(otherPc), left);
+}
+
 TEST_F(JournalTest, AJournalThatCannotBeWrittenIsSaidOnceAndTheTestGoesOn) {
     // A folder in the journal's place: no journal can be renamed there, or removed.
-    std::filesystem::create_directory(folder + "/quizrun.jnl");
+    const std::string path = tests_runner::journalPath(folder);
+    std::filesystem::create_directory(path);
     const tests_support::Outcome run = runQuizrun(folder, wholeSession());
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::string said =
-        "Не удаётся записать журнал теста quizrun.jnl: если компьютер выключится,\r\nответы "
-        "этого теста пропадут. Тест продолжается.\r\n";
+    const std::string said = "Не удаётся записать журнал теста " + path.substr(folder.size() + 1) +
+                             ": если компьютер выключится,\r\nответы этого теста пропадут. Тест "
+                             "продолжается.\r\n";
     EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(said), run.output.rfind(said));
     EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted);

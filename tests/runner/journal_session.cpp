@@ -1,5 +1,6 @@
 #include "tests/runner/journal_session.h"
 
+#include "platform/dos/machine_name.h"
 #include "tests/runner/runner_scenario.h"
 
 namespace tests_runner {
@@ -19,25 +20,35 @@ std::string identification() {
     return "type 12\nkey Enter\nkey Enter\n";
 }
 
-std::string answer(int p) {
-    static const char* const ANSWERS[] = {
-        "wait 3\nkey Enter\n",
-        "wait 5\nkey Enter\n",
-        "wait 2\nkey Space\nwait 2\nkey Enter\n",
-    };
-    return ANSWERS[p];
+std::string answer(int p, int gone) {
+    static const struct {
+        int wait;  // seconds before the first key
+        const char* keys;
+    } ANSWERS[] = {{3, "key Enter\n"}, {5, "key Enter\n"}, {2, "key Space\nwait 2\nkey Enter\n"}};
+    const int wait = ANSWERS[p].wait - gone;
+    return (wait > 0 ? "wait " + std::to_string(wait) + "\n" : std::string()) + ANSWERS[p].keys;
 }
 
 std::string wholeSession() {
     return identification() + answer(0) + answer(1) + answer(2) + "key Esc\n";
 }
 
-bool journalIn(const std::string& folder, runner::JournalRecord* record) {
-    const std::string path = folder + "/quizrun.jnl";
+std::string journalPath(const std::string& folder, int n) {
+    char machine[64];
+    platform::dos::machineName(machine, sizeof machine);
+    return folder + "/quizrun-" + machine + (n == 1 ? "" : "-" + std::to_string(n)) + ".jnl";
+}
+
+bool journalWhole(const std::string& path, runner::JournalRecord* record) {
     if (!tests_support::fileExists(path)) return false;
     const std::string bytes = tests_support::readFile(path);
-    return runner::decodeJournal(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                 static_cast<uint32_t>(bytes.size()), record);
+    return runner::decodeJournalFile(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                     static_cast<uint32_t>(bytes.size()), record);
+}
+
+bool journalIn(const std::string& folder, runner::JournalRecord* record) {
+    return journalWhole(journalPath(folder), record) &&
+           record->state == runner::JournalState::TESTING;
 }
 
 int blocksIn(const std::string& folder) {
@@ -53,7 +64,8 @@ std::string finishing(const std::string& folder) {
     if (blocksIn(folder) > 0) return "key Esc\n";
     if (!journalIn(folder, &record)) return wholeSession();
     std::string keys = "key Enter\n";
-    for (int p = record.answered; p < record.manyTask; ++p) keys += answer(p);
+    for (int p = record.answered; p < record.manyTask; ++p)
+        keys += answer(p, p == record.answered ? record.taskSeconds : 0);
     return keys + "key Esc\n";
 }
 

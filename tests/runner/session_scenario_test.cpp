@@ -244,13 +244,13 @@ TEST_F(SessionTest, ResultsThatCannotBeWrittenAreKeptInUnprintedRes) {
     const std::string block =
         tests_support::readFile(folder + "/out.res").substr(before.size() - 1);
     const FailedOutputCase cases[] = {
-        // File calls: 1 closes the configuration, 2 to 13 write the answer journal twice
-        // (after the draw and after the answer: create, write, commit, close, rename, commit
-        // the folder), 14 to 16 write, commit and close the block.
-        {"a write that fails once", "out.res", {"QUIZ_FAIL_CALL", "14:once"}, true},
-        {"a write cut off half-way", "out.res", {"QUIZ_FAIL_CALL", "14:half"}, true},
-        {"a commit that fails", "out.res", {"QUIZ_FAIL_CALL", "15:once"}, true},
-        {"a close that fails", "out.res", {"QUIZ_FAIL_CALL", "16:half"}, true},
+        // File calls: 1 closes the configuration, 2 to 6 make the answer journal (create,
+        // write, commit, rename, commit the folder), 7 to 10 write it twice (after the draw
+        // and after the answer: write, commit), 11 to 13 write, commit and close the block.
+        {"a write that fails once", "out.res", {"QUIZ_FAIL_CALL", "11:once"}, true},
+        {"a write cut off half-way", "out.res", {"QUIZ_FAIL_CALL", "11:half"}, true},
+        {"a commit that fails", "out.res", {"QUIZ_FAIL_CALL", "12:once"}, true},
+        {"a close that fails", "out.res", {"QUIZ_FAIL_CALL", "13:half"}, true},
         {"an output that cannot be opened", "absent/out.res", {"QUIZ_SEED", "7"}, true},
         {"a disk that stays full", "out.res", {"QUIZ_FAIL_WRITE", "1"}, false},
     };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/charset/cp866.h"
+#include "tests/runner/journal_session.h"
 #include "tests/runner/runner_scenario.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(TeacherCodeTest, EscInATaskAsksForTheCodeWhileTheTimeRunsOn) {
     run = tests_runner::runQuizrun(folder, STUDENT + "wait 1\nkey Esc\ntype тайна\nkey Enter\n");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_FALSE(tests_support::fileExists(folder + "/out.res"));
-    EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    EXPECT_FALSE(tests_support::fileExists(tests_runner::journalPath(folder)));
 
     // The task's 20 seconds run out while the code is typed.
     run = tests_runner::runQuizrun(folder, STUDENT + "wait 1\nkey Esc\ntype та\nwait 25\n" +
@@ -167,15 +168,15 @@ TEST_F(TeacherCodeTest, TheJournalIsThrownAwayOnlyWithTheCode) {
                              "Libname lib.qzl\r\nManyTask 1\r\nOutput out.res\r\n");
     ASSERT_EQ(setCode("тайна", "тайна").exitCode, 0);
     ASSERT_EQ(tests_runner::runQuizrun(folder, STUDENT + "wait 1\nkill\n").exitCode, 137);
-    ASSERT_TRUE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    ASSERT_TRUE(tests_support::fileExists(tests_runner::journalPath(folder)));
     tests_support::Outcome run =
         tests_runner::runQuizrun(folder, "key Esc\ntype ложь\nkey Enter\n");
     EXPECT_NE(run.exitCode, 1) << run.output;
     EXPECT_EQ(count(run.output, "Продолжить тест?"), 2u) << run.output;
-    EXPECT_TRUE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    EXPECT_TRUE(tests_support::fileExists(tests_runner::journalPath(folder)));
     run = tests_runner::runQuizrun(folder, "key Esc\ntype тайна\nkey Enter\n");
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_FALSE(tests_support::fileExists(folder + "/quizrun.jnl"));
+    EXPECT_FALSE(tests_support::fileExists(tests_runner::journalPath(folder)));
 }
 
 }  // namespace
