@@ -1,13 +1,39 @@
 #include "library/image_block.h"
 
+#include <cstddef>
+
 #include "library/bytes.h"
 
 namespace library {
 
+namespace {
+
+constexpr int PLANES = 4;
+
+}  // namespace
+
+uint32_t imageStripBytes(uint16_t widthMinus1) {
+    return (uint32_t{widthMinus1} + 1 + 7) / 8;
+}
+
 uint32_t imageBlockSize(uint16_t widthMinus1, uint16_t heightMinus1) {
-    const uint32_t bytesPerPlaneRow = (uint32_t{widthMinus1} + 1 + 7) / 8;
-    return IMAGE_HEADER_BYTES + 4 * bytesPerPlaneRow * (uint32_t{heightMinus1} + 1) +
+    return IMAGE_HEADER_BYTES +
+           PLANES * imageStripBytes(widthMinus1) * (uint32_t{heightMinus1} + 1) +
            IMAGE_TRAILER_BYTES;
+}
+
+const uint8_t* imagePlaneStrip(const uint8_t* block, int row, int plane) {
+    const size_t strip = imageStripBytes(imageWidthMinus1(block));
+    return block + IMAGE_HEADER_BYTES + (size_t(row) * PLANES + size_t(PLANES - 1 - plane)) * strip;
+}
+
+uint8_t imagePixel(const uint8_t* block, int x, int row) {
+    uint8_t colour = 0;
+    for (int p = 0; p < PLANES; ++p) {
+        const uint8_t byte = imagePlaneStrip(block, row, p)[x / 8];
+        colour |= static_cast<uint8_t>(((byte >> (7 - x % 8)) & 1) << p);
+    }
+    return colour;
 }
 
 uint16_t imageWidthMinus1(const uint8_t* block) {

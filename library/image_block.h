@@ -15,6 +15,12 @@ uint32_t imageBlockSize(uint16_t widthMinus1, uint16_t heightMinus1);
 // The header words of a block that holds at least IMAGE_HEADER_BYTES bytes.
 uint16_t imageWidthMinus1(const uint8_t* block);
 uint16_t imageHeightMinus1(const uint8_t* block);
+// Bytes of each plane's strip of a row: B = (w + 7) / 8, bit 7 of a byte leftmost.
+uint32_t imageStripBytes(uint16_t widthMinus1);
+// The strip of plane p (0-3) of a row of a valid block.
+const uint8_t* imagePlaneStrip(const uint8_t* block, int row, int plane);
+// The colour number (0-15) of the pixel at column x of a row, bit p from plane p.
+uint8_t imagePixel(const uint8_t* block, int x, int row);
 // True when size bytes at block are an image block of exactly its own size, at most
 // MAX_IMAGE_BYTES.
 bool imageBlockValid(const uint8_t* block, uint32_t size);

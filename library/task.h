@@ -3,8 +3,10 @@
 // answer frames, 16 pictures and 32 text lines, in the field order of a task record.
 // Pictures and line texts are memory blocks owned by their item. Leaves out the
 // screen: a program puts the mode and palette on it.
+#include <cstddef>
 #include <cstdint>
 
+#include "platform/colours/ega_colours.h"
 #include "platform/memory/blocks.h"
 
 namespace library {
@@ -26,9 +28,14 @@ struct Palette {
     int8_t colors[PALETTE_ENTRIES];
 };
 static_assert(sizeof(Palette) == 17, "a palette record is 17 bytes");
-// The colours a display mode starts with.
-constexpr Palette EGA_DEFAULT_PALETTE = {PALETTE_ENTRIES,
-                                         {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}};
+// The colours a display mode starts with: the palette registers' power-on values.
+constexpr Palette egaDefaultPalette() {
+    Palette palette{PALETTE_ENTRIES, {}};
+    for (int i = 0; i < PALETTE_ENTRIES; ++i)
+        palette.colors[i] = static_cast<int8_t>(platform::colours::POWER_ON_PALETTE[size_t(i)]);
+    return palette;
+}
+constexpr Palette EGA_DEFAULT_PALETTE = egaDefaultPalette();
 
 // The rectangle from (x, y) to (x + width, y + height), both edges included.
 struct AnswerFrame {

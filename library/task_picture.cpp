@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "library/bytes.h"
+#include "library/image_block.h"
+#include "platform/colours/ega_colours.h"
 #include "platform/fonts/rom_fonts.h"
 
 namespace library {
@@ -14,8 +15,6 @@ constexpr int SCREEN_HEIGHTS[3] = {200, 350, 480};  // by display mode
 constexpr int GLYPH_HEIGHTS[3] = {8, 14, 16};
 const uint8_t* const FONT_TABLES[3] = {platform::fonts::ROM_8X8, platform::fonts::ROM_8X14,
                                        platform::fonts::ROM_8X16};
-// The palette registers as the graphics library opens a mode.
-constexpr int8_t DEFAULT_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 constexpr int8_t KEEP_ENTRY = -1;
 constexpr uint16_t SLANT_FLAG = 0x1000;
 constexpr uint16_t COLUMN_MASK = 0x3FF;
@@ -24,38 +23,17 @@ constexpr uint32_t OTHER_FRAME = 0xFF9100;
 constexpr uint32_t LABEL_INK = 0x000000;
 constexpr int FRAME_LINE = 2;  // pixels, so that the outline survives the scaling
 
-// An EGA colour (rgbRGB bits: bits 0-2 blue, green, red at two thirds, bits 3-5 at
-// one third) through the standard DAC: 6-bit components widened to 8 bits.
-uint32_t egaRgb(int value) {
-    uint32_t rgb = 0;
-    for (int bit = 2; bit >= 0; --bit) {
-        const int component = ((value >> bit) & 1) * 42 + ((value >> (bit + 3)) & 1) * 21;
-        rgb = (rgb << 8) | static_cast<uint32_t>((component << 2) | (component >> 4));
-    }
-    return rgb;
-}
-
 void put(TaskScreen& s, int x, int y, uint8_t colour) {
     if (x >= 0 && x < s.width && y >= 0 && y < s.height)
         s.colours[static_cast<size_t>(y) * size_t(s.width) + size_t(x)] = colour;
 }
 
-// The planar image block: per row the strips of planes 3, 2, 1, 0, bit 7 leftmost.
 void putImage(TaskScreen& s, const PictureEntry& picture) {
-    const int width = getWord(picture.image) + 1;
-    const int height = getWord(picture.image + 2) + 1;
-    const int strip = (width + 7) / 8;
-    for (int row = 0; row < height; ++row) {
-        const uint8_t* planes = picture.image + 4 + size_t(row) * 4 * size_t(strip);
-        for (int col = 0; col < width; ++col) {
-            uint8_t colour = 0;
-            for (int p = 0; p < 4; ++p) {
-                const uint8_t byte = planes[size_t(3 - p) * size_t(strip) + size_t(col / 8)];
-                colour |= static_cast<uint8_t>(((byte >> (7 - col % 8)) & 1) << p);
-            }
-            put(s, picture.x + col, picture.y + row, colour);
-        }
-    }
+    const int width = imageWidthMinus1(picture.image) + 1;
+    const int height = imageHeightMinus1(picture.image) + 1;
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col)
+            put(s, picture.x + col, picture.y + row, imagePixel(picture.image, col, row));
 }
 
 // Rows from the bottom up; a slanted line moves one pixel right after the rows s2
@@ -124,7 +102,8 @@ TaskScreen drawTaskScreen(const RecordView& task) {
     s.colours.assign(size_t(s.width) * size_t(s.height), 0);
     for (int i = 0; i < 16; ++i) {
         const bool set = i < task.palette.size && task.palette.colors[i] != KEEP_ENTRY;
-        s.rgb[size_t(i)] = egaRgb(set ? task.palette.colors[i] & 0x3F : DEFAULT_PALETTE[i]);
+        s.rgb[size_t(i)] = platform::colours::egaRgbWord(
+            set ? task.palette.colors[i] & 0x3F : platform::colours::POWER_ON_PALETTE[size_t(i)]);
     }
     for (int i = 0; i < task.pictureCount; ++i) putImage(s, task.pictures[i]);
     for (int i = 0; i < task.lineCount; ++i) putText(s, task.lines[i], task.mode);

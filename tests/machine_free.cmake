@@ -1,5 +1,5 @@
 # A program on the pure library holds no code of the emulated PC: no symbol of a
-# platform room but the ones ALLOWED names (the tables some use: CP866, the fonts).
+# platform room but the ones ALLOWED names (the tables some use: CP866, the EGA colours, the fonts).
 # cmake -DNM=... -DPROGRAM=path [-DALLOWED="charset|fonts"] -P machine_free.cmake
 execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -35,7 +35,7 @@ struct EgaTables {
 EgaTables egaTables() {
     EgaTables tables;
     for (int ega = 0; ega < EGA_COLOURS; ++ega) {
-        const std::array<uint8_t, 3> rgb = egaRgb(static_cast<uint8_t>(ega));
+        const platform::colours::Rgb rgb = platform::colours::egaRgb(ega);
         tables.light[ega] = {linearOf(rgb[0]), linearOf(rgb[1]), linearOf(rgb[2])};
         tables.seen[ega] = seenOf(tables.light[ega]);
     }
@@ -58,14 +58,6 @@ Seen seenOf(const Linear& c) {
     return {0.2104542553f * l + 0.7936177850f * m - 0.0040720468f * s,
             CHROMA_STRETCH * (1.9779984951f * l - 2.4285922050f * m + 0.4505937099f * s),
             CHROMA_STRETCH * (0.0259040371f * l + 0.7827717662f * m - 0.8086757660f * s)};
-}
-
-std::array<uint8_t, 3> egaRgb(uint8_t ega) {
-    // Per component: its two-thirds bit at 2 - c, its one-third bit at 5 - c.
-    std::array<uint8_t, 3> rgb{};
-    for (int c = 0; c < 3; ++c)
-        rgb[c] = static_cast<uint8_t>(85 * (2 * (ega >> (2 - c) & 1) + (ega >> (5 - c) & 1)));
-    return rgb;
 }
 
 Linear egaLinear(uint8_t colour) {

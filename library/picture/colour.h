@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/colours/ega_colours.h"
+
 namespace library::picture {
 
-constexpr int EGA_COLOURS = 64;
+using platform::colours::EGA_COLOURS;
 constexpr int PALETTE_ENTRIES = 16;
 constexpr float CHROMA_STRETCH = 1.5f;
 
@@ -37,8 +39,6 @@ inline float distanceSquared(const Seen& x, const Seen& y) {
     return dl * dl + da * da + db * db;
 }
 
-// Red, green and blue of EGA colour `ega` (0-63), each 0, 85, 170 or 255.
-std::array<uint8_t, 3> egaRgb(uint8_t ega);
 Linear egaLinear(uint8_t ega);
 Seen egaSeen(uint8_t ega);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/colours/ega_colours.h"
+
 namespace library::picture {
 
 namespace {
@@ -26,7 +28,7 @@ int pcxLineBytes(int widthPx) {
 
 void pcxColourMap(const EgaPalette& palette, uint8_t map[PCX_MAP_BYTES]) {
     for (int i = 0; i < PALETTE_ENTRIES; ++i) {
-        const std::array<uint8_t, 3> rgb = egaRgb(palette[i]);
+        const platform::colours::Rgb rgb = platform::colours::egaRgb(palette[i]);
         for (int c = 0; c < 3; ++c) map[3 * i + c] = rgb[c];
     }
 }

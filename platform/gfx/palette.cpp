@@ -2,6 +2,7 @@
 // colour, which the adapter looks up in its DAC.
 #include <algorithm>
 
+#include "platform/colours/ega_colours.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vga/vga.h"
 
@@ -13,8 +14,14 @@ constexpr int ENTRIES = 16;
 constexpr int8_t KEEP_ENTRY = -1;  // an entry of -1 leaves its register as it is
 constexpr uint8_t COLOUR_BITS = 0x3F;
 
-constexpr Palette DEFAULT_PALETTE = {ENTRIES,
-                                     {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}};
+constexpr Palette powerOnPalette() {
+    Palette palette{ENTRIES, {}};
+    for (int i = 0; i < ENTRIES; ++i)
+        palette.colors[i] = static_cast<int8_t>(platform::colours::POWER_ON_PALETTE[size_t(i)]);
+    return palette;
+}
+
+constexpr Palette DEFAULT_PALETTE = powerOnPalette();
 
 }  // namespace
 

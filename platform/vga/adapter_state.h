@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/colours/ega_colours.h"
 #include "platform/vga/vga.h"
 
 namespace platform::vga {
@@ -14,19 +15,13 @@ using DacTable = std::array<std::array<uint8_t, 3>, 256>;  // 6-bit red, green, 
 // Power-on values: colour don't care 0x0F, bit mask 0xFF; map mask 0x0F.
 constexpr Registers16 GRAPHICS_RESET = {0, 0, 0, 0, 0, 0, 0, 0x0F, 0xFF};
 constexpr Registers8 SEQUENCER_RESET = {0, 0, 0x0F};
-// The EGA palette: colours 0-7 as they are except brown (6) as 20, 8-15 as 56-63.
-constexpr Registers16 PALETTE_RESET = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+// The EGA palette registers at power-on.
+constexpr Registers16 PALETTE_RESET = platform::colours::POWER_ON_PALETTE;
 
-// The 64 EGA colours in DAC entries 0-63: value bits 0-2 are blue, green, red at
-// two thirds, bits 3-5 the same at one third.
+// The 64 EGA colours in DAC entries 0-63.
 constexpr DacTable egaDac() {
     DacTable dac{};
-    for (int i = 0; i < 64; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            int bit = 2 - c;  // red is bit 2, green 1, blue 0
-            dac[i][c] = static_cast<uint8_t>(((i >> bit) & 1) * 42 + ((i >> (bit + 3)) & 1) * 21);
-        }
-    }
+    for (int i = 0; i < platform::colours::EGA_COLOURS; ++i) dac[i] = platform::colours::egaDac(i);
     return dac;
 }
 

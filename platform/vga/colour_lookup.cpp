@@ -1,6 +1,7 @@
 // The attribute controller's 16 palette registers and the 256-entry DAC.
 #include <cassert>
 
+#include "platform/colours/ega_colours.h"
 #include "platform/vga/adapter_state.h"
 
 namespace platform::vga {
@@ -27,7 +28,7 @@ uint32_t dacRgb(int index) {
     assert(index >= 0 && index < 256 && "vga::dacRgb: index must be 0 to 255");
     uint32_t rgb = 0;
     for (uint8_t component : adapter.dac[index]) {
-        rgb = (rgb << 8) | static_cast<uint32_t>((component << 2) | (component >> 4));
+        rgb = (rgb << 8) | platform::colours::shownComponent(component);
     }
     return rgb;
 }

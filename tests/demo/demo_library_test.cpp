@@ -131,7 +131,7 @@ TEST_F(DemoLibrary, ShippedPcxFilesShowTheTasksPictures) {
         EXPECT_LE(picture.x + tests_demo::blockWidth(picture.image), SCREEN_WIDTH);
         EXPECT_LE(picture.y + tests_demo::blockHeight(picture.image), SCREEN_HEIGHT[task.mode]);
         const tools::demo::Picture& shipped = *tools::demo::SPECS[k].picture;
-        uint8_t map[tools::demo::MAP_BYTES];
+        uint8_t map[library::picture::PCX_MAP_BYTES];
         platform::gfx::Palette palette;  // the record's palette, the graphics library's record
         std::memcpy(&palette, &task.palette, sizeof palette);
         tools::demo::colourMap(palette, map);

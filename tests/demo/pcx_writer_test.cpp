@@ -59,13 +59,13 @@ class PcxWriter : public ::testing::Test {
     }
 
     platform::gfx::Palette palette = testPalette();
-    uint8_t map[tools::demo::MAP_BYTES] = {};
+    uint8_t map[library::picture::PCX_MAP_BYTES] = {};
     std::vector<uint8_t> pcx;
 };
 
 TEST(PcxColourMap, EgaBitsGiveThirdsOfFullIntensity) {
     platform::gfx::Palette palette{16, {0, 1, 8, 9, 2, 16, 4, 32, 63, 20, 0, 0, 0, 0, 0, 0}};
-    uint8_t map[tools::demo::MAP_BYTES];
+    uint8_t map[library::picture::PCX_MAP_BYTES];
     tools::demo::colourMap(palette, map);
     const uint8_t expected[10][3] = {{0, 0, 0},          {0, 0, 0xAA},   {0, 0, 0x55}, {0, 0, 0xFF},
                                      {0, 0xAA, 0},       {0, 0x55, 0},   {0xAA, 0, 0}, {0x55, 0, 0},

@@ -142,11 +142,6 @@ uint32_t mapEntry(const std::string& pcx, int entry) {
     return uint32_t{map[0]} << 16 | map[1] << 8 | map[2];
 }
 
-uint32_t egaColour(int ega) {
-    const std::array<uint8_t, 3> rgb = picture::egaRgb(static_cast<uint8_t>(ega));
-    return uint32_t{rgb[0]} << 16 | rgb[1] << 8 | rgb[2];
-}
-
 // Many colours, so that a free palette would take other ones than the task's.
 uint32_t rainbow(int x, int y) {
     return static_cast<uint32_t>((x * 4) << 24 | (y * 4) << 16 | ((x + y) * 2) << 8 | 0xFF);
@@ -161,14 +156,17 @@ TEST(Quizimg, APictureForATaskTakesItsPaletteOrKeepsItsTextColours) {
     ASSERT_EQ(quizimg(folder, {"rainbow.png", "with.pcx", "--palette-of", "tasks.qzl:1"}).exitCode,
               0);
     const std::string with = tests_support::readFile(folder + "/with.pcx");
-    for (int e = 0; e < 16; ++e) EXPECT_EQ(mapEntry(with, e), egaColour(63 - e)) << e;
+    for (int e = 0; e < 16; ++e)
+        EXPECT_EQ(mapEntry(with, e), platform::colours::egaRgbWord(63 - e)) << e;
     ASSERT_EQ(quizimg(folder, {"rainbow.png", "without.pcx", "--palette-of=tasks.qzl:0"}).exitCode,
               0);
     const std::string without = tests_support::readFile(folder + "/without.pcx");
     EXPECT_EQ(mapEntry(without, 0), 0u) << "colour 0 black";
-    EXPECT_EQ(mapEntry(without, 9), egaColour(63 - 9)) << "the text line's colour kept";
+    EXPECT_EQ(mapEntry(without, 9), platform::colours::egaRgbWord(63 - 9))
+        << "the text line's colour kept";
     int taskColours = 0;
-    for (int e = 1; e < 16; ++e) taskColours += mapEntry(without, e) == egaColour(63 - e);
+    for (int e = 1; e < 16; ++e)
+        taskColours += mapEntry(without, e) == platform::colours::egaRgbWord(63 - e);
     EXPECT_LT(taskColours, 8) << "the other entries chosen for the picture";
 }
 

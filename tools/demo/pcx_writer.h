@@ -1,19 +1,17 @@
 #pragma once
-// Writes ZSoft PCX files (version 5, run-length encoded) from a saved 16-colour image
-// block: four bit planes with the 16-colour map, or one plane of two colours. It
-// writes what the editor imports and nothing more: no 256-colour map, no reading.
+// Writes the demo's PCX files from a saved 16-colour image block with the picture
+// library's PCX pieces: four bit planes with the 16-colour map, or one plane of two
+// colours. It writes what the editor imports and nothing more.
 #include <cstdint>
 #include <vector>
 
+#include "library/picture/pcx_encode.h"
 #include "platform/gfx/graphics.h"
 
 namespace tools::demo {
 
-constexpr int HEADER_BYTES = 128;
-constexpr int MAP_BYTES = 48;
-
 // The 16 RGB triples (8 bits a component) that the palette's EGA colours stand for.
-void colourMap(const platform::gfx::Palette& palette, uint8_t map[MAP_BYTES]);
+void colourMap(const platform::gfx::Palette& palette, uint8_t map[library::picture::PCX_MAP_BYTES]);
 
 // A PCX file of the image block (as platform::gfx::getImage lays it out) in four planes.
 std::vector<uint8_t> encodeFourPlanes(const uint8_t* image, const platform::gfx::Palette& palette);

@@ -4,6 +4,7 @@
 set(QUIZ_DEMO_DIR ${CMAKE_BINARY_DIR}/demo CACHE INTERNAL "The demo classroom as built")
 add_library(demo_pcx STATIC ${CMAKE_CURRENT_LIST_DIR}/pcx_writer.cpp
                             ${CMAKE_CURRENT_LIST_DIR}/output.cpp)
+target_link_libraries(demo_pcx PUBLIC picturelib taskformat platform)
 add_library(demo_content STATIC ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/tasks.cpp
                                 ${CMAKE_CURRENT_LIST_DIR}/classroom.cpp)
