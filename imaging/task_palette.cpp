@@ -40,12 +40,10 @@ TaskPalette taskPaletteRule(const std::string& path, int task, library::picture:
     library::RecordView view;
     if (library::viewRecord(&file[location.offset], location.size, &view) != 0)
         return TaskPalette::NOT_A_LIBRARY;
-    library::picture::EgaPalette palette{};
-    for (int e = 0; e < library::picture::PALETTE_ENTRIES; ++e)
-        palette[e] = static_cast<uint8_t>(view.palette.colors[e] & 0x3F);
     uint16_t linesColours = 0;
-    for (int i = 0; i < view.lineCount; ++i) linesColours |= 1u << (view.lines[i].colour & 0x0F);
-    *rule = library::picture::ruleForTask(view.pictureCount > 0, palette, linesColours);
+    for (int i = 0; i < view.lineCount; ++i)
+        linesColours |= library::picture::lineColourBit(view.lines[i].colour);
+    *rule = library::picture::ruleForTask(view.pictureCount > 0, view.palette.colors, linesColours);
     return TaskPalette::OK;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "library/bytes.h"
 #include "platform/dos/files.h"
 
 namespace library {
@@ -36,12 +35,6 @@ bool readAt(int handle, uint32_t position, void* bytes, uint32_t count) {
 
 bool writeAt(int handle, uint32_t position, const void* bytes, uint32_t count) {
     return seekTo(handle, position) && writeExact(handle, bytes, count);
-}
-
-bool writeWordAt(int handle, uint32_t position, uint16_t value) {
-    uint8_t bytes[2];
-    putWord(bytes, value);
-    return writeAt(handle, position, bytes, sizeof bytes);
 }
 
 }  // namespace library

@@ -14,6 +14,5 @@ bool writeExact(int handle, const void* bytes, uint32_t count);
 bool copyExact(int source, uint32_t from, int target, uint32_t count);
 bool readAt(int handle, uint32_t position, void* bytes, uint32_t count);
 bool writeAt(int handle, uint32_t position, const void* bytes, uint32_t count);
-bool writeWordAt(int handle, uint32_t position, uint16_t value);
 
 }  // namespace library

@@ -62,12 +62,10 @@ bool askDithering(editor::shell::Ui& ui, bool* dither) {
 
 // The task's palette and the colours its text lines use decide the picture's palette.
 picture::PaletteRule taskRule(const library::Task& task, const platform::gfx::Palette& palette) {
-    picture::EgaPalette ega{};
-    for (int e = 0; e < picture::PALETTE_ENTRIES; ++e)
-        ega[e] = static_cast<uint8_t>(palette.colors[e] & 0x3F);
     uint16_t linesColours = 0;
-    for (int i = 0; i < task.textCount; ++i) linesColours |= 1u << (task.lines[i].colour & 0x0F);
-    return picture::ruleForTask(task.pictureCount > 0, ega, linesColours);
+    for (int i = 0; i < task.textCount; ++i)
+        linesColours |= picture::lineColourBit(task.lines[i].colour);
+    return picture::ruleForTask(task.pictureCount > 0, palette.colors, linesColours);
 }
 
 // The colour numbers into the four planes from the top left of page 0.

@@ -2,9 +2,10 @@
 
 namespace library::picture {
 
-PaletteRule ruleForTask(bool hasPictures, const EgaPalette& taskPalette, uint16_t linesColours) {
+PaletteRule ruleForTask(bool hasPictures, const int8_t* paletteColours, uint16_t linesColours) {
     PaletteRule rule;
-    rule.ega = taskPalette;
+    for (int e = 0; e < PALETTE_ENTRIES; ++e)
+        rule.ega[e] = static_cast<uint8_t>(paletteColours[e] & 0x3F);
     if (hasPictures) {
         rule.keptEntries = 0xFFFF;
         return rule;

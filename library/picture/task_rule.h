@@ -8,7 +8,15 @@
 
 namespace library::picture {
 
-// linesColours: bit c set when a text line is drawn in colour c.
-PaletteRule ruleForTask(bool hasPictures, const EgaPalette& taskPalette, uint16_t linesColours);
+// The bit of a text line's colour word (its colour number in the low 4 bits) in
+// linesColours.
+constexpr uint16_t lineColourBit(uint16_t colour) {
+    return static_cast<uint16_t>(1u << (colour & 0x0F));
+}
+
+// paletteColours: the task's 16 palette entries as its palette record holds them (a
+// 6-bit EGA colour in the low bits of each); linesColours: the lineColourBit of each of
+// its text lines.
+PaletteRule ruleForTask(bool hasPictures, const int8_t* paletteColours, uint16_t linesColours);
 
 }  // namespace library::picture

@@ -190,8 +190,4 @@ uint8_t charHeight() {
     return videoBios.charHeight;
 }
 
-const uint8_t* textModeFont() {
-    return platform::fonts::ROM_8X16;
-}
-
 }  // namespace platform::bios

@@ -34,7 +34,4 @@ void bell();
 const uint8_t* characterTable();
 uint8_t charHeight();
 
-// The CP866 text-mode font (8 x 16), used to show text mode.
-const uint8_t* textModeFont();
-
 }  // namespace platform::bios

@@ -57,8 +57,4 @@ Time getTime() {
             static_cast<uint8_t>(ms / 1000 % 60), static_cast<uint8_t>(ms / 10 % 100)};
 }
 
-int64_t timeSeconds() {
-    return floorDiv(lookMs(), 1000);
-}
-
 }  // namespace platform::dos

@@ -16,7 +16,5 @@ struct Time {
 
 Date getDate();
 Time getTime();
-// Seconds since 1970-01-01 00:00 of the local clock (the C library's time() as DOS gives it).
-int64_t timeSeconds();
 
 }  // namespace platform::dos
