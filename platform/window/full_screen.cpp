@@ -1,9 +1,8 @@
 #include "platform/window/full_screen.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+
+#include "platform/window/window_manager.h"
 
 namespace platform::window {
 namespace {
@@ -16,30 +15,18 @@ struct FullScreen {
 
 FullScreen state;
 
-// Whether the root window lists _NET_WM_STATE_FULLSCREEN among the states a running
-// manager supports (EWMH _NET_SUPPORTED). Not on X11 (Wayland, the console): the
-// compositor or SDL does it.
-bool managerDoesFullScreen(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    ::Display* display = info.info.x11.display;
-    Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
-    Atom wanted = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
-    if (supported == None || wanted == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM,
-                           &type, &format, &count, &after, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == wanted;
-    }
-    if (data != nullptr) XFree(data);
-    return found;
+SDL_Rect displayBounds(SDL_Window* window) {
+    SDL_Rect display{0, 0, 0, 0};
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display);
+    return display;
+}
+
+void coverDisplay(SDL_Window* window) {
+    const SDL_Rect display = displayBounds(window);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
 }
 
 }  // namespace
@@ -47,7 +34,7 @@ bool managerDoesFullScreen(SDL_Window* window) {
 void setFullScreen(SDL_Window* window, bool on) {
     if (on == state.on) return;
     state.on = on;
-    if (on) state.byHand = !managerDoesFullScreen(window);
+    if (on) state.byHand = !managerSupports(window, "_NET_WM_STATE_FULLSCREEN");
     if (!state.byHand) {
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         return;
@@ -55,12 +42,7 @@ void setFullScreen(SDL_Window* window, bool on) {
     if (on) {
         SDL_GetWindowPosition(window, &state.windowed.x, &state.windowed.y);
         SDL_GetWindowSize(window, &state.windowed.w, &state.windowed.h);
-        SDL_Rect display{0, 0, state.windowed.w, state.windowed.h};
-        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display);
-        SDL_SetWindowBordered(window, SDL_FALSE);
-        SDL_SetWindowPosition(window, display.x, display.y);
-        SDL_SetWindowSize(window, display.w, display.h);
-        SDL_RaiseWindow(window);
+        coverDisplay(window);
     } else {
         SDL_SetWindowBordered(window, SDL_TRUE);
         SDL_SetWindowSize(window, state.windowed.w, state.windowed.h);
@@ -70,6 +52,26 @@ void setFullScreen(SDL_Window* window, bool on) {
 
 bool fullScreen() {
     return state.on;
+}
+
+bool coversDisplay(SDL_Window* window) {
+    const SDL_Rect display = displayBounds(window);
+    SDL_Rect shown{};
+    SDL_GetWindowPosition(window, &shown.x, &shown.y);
+    SDL_GetWindowSize(window, &shown.w, &shown.h);
+    return shown.x == display.x && shown.y == display.y && shown.w == display.w &&
+           shown.h == display.h;
+}
+
+void reassertFullScreen(SDL_Window* window) {
+    if (!state.on) return;
+    if (state.byHand) {
+        coverDisplay(window);
+        return;
+    }
+    // SDL asks nothing for a state it believes it has.
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace platform::window

@@ -9,5 +9,9 @@ namespace platform::window {
 
 void setFullScreen(SDL_Window* window, bool on);
 bool fullScreen();
+// Whether the window lies exactly over its display.
+bool coversDisplay(SDL_Window* window);
+// Full screen on: asks for it again (a manager or the user took it away).
+void reassertFullScreen(SDL_Window* window);
 
 }  // namespace platform::window

@@ -11,6 +11,7 @@
 #include "platform/vga/vga.h"
 #include "platform/window/full_screen.h"
 #include "platform/window/monitor_fit.h"
+#include "platform/window/window_manager.h"
 
 namespace platform::window {
 namespace {
@@ -266,9 +267,24 @@ void toggleFullscreen() {
 }
 
 void lockScreen() {
+    // SDL would minimize a full-screen window that holds the keyboard on Alt+Tab.
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
     setFullScreen(screen.window, true);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_SetWindowKeyboardGrab(screen.window, SDL_TRUE);
+    SDL_SetWindowMouseGrab(screen.window, SDL_TRUE);
+    screen.invalid = true;
+}
+
+bool screenHeld() {
+    const Uint32 flags = SDL_GetWindowFlags(screen.window);
+    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0 &&
+           (flags & SDL_WINDOW_INPUT_FOCUS) != 0 && coversDisplay(screen.window);
+}
+
+void reclaimScreen() {
+    activateWindow(screen.window);
+    if (!coversDisplay(screen.window)) reassertFullScreen(screen.window);
     screen.invalid = true;
 }
 

@@ -15,9 +15,14 @@ void showChangedScreen(uint64_t nowMs);
 // The window was exposed or resized: show it again at the next chance.
 void invalidateScreen();
 void toggleFullscreen();
-// Full screen with the keyboard grabbed, so that the desktop's own keys come to the
+// Full screen with the keyboard and the pointer grabbed, so that the desktop's own keys come to the
 // window (the kiosk).
 void lockScreen();
+// Whether the window is shown, has the focus and covers its display.
+bool screenHeld();
+// Shows the window again over its display with the focus (SDL grabs the keyboard and
+// the pointer again once the focus is back).
+void reclaimScreen();
 void setScreenTitle(const char* title);
 
 constexpr uint64_t FRAME_MS = 1000 / 60;

@@ -8,4 +8,5 @@ set(ROOM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sdl_keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/signal_wake.cpp
     ${CMAKE_CURRENT_LIST_DIR}/speaker.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/window.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_manager.cpp)

@@ -93,6 +93,7 @@ bool takeEvents() {
         any = true;
     }
     processKeyEvents(SDL_GetTicks64());
+    holdKiosk(SDL_GetTicks64());
     if (platform::bios::keyBuffered()) state.keyAnswerDue = true;
     if (keyboardLayout() != state.titleLayout) showTitle();
     return any;
@@ -113,7 +114,7 @@ void pollEvents() {
 // Sleeps at most timeoutMs, less when the screen or a held key falls due first.
 void sleepForEvents(int64_t timeoutMs) {
     uint64_t nowMs = SDL_GetTicks64();
-    for (uint64_t dueMs : {state.screenDueMs, heldKeysDueMs()})
+    for (uint64_t dueMs : {state.screenDueMs, heldKeysDueMs(), kioskCheckDueMs()})
         if (dueMs != 0) timeoutMs = std::min(timeoutMs, static_cast<int64_t>(dueMs - nowMs));
     if (timeoutMs > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
 }
@@ -196,6 +197,8 @@ bool start(const char* programName, bool fullscreen, platform::machine::Frontend
     // Without X11 or Wayland only the console's own display is left to try.
     bool desktop = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     if (!desktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+    // SIGINT and SIGTERM stay the machine's: SDL would make them a close request.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return refuse(programName, desktop ? SDL_GetError() : "no display");
     if (!hasDisplay()) return refuse(programName, "no display");

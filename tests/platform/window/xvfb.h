@@ -28,7 +28,8 @@ void typeLines(const std::string& commands);
 // names another (env: NAME=value settings added), and the sanitizers told of libdbus.
 pid_t startProgram(const std::vector<std::string>& args, const std::string& folder,
                    const std::vector<std::string>& env = {});
-// Waits for it to end; its exit code, or -1 when it had to be killed after timeoutSeconds.
+// Waits for it to end; its exit code (128 + the signal's number when a signal ended it, as a
+// shell reports it), or -1 when it had to be killed after timeoutSeconds.
 int waitProgram(pid_t pid, int timeoutSeconds);
 
 // The id of the first window whose title starts with name, "" after timeoutSeconds.
