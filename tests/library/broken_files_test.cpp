@@ -12,6 +12,7 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/files.h"
 #include "tests/library/library_fixture.h"
+#include "tests/support/exact_bytes.h"
 
 namespace tests_library {
 namespace {
@@ -137,9 +138,8 @@ TEST_F(BrokenFiles, BrokenDirectoriesAreRefusedAndNeverWritten) {
         // The check of a library held in memory says what the file check says.
         const int fileCheck = library::readDirectory(handle, &directory);
         library::TaskDirectory inMemory;
-        const auto* bytes = reinterpret_cast<const uint8_t*>(broken.data());
-        EXPECT_EQ(library::viewDirectory(bytes, uint32_t(broken.size()), &inMemory), fileCheck)
-            << c.name;
+        const tests_support::ExactBytes bytes = tests_support::exactCopy(broken);
+        EXPECT_EQ(library::viewDirectory(bytes.data(), bytes.size, &inMemory), fileCheck) << c.name;
         platform::dos::close(handle);
         EXPECT_EQ(library::appendTask(LIB, task), -1) << c.name;
         EXPECT_EQ(library::removeTask(LIB, 0), -1) << c.name;
@@ -209,13 +209,13 @@ TEST_F(BrokenFiles, TheRunnersDirectoryCheckLeavesTheFormatWordToIt) {
     EXPECT_EQ(chunk[0].offset, location.offset);
     EXPECT_EQ(chunk[0].size, location.size);
     platform::dos::close(handle);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    const tests_support::ExactBytes bytes = tests_support::exactCopy(file);
     library::TaskDirectory inMemory;
     library::TaskLocation found;
-    ASSERT_EQ(library::viewDirectory(bytes, uint32_t(file.size()), &inMemory), 0);
+    ASSERT_EQ(library::viewDirectory(bytes.data(), bytes.size, &inMemory), 0);
     EXPECT_EQ(inMemory.directoryOffset, directory.directoryOffset);
-    EXPECT_EQ(library::locateTaskIn(bytes, inMemory, 1, &found), -1);
-    ASSERT_EQ(library::locateTaskIn(bytes, inMemory, 0, &found), 0);
+    EXPECT_EQ(library::locateTaskIn(bytes.data(), inMemory, 1, &found), -1);
+    ASSERT_EQ(library::locateTaskIn(bytes.data(), inMemory, 0, &found), 0);
     EXPECT_EQ(found.offset, location.offset);
     EXPECT_EQ(found.size, location.size);
     EXPECT_TRUE(shownMessages.empty());

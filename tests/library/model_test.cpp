@@ -7,6 +7,7 @@
 #include "library/record_view.h"
 #include "platform/dos/arena.h"
 #include "tests/library/library_fixture.h"
+#include "tests/support/exact_bytes.h"
 
 namespace tests_library {
 namespace {
@@ -66,10 +67,10 @@ TEST_F(ModelTest, EveryStepLeavesExactlyTheFileOfTheRecordsKept) {
         ASSERT_EQ(fileBytes(LIB), libraryOf(model)) << "step " << step;
     }
     library::RecordView view;
-    for (const Bytes& record : model)
-        EXPECT_EQ(library::viewRecord(reinterpret_cast<const uint8_t*>(record.data()),
-                                      uint32_t(record.size()), &view),
-                  0);
+    for (const Bytes& record : model) {
+        const tests_support::ExactBytes bytes = tests_support::exactCopy(record);
+        EXPECT_EQ(library::viewRecord(bytes.data(), bytes.size, &view), 0);
+    }
     EXPECT_TRUE(shownMessages.empty());
 }
 

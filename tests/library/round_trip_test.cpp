@@ -1,6 +1,7 @@
 // A task with pictures, frames and lines comes back from a library as it went in,
 // through the editor's reader and through the runner's walk of the record in memory.
 #include <cstring>
+#include <string_view>
 
 #include "library/directory.h"
 #include "library/library_file.h"
@@ -11,6 +12,7 @@
 #include "platform/dos/arena.h"
 #include "platform/dos/files.h"
 #include "tests/library/library_fixture.h"
+#include "tests/support/exact_bytes.h"
 
 namespace tests_library {
 namespace {
@@ -94,10 +96,10 @@ TEST_F(RoundTripFull, TheEditorReaderBringsBackModeAndPaletteFirstThenTheItems) 
 
 TEST_F(RoundTripFull, TheRunnersWalkFindsEveryEntryInsideTheRecord) {
     const Bytes file = fileBytes(LIB);
-    const Bytes record = file.substr(4, file.size() - 4 - 8);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(record.data());
+    const tests_support::ExactBytes record =
+        tests_support::exactCopy(std::string_view(file).substr(4, file.size() - 4 - 8));
     library::RecordView view;
-    ASSERT_EQ(library::viewRecord(bytes, uint32_t(record.size()), &view), 0);
+    ASSERT_EQ(library::viewRecord(record.data(), record.size, &view), 0);
     EXPECT_EQ(view.mode, 2);
     EXPECT_EQ(view.palette.colors[1], 60);
     ASSERT_EQ(view.pictureCount, 2);
@@ -115,7 +117,7 @@ TEST_F(RoundTripFull, TheRunnersWalkFindsEveryEntryInsideTheRecord) {
     EXPECT_STREQ(view.lines[0].text, LONGEST_LINE);
     EXPECT_STREQ(view.lines[1].text, "");
     EXPECT_EQ(view.lines[2].text + std::strlen(view.lines[2].text) + 1,
-              reinterpret_cast<const char*>(bytes) + record.size());
+              reinterpret_cast<const char*>(record.data()) + record.size);
 }
 
 TEST_F(RoundTripFull, ShortMemoryEmptiesTheTaskAndNamesTheTotalReached) {

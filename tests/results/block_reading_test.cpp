@@ -10,6 +10,7 @@
 #include "platform/charset/cp866.h"
 #include "results/results_file.h"
 #include "tests/results/block_generator.h"
+#include "tests/support/exact_bytes.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -24,9 +25,11 @@ struct Reading {
     std::vector<ScanEvent> problems;
 };
 
+// The bytes are read from a block of exactly their size.
 Reading readBytes(const std::string& bytes) {
     Reading r;
-    results::readResultsBytes(bytes, &r.set,
+    const tests_support::ExactBytes exact = tests_support::exactCopy(bytes);
+    results::readResultsBytes(exact.view(), &r.set,
                               [&](const ScanEvent& event) { r.problems.push_back(event); });
     return r;
 }

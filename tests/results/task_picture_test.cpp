@@ -14,6 +14,7 @@
 #include "library/directory.h"
 #include "results/results_file.h"
 #include "tests/demo/classroom_copy.h"
+#include "tests/support/exact_bytes.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -33,24 +34,22 @@ bool onAFrameBorder(const library::RecordView& task, int x, int y) {
 }
 
 struct DemoLibrary {
-    std::string bytes;
+    tests_support::ExactBytes bytes;
     library::TaskDirectory directory;
 
     library::RecordView task(int k) const {
-        const auto* file = reinterpret_cast<const uint8_t*>(bytes.data());
         library::TaskLocation location;
         library::RecordView view;
-        EXPECT_EQ(library::locateTaskIn(file, directory, k, &location), 0);
-        EXPECT_EQ(library::viewRecord(file + location.offset, location.size, &view), 0);
+        EXPECT_EQ(library::locateTaskIn(bytes.data(), directory, k, &location), 0);
+        EXPECT_EQ(library::viewRecord(bytes.data() + location.offset, location.size, &view), 0);
         return view;
     }
 };
 
 DemoLibrary demoLibrary(const std::string& folder) {
-    DemoLibrary demo{tests_support::readFile(folder + "/quiz_lib.qzl"), {}};
-    EXPECT_EQ(library::viewDirectory(reinterpret_cast<const uint8_t*>(demo.bytes.data()),
-                                     uint32_t(demo.bytes.size()), &demo.directory),
-              0);
+    DemoLibrary demo{tests_support::exactCopy(tests_support::readFile(folder + "/quiz_lib.qzl")),
+                     {}};
+    EXPECT_EQ(library::viewDirectory(demo.bytes.data(), demo.bytes.size, &demo.directory), 0);
     return demo;
 }
 
