@@ -23,24 +23,57 @@ Entries entriesOf(const EgaPalette& palette) {
     return entries;
 }
 
-// The entry nearest to the first colour met in each colour cell, found once per cell.
+// How far past the lightest or darkest neutral entry a neutral colour may be and still
+// be given a neutral entry.
+constexpr float NEUTRAL_MARGIN = 0.1f;
+
+// The entry nearest to the first colour met in each colour cell, found once per cell,
+// among all entries or among the neutral ones; and whether a source colour is neutral
+// inside the neutral entries' span, also found once per cell.
 struct Nearest {
     static constexpr uint8_t UNKNOWN = 0xFF;
     Entries entries;
+    uint16_t neutralEntries = 0;     // bit e: entry e is neutral
+    float lowest = 2, highest = -1;  // the neutral entries' lightness; none: an empty span
     std::vector<uint8_t> byCell = std::vector<uint8_t>(COLOUR_CELLS, UNKNOWN);
+    std::vector<uint8_t> neutralByCell = std::vector<uint8_t>(COLOUR_CELLS, UNKNOWN);
+    std::vector<uint8_t> keepsNeutral = std::vector<uint8_t>(COLOUR_CELLS, UNKNOWN);
 
-    uint8_t of(const Linear& colour) {
-        uint8_t& entry = byCell[colourCellOf(colour)];
-        if (entry == UNKNOWN) entry = search(seenOf(colour));
+    explicit Nearest(const EgaPalette& palette) : entries(entriesOf(palette)) {
+        for (int e = 0; e < PALETTE_ENTRIES; ++e) {
+            const Seen& seen = entries.seen[e];
+            if (!neutral(seen)) continue;
+            neutralEntries |= static_cast<uint16_t>(1u << e);
+            lowest = std::min(lowest, seen.l);
+            highest = std::max(highest, seen.l);
+        }
+    }
+
+    // Whether the source colour must take a neutral entry.
+    bool keepNeutral(const Linear& source) {
+        uint8_t& keep = keepsNeutral[colourCellOf(source)];
+        if (keep == UNKNOWN) {
+            const Seen seen = seenOf(source);
+            keep = neutral(seen) && seen.l >= lowest - NEUTRAL_MARGIN &&
+                   seen.l <= highest + NEUTRAL_MARGIN;
+        }
+        return keep != 0;
+    }
+
+    uint8_t of(const Linear& colour, bool neutralOnly) {
+        uint8_t& entry = (neutralOnly ? neutralByCell : byCell)[colourCellOf(colour)];
+        if (entry == UNKNOWN)
+            entry = search(seenOf(colour), neutralOnly ? neutralEntries : uint16_t{0xFFFF});
         return entry;
     }
 
-    uint8_t search(const Seen& colour) const {
-        int best = 0;
-        float bestDistance = distanceSquared(colour, entries.seen[0]);
-        for (int e = 1; e < PALETTE_ENTRIES; ++e) {
+    uint8_t search(const Seen& colour, uint16_t among) const {
+        int best = -1;
+        float bestDistance = 0;
+        for (int e = 0; e < PALETTE_ENTRIES; ++e) {
+            if ((among >> e & 1) == 0) continue;
             const float d = distanceSquared(colour, entries.seen[e]);
-            if (d < bestDistance) {
+            if (best < 0 || d < bestDistance) {
                 best = e;
                 bestDistance = d;
             }
@@ -55,6 +88,10 @@ constexpr float MAX_OVERSHOOT = 0.5f;
 
 float bounded(float v) {
     return std::clamp(v, -MAX_OVERSHOOT, 1 + MAX_OVERSHOOT);
+}
+
+float luminance(const Linear& c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
 }
 
 Linear inside(const Linear& c) {
@@ -91,10 +128,15 @@ std::vector<uint8_t> ditherRows(const ScreenPicture& picture, Nearest& nearest) 
             const Linear& source = picture.light[at];
             const Linear want{bounded(source.r + row[x].r), bounded(source.g + row[x].g),
                               bounded(source.b + row[x].b)};
-            const uint8_t entry = nearest.of(inside(want));
+            const bool keepNeutral = nearest.keepNeutral(source);
+            const uint8_t entry = nearest.of(inside(want), keepNeutral);
             indices[at] = entry;
             const Linear& got = nearest.entries.light[entry];
-            diffuse(row, below, x, ahead, {want.r - got.r, want.g - got.g, want.b - got.b}, width);
+            Linear error{want.r - got.r, want.g - got.g, want.b - got.b};
+            // A neutral pixel passes on the light it missed, not a tint its neighbours
+            // left it, which neutral entries cannot spend.
+            if (keepNeutral) error.r = error.g = error.b = luminance(error);
+            diffuse(row, below, x, ahead, error, width);
         }
         std::swap(row, below);
     }
@@ -105,12 +147,13 @@ std::vector<uint8_t> ditherRows(const ScreenPicture& picture, Nearest& nearest) 
 
 std::vector<uint8_t> mapToPalette(const ScreenPicture& picture, const EgaPalette& palette,
                                   bool dither) {
-    Nearest nearest;
-    nearest.entries = entriesOf(palette);
+    Nearest nearest(palette);
     if (dither) return ditherRows(picture, nearest);
     std::vector<uint8_t> indices(picture.light.size(), 0);
-    for (size_t i = 0; i < indices.size(); ++i)
-        if (picture.opaque[i]) indices[i] = nearest.of(picture.light[i]);
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const Linear& light = picture.light[i];
+        if (picture.opaque[i]) indices[i] = nearest.of(light, nearest.keepNeutral(light));
+    }
     return indices;
 }
 

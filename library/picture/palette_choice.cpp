@@ -3,9 +3,10 @@
 // picture's size. A colour costs its distance to the nearest colour of the palette; with
 // dithering it may instead be mixed from two palette colours, which costs its distance to
 // the mix (mixed in linear light, as the eye and the dithering mix them) plus a share of
-// the mix's grain. The free entries are filled greedily, then improved by swapping one
-// for another EGA colour while that lowers the summed cost (a k-medoids search over the
-// 64 candidates).
+// the mix's grain; a neutral colour pays a little more for a colour or mix that is not
+// neutral, as it will be put onto neutral entries. The free entries are filled greedily, then
+// improved by swapping one for another EGA colour while that lowers the summed cost (a k-medoids
+// search over the 64 candidates).
 #include "library/picture/palette_choice.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ constexpr int CELLS = 8;              // per axis of the box of the picture's co
 constexpr int MIX_STEPS = 3;          // the mix of two colours as a polyline of 3 pieces
 constexpr float GRAIN_WEIGHT = 0.1f;  // what a mix's grain costs beside its distance
 constexpr int MAX_SWAP_PASSES = 3;
+// What a colour or a mix with a colour that is not neutral costs a neutral sample
+// besides its distance, as the neutral pixels take neutral entries once they have them.
+constexpr float NOT_NEUTRAL_COST = 0.02f;
 constexpr float NEVER = std::numeric_limits<float>::max();
 
 struct Sample {
@@ -257,18 +261,25 @@ Search searchOver(std::vector<Sample> samples, bool mixing) {
     auto at = [&](int p, size_t i, int q) -> float& {
         return search.costs[(p * count + i) * EGA_COLOURS + q];
     };
+    std::array<bool, EGA_COLOURS> neutralEga{};
+    for (int p = 0; p < EGA_COLOURS; ++p) neutralEga[p] = neutral(egaSeen(static_cast<uint8_t>(p)));
     for (size_t i = 0; i < count; ++i) {
         const Seen& colour = search.samples[i].colour;
+        const bool neutralSample = neutral(colour);
+        auto extra = [&](int p, int q) {
+            return neutralSample && !(neutralEga[p] && neutralEga[q]) ? NOT_NEUTRAL_COST : 0.0f;
+        };
         for (int p = 0; p < EGA_COLOURS; ++p)
-            at(p, i, p) = std::sqrt(distanceSquared(colour, egaSeen(static_cast<uint8_t>(p))));
+            at(p, i, p) =
+                std::sqrt(distanceSquared(colour, egaSeen(static_cast<uint8_t>(p)))) + extra(p, p);
         if (!mixing) continue;
         for (int p = 0; p < EGA_COLOURS; ++p)
             for (int q = p + 1; q < EGA_COLOURS; ++q) {
                 // A mix farther away than either colour alone never counts: skip it.
                 const Mix& mix = mixes[p * EGA_COLOURS + q];
-                const float alone = std::min(at(p, i, p), at(q, i, q));
-                if (boxDistanceSquared(colour, mix) >= alone * alone) continue;
-                at(p, i, q) = at(q, i, p) = std::sqrt(mixCost(colour, mix));
+                const float alone = std::min(at(p, i, p), at(q, i, q)) - extra(p, q);
+                if (alone <= 0 || boxDistanceSquared(colour, mix) >= alone * alone) continue;
+                at(p, i, q) = at(q, i, p) = std::sqrt(mixCost(colour, mix)) + extra(p, q);
             }
     }
     return search;
