@@ -15,6 +15,7 @@
 #include "results/item_analysis.h"
 #include "results/results_file.h"
 #include "results/summary_text.h"
+#include "results/test_sections.h"
 #include "tests/results/block_generator.h"
 
 namespace {
@@ -58,6 +59,8 @@ void figuresInRange(const std::vector<results::TaskStats>& tasks) {
         assert((!t.correlation.known ||
                 (t.correlation.value >= -1.000001 && t.correlation.value <= 1.000001)) &&
                "r outside -1 to 1");
+        assert((!t.efficiency.known || t.efficiency.value <= 1.000001) &&
+               "discrimination efficiency above 1");
     }
 }
 
@@ -84,13 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                "the runner's formatting of a block reads back as another block");
     }
     if (set.students.empty()) return 0;
-    const results::ClassSummary summary = results::summarise(set.students);
-    const std::vector<results::TaskStats> tasks = results::analyseTasks(set.students);
-    figuresInRange(tasks);
+    std::vector<results::TestFigures> tests;
+    for (const results::TestSection& section : results::sectionsOf(set.students)) {
+        tests.push_back(results::figuresOf(section));
+        figuresInRange(tests.back().taskStats);
+        const results::Figure& reliability = tests.back().test.reliability.value;
+        assert((!reliability.known || reliability.value <= 1.000001) && "reliability above 1");
+    }
     const std::map<int, results::TaskLook> looks;
-    const std::string outputs[] = {results::summaryText(results::Language::RUSSIAN, summary, tasks),
-                                   results::csvTable(set.students, ';'),
-                                   results::htmlReport({set, summary, tasks, looks})};
+    const std::string outputs[] = {
+        results::summaryText(results::Language::RUSSIAN, tests[0], looks),
+        results::csvTable(set.students, ';'),
+        results::htmlReport({set, set.students, tests, looks})};
     for (const std::string& out : outputs) assert(!out.empty() && "an output came out empty");
     return 0;
 }

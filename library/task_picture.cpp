@@ -1,6 +1,7 @@
 #include "library/task_picture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "library/image_block.h"
@@ -95,6 +96,11 @@ void label(RgbImage& image, const AnswerFrame& f, int number, uint32_t colour) {
 }
 
 }  // namespace
+
+LineBox lineBox(const RecordView& task, const LineEntry& line) {
+    const int h = GLYPH_HEIGHTS[std::clamp<int>(task.mode, 0, 2)];
+    return {line.x & COLUMN_MASK, line.y + 1, 8 * int(std::strlen(line.text)), h};
+}
 
 TaskScreen drawTaskScreen(const RecordView& task) {
     TaskScreen s;

@@ -23,6 +23,15 @@ struct TaskScreen {
 // glyphs' pixels drawn.
 TaskScreen drawTaskScreen(const RecordView& task);
 
+// The pixels a text line covers on the task's screen (slanting aside).
+struct LineBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+LineBox lineBox(const RecordView& task, const LineEntry& line);
+
 struct RgbImage {
     int width = 0;
     int height = 0;

@@ -1,8 +1,10 @@
 #pragma once
 // The class report as one self-contained HTML page (inline CSS and SVG, no scripts,
-// nothing from the network) that reads on a phone and prints on A4: the class summary
-// with a chart of the marks and a histogram of the time used, the tasks with their
-// figures, flags and the frames chosen, and the students sorted by name. Russian.
+// nothing from the network) that reads on a phone (the tables' rows as cards) and
+// prints on A4: per test the summary with charts of the marks, the number correct and
+// the time used, the test's figures and reliability, the classes and the tasks with
+// their figures, flags, pictures and the frames chosen; then the students by class,
+// sorted by name. Russian.
 #include <map>
 #include <string>
 #include <vector>
@@ -14,15 +16,20 @@ namespace results {
 
 // What a task library tells of a task.
 struct TaskLook {
-    std::string name;        // its first text line (UTF-8)
-    std::string pictureUri;  // a data: URI of its picture, or empty
+    std::string name;            // its first text line (UTF-8)
+    std::string pictureUri;      // a data: URI of its small picture, or empty
+    std::string fullPictureUri;  // the same at the screen's full size
     int correctFrame = -1;
+    int frames = 0;
+    std::vector<std::string> frameTexts;  // per frame, the text line inside it, or empty
 };
 
+struct TestFigures;
+
 struct ReportInput {
-    const ResultsSet& set;
-    const ClassSummary& summary;
-    const std::vector<TaskStats>& tasks;
+    const ResultsSet& set;                      // its duplicates and damaged blocks
+    const std::vector<StudentBlock>& students;  // those chosen
+    const std::vector<TestFigures>& tests;
     const std::map<int, TaskLook>& looks;  // by task index; empty without a library
 };
 

@@ -10,8 +10,7 @@ namespace {
 
 // One student's answer to the task, with that student's standing in the test.
 struct Observation {
-    double share = 0;  // the student's share correct over all tasks put
-    Figure restShare;  // the same without this task
+    Figure restShare;  // the student's share correct over the other tasks put
     int correct = 0;   // 1 for Ok
 };
 
@@ -42,26 +41,75 @@ void tally(TaskTally& t, const TaskCell& cell, int studentCorrect, int studentPu
             ++s.wrongFrames[static_cast<size_t>(cell.frame)];
         }
     }
-    Observation o{double(studentCorrect) / studentPut, {}, x};
+    Observation o{{}, x};
     if (studentPut > 1) o.restShare = {true, double(studentCorrect - x) / (studentPut - 1)};
     t.observations.push_back(o);
 }
 
-// D: the share correct in the upper 27 % of the students who got the task (by their
-// share over the whole test; equal shares keep the reading order) less that of the
-// lower 27 %, each group at least one student.
-Figure discrimination(std::vector<Observation> obs) {
+// The share correct of the group of the given weight at the front of obs (ranked), a
+// tie group at the cut counting in proportion to the part of it within the group.
+double groupShare(const std::vector<Observation>& obs, double weight, bool fromTop) {
     const size_t n = obs.size();
-    if (n < 2) return {};
-    std::stable_sort(obs.begin(), obs.end(),
-                     [](const Observation& a, const Observation& b) { return a.share > b.share; });
-    const size_t group = std::max<size_t>(1, std::lround(GROUP_SHARE * double(n)));
-    int upper = 0, lower = 0;
-    for (size_t i = 0; i < group; ++i) {
-        upper += obs[i].correct;
-        lower += obs[n - 1 - i].correct;
+    const auto at = [&](size_t i) -> const Observation& { return obs[fromTop ? i : n - 1 - i]; };
+    double taken = 0, correct = 0;
+    for (size_t i = 0; i < n && taken < weight;) {
+        size_t end = i;
+        int tiedCorrect = 0;
+        for (; end < n && at(end).restShare.value == at(i).restShare.value; ++end)
+            tiedCorrect += at(end).correct;
+        const double tied = double(end - i), take = std::min(tied, weight - taken);
+        correct += tiedCorrect * take / tied;
+        taken += take;
+        i = end;
     }
-    return {true, double(upper - lower) / double(group)};
+    return correct / weight;
+}
+
+// The students who got the task and others, ranked by their share correct over the
+// others (the rest score).
+std::vector<Observation> rankedByRest(const std::vector<Observation>& all) {
+    std::vector<Observation> obs;
+    for (const Observation& o : all)
+        if (o.restShare.known) obs.push_back(o);
+    std::sort(obs.begin(), obs.end(), [](const Observation& a, const Observation& b) {
+        return a.restShare.value > b.restShare.value;
+    });
+    return obs;
+}
+
+// D: the share correct in the upper 27 % of the students by rest score less that of
+// the lower 27 %, each group at least one student; a tie group at a cut counts in
+// proportion, so that the order the blocks were read in does not matter.
+Figure discrimination(const std::vector<Observation>& ranked) {
+    if (ranked.size() < 2) return {};
+    const double weight = std::max(1.0, GROUP_SHARE * double(ranked.size()));
+    return {true, groupShare(ranked, weight, true) - groupShare(ranked, weight, false)};
+}
+
+double covariance(const std::vector<double>& x, const std::vector<double>& y) {
+    double mx = 0, my = 0, sxy = 0;
+    for (size_t i = 0; i < x.size(); ++i) mx += x[i], my += y[i];
+    mx /= double(x.size());
+    my /= double(y.size());
+    for (size_t i = 0; i < x.size(); ++i) sxy += (x[i] - mx) * (y[i] - my);
+    return sxy / double(x.size());
+}
+
+// The covariance of the answer with the rest score as a share of the most it could
+// be with these answers and these rest scores (both sorted alike).
+Figure efficiency(const std::vector<Observation>& ranked) {
+    std::vector<double> x, y;
+    for (const Observation& o : ranked) {
+        x.push_back(o.correct);
+        y.push_back(o.restShare.value);
+    }
+    if (x.size() < 2) return {};
+    const double actual = covariance(x, y);
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    const double most = covariance(x, y);
+    if (most <= 1e-12) return {};
+    return {true, actual / most};
 }
 
 // Pearson's r between the answer (0 or 1) and the share correct over the other tasks.
@@ -83,6 +131,7 @@ Figure correctedPointBiserial(const std::vector<Observation>& obs) {
 }
 
 uint8_t flagsOf(const TaskStats& s) {
+    if (s.put < FEW_STUDENTS_BELOW) return FLAG_FEW_DATA;
     uint8_t flags = 0;
     if (s.p < TOO_HARD_BELOW) flags |= FLAG_TOO_HARD;
     if (s.p > TOO_EASY_ABOVE) flags |= FLAG_TOO_EASY;
@@ -98,8 +147,11 @@ TaskStats finished(TaskTally& t) {
     TaskStats s = t.stats;
     s.p = double(s.correct) / s.put;
     s.timeoutShare = double(s.timeouts) / s.put;
-    s.discrimination = discrimination(t.observations);
+    const std::vector<Observation> ranked = rankedByRest(t.observations);
+    s.discrimination = discrimination(ranked);
+    s.efficiency = efficiency(ranked);
     s.correlation = correctedPointBiserial(t.observations);
+    if (s.put > 1) s.sd = {true, std::sqrt(s.p * (1 - s.p) * s.put / (s.put - 1))};
     s.seconds = quartilesOf(std::move(t.seconds));
     const auto top = std::max_element(s.wrongFrames.begin(), s.wrongFrames.end());
     if (*top > 0) s.topWrongFrame = static_cast<int>(top - s.wrongFrames.begin());
@@ -123,14 +175,20 @@ Quartiles quartilesOf(std::vector<double> values) {
 }
 
 ClassSummary summarise(const std::vector<StudentBlock>& students) {
+    std::vector<const StudentBlock*> all;
+    for (const StudentBlock& s : students) all.push_back(&s);
+    return summarise(all);
+}
+
+ClassSummary summarise(const std::vector<const StudentBlock*>& students) {
     ClassSummary summary;
     summary.students = static_cast<int>(students.size());
     std::vector<double> seconds;
     double marks = 0;
-    for (const StudentBlock& s : students) {
-        ++summary.marks[size_t(s.mark - 2)];
-        marks += s.mark;
-        seconds.push_back(s.usedSeconds);
+    for (const StudentBlock* s : students) {
+        ++summary.marks[size_t(s->mark - 2)];
+        marks += s->mark;
+        seconds.push_back(s->usedSeconds);
     }
     if (!students.empty()) summary.meanMark = {true, marks / double(students.size())};
     summary.medianSeconds = quartilesOf(std::move(seconds)).median;

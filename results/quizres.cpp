@@ -9,13 +9,13 @@
 #include "results/class_reading.h"
 #include "results/csv_table.h"
 #include "results/html_report.h"
-#include "results/item_analysis.h"
 #include "results/output_file.h"
 #include "results/output_names.h"
 #include "results/quizres_options.h"
 #include "results/quizres_texts.h"
 #include "results/summary_text.h"
 #include "results/task_looks.h"
+#include "results/test_sections.h"
 #include "results/xlsx_workbook.h"
 
 namespace {
@@ -50,29 +50,22 @@ bool written(const std::string& path, int error, Language language) {
     return false;
 }
 
-struct ClassFigures {
+struct RunFigures {
     const ResultsSet& set;
-    ClassSummary summary;
-    std::vector<TaskStats> tasks;
+    const std::vector<StudentBlock>& students;  // those selected
+    std::vector<TestFigures> tests;
     std::map<int, TaskLook> looks;
 };
 
-std::map<int, std::string> names(const std::map<int, TaskLook>& looks) {
-    std::map<int, std::string> out;
-    for (const auto& [index, look] : looks) out[index] = look.name;
-    return out;
-}
-
-bool writeOutputs(const Options& options, const ClassFigures& figures, Language language) {
+bool writeOutputs(const Options& options, const RunFigures& figures, Language language) {
     bool all = true;
     if (!options.csv.empty()) {
-        const std::string table = csvTable(figures.set.students, options.csvSeparator);
+        const std::string table = csvTable(figures.students, options.csvSeparator);
         all = written(options.csv, writeOutputFile(options.csv, table), language) && all;
     }
     if (!options.xlsx.empty()) {
         const int error = writeBeside(options.xlsx, [&](const std::string& temporary) {
-            return writeWorkbook(temporary, figures.set.students, figures.tasks,
-                                 names(figures.looks)) == 0
+            return writeWorkbook(temporary, figures.students, figures.tests, figures.looks) == 0
                        ? 0
                        : EIO;
         });
@@ -80,15 +73,18 @@ bool writeOutputs(const Options& options, const ClassFigures& figures, Language 
     }
     if (!options.html.empty()) {
         const std::string page =
-            htmlReport({figures.set, figures.summary, figures.tasks, figures.looks});
+            htmlReport({figures.set, figures.students, figures.tests, figures.looks});
         all = written(options.html, writeOutputFile(options.html, page), language) && all;
     }
     return all;
 }
 
 // The tasks' looks from the library named by --library.
-bool lookedUp(const std::string& library, ClassFigures* figures, Language language) {
-    const int error = readTaskLooks(library, figures->tasks, &figures->looks);
+bool lookedUp(const std::string& library, RunFigures* figures, Language language) {
+    std::vector<TaskStats> tasks;
+    for (const TestFigures& test : figures->tests)
+        tasks.insert(tasks.end(), test.taskStats.begin(), test.taskStats.end());
+    const int error = readTaskLooks(library, tasks, &figures->looks);
     if (error > 0)
         std::fprintf(stderr, "quizres: %s: %s (%s)\n", library.c_str(),
                      sayText(language, Say::CANNOT_READ).c_str(), std::strerror(error));
@@ -98,18 +94,41 @@ bool lookedUp(const std::string& library, ClassFigures* figures, Language langua
     return error == 0;
 }
 
+// Tests of different lengths are shown apart, and the user is told so.
+std::vector<TestFigures> testsOf(const std::vector<StudentBlock>& students, Language language) {
+    std::vector<TestFigures> tests;
+    std::string lengths;
+    for (const TestSection& section : sectionsOf(students)) {
+        tests.push_back(figuresOf(section));
+        lengths += (lengths.empty() ? "" : ", ") + std::to_string(section.tasks);
+    }
+    if (tests.size() > 1)
+        std::fprintf(stderr, "quizres: %s\n", testsApartText(language, lengths).c_str());
+    return tests;
+}
+
 int run(const Options& options, Language language) {
     if (!outputsClashNot(options, language)) return EXIT_BAD_ARGUMENTS;
-    const ResultsSet set = readClass(options.inputs, language);
+    ResultsSet set = readClass(options.inputs, language);
     if (set.students.empty()) {
         std::fprintf(stderr, "quizres: %s\n", sayText(language, Say::NO_BLOCK).c_str());
         return EXIT_NOT_DONE;
     }
-    ClassFigures figures{set, summarise(set.students), analyseTasks(set.students), {}};
+    const std::vector<StudentBlock> students =
+        selectedOf(std::move(set.students), options.selection);
+    if (students.empty()) {
+        std::fprintf(stderr, "quizres: %s\n", sayText(language, Say::NONE_SELECTED).c_str());
+        return EXIT_NOT_DONE;
+    }
+    RunFigures figures{set, students, testsOf(students, language), {}};
     if (!options.library.empty() && !lookedUp(options.library, &figures, language))
         return EXIT_BAD_ARGUMENTS;
     if (options.csv.empty() && options.xlsx.empty() && options.html.empty()) {
-        std::fputs(summaryText(language, figures.summary, figures.tasks).c_str(), stdout);
+        for (size_t i = 0; i < figures.tests.size(); ++i)
+            std::fputs(
+                ((i == 0 ? "" : "\n") + summaryText(language, figures.tests[i], figures.looks))
+                    .c_str(),
+                stdout);
         return 0;
     }
     return writeOutputs(options, figures, language) ? 0 : EXIT_NOT_DONE;
@@ -132,6 +151,8 @@ int main(int argc, char** argv) {
             return refuse(language, sayText(language, Say::UNKNOWN_OPTION) + " " + offending);
         case Parsed::NEEDS_VALUE:
             return refuse(language, offending + ": " + sayText(language, Say::NEEDS_VALUE));
+        case Parsed::BAD_DATE:
+            return refuse(language, offending + ": " + sayText(language, Say::BAD_DATE));
         case Parsed::NO_INPUT:
             return refuse(language, sayText(language, Say::NO_RESULTS_FILE));
         case Parsed::RUN:

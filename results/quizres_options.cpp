@@ -1,17 +1,30 @@
 #include "results/quizres_options.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace results {
 
 namespace {
 
-std::string* valueOf(Options& options, std::string_view name) {
+std::string* valueOf(Options& options, std::string_view name, std::string* date) {
+    if (name == "--from" || name == "--to") return date;
+    if (name == "--group") return &options.selection.group;
     if (name == "--library") return &options.library;
     if (name == "--csv") return &options.csv;
     if (name == "--xlsx") return &options.xlsx;
     if (name == "--html") return &options.html;
     return nullptr;
+}
+
+// YYYY-MM-DD with a month and day that can be.
+bool readDate(const std::string& text, BlockDate* date) {
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &date->year, &date->month, &date->day, &used) !=
+            3 ||
+        size_t(used) != text.size())
+        return false;
+    return date->month >= 1 && date->month <= 12 && date->day >= 1 && date->day <= 31;
 }
 
 }  // namespace
@@ -34,8 +47,10 @@ Parsed parseOptions(int argc, char** argv, Options* options, std::string* offend
             options->csvSeparator = ',';
         } else {
             const size_t equals = arg.find('=');
-            std::string* value = valueOf(*options, arg.substr(0, equals));
-            *offending = std::string(arg.substr(0, equals));
+            std::string date;
+            const std::string_view name = arg.substr(0, equals);
+            std::string* value = valueOf(*options, name, &date);
+            *offending = std::string(name);
             if (value == nullptr) return Parsed::UNKNOWN_OPTION;
             if (equals != std::string_view::npos) {
                 *value = std::string(arg.substr(equals + 1));
@@ -43,6 +58,9 @@ Parsed parseOptions(int argc, char** argv, Options* options, std::string* offend
                 *value = argv[++i];
             }
             if (value->empty()) return Parsed::NEEDS_VALUE;
+            if (value == &date && !readDate(date, name == "--from" ? &options->selection.from
+                                                                   : &options->selection.to))
+                return Parsed::BAD_DATE;
         }
     }
     return options->inputs.empty() ? Parsed::NO_INPUT : Parsed::RUN;

@@ -6,18 +6,22 @@ namespace {
 
 constexpr const char* HELP_ENGLISH =
     "Usage: quizres [--library LIB.qzl] [--csv OUT.csv [--csv-comma]] [--xlsx OUT.xlsx] "
-    "[--html OUT.html] RESULTS.res...\n"
+    "[--html OUT.html] [--group CLASS] [--from DATE] [--to DATE] RESULTS.res...\n"
     "Marks and task statistics from the results files that quizrun writes.\n"
     "\n"
     "Every results file named is read (blocks found in several files count once);\n"
-    "damaged blocks are reported on standard error and skipped. With no output\n"
-    "option a summary of the class and of each task is printed.\n"
+    "damaged blocks are reported on standard error and skipped. Blocks of different\n"
+    "lengths are different tests, each shown apart. With no output option a summary\n"
+    "of each test, its classes and its tasks is printed.\n"
     "\n"
     "  --library LIB.qzl  name each task by its first text line and picture it\n"
     "  --csv OUT.csv      one row per student for a spreadsheet (UTF-8, ';', CR LF)\n"
     "  --csv-comma        separate the CSV's fields with ',' instead of ';'\n"
     "  --xlsx OUT.xlsx    the same table as a workbook, with a sheet of task statistics\n"
     "  --html OUT.html    the class report as one page, for a browser or a printer\n"
+    "  --group CLASS      only the students of the class (the group ending the name)\n"
+    "  --from DATE        only the blocks of DATE (YYYY-MM-DD) or later\n"
+    "  --to DATE          only the blocks of DATE or earlier\n"
     "  -h, --help         show this help\n"
     "  --version          show the version\n"
     "\n"
@@ -27,18 +31,23 @@ constexpr const char* HELP_ENGLISH =
 
 constexpr const char* HELP_RUSSIAN =
     "Использование: quizres [--library БИБЛ.qzl] [--csv ФАЙЛ.csv [--csv-comma]] "
-    "[--xlsx ФАЙЛ.xlsx] [--html ФАЙЛ.html] РЕЗУЛЬТАТЫ.res...\n"
+    "[--xlsx ФАЙЛ.xlsx] [--html ФАЙЛ.html] [--group КЛАСС] [--from ДАТА] [--to ДАТА] "
+    "РЕЗУЛЬТАТЫ.res...\n"
     "Отметки и статистика задач по файлам результатов, которые пишет quizrun.\n"
     "\n"
     "Читаются все названные файлы результатов (блок, найденный в нескольких файлах,\n"
     "считается один раз); о повреждённых блоках сообщается в поток ошибок, они\n"
-    "пропускаются. Без параметров вывода печатается сводка по классу и по задачам.\n"
+    "пропускаются. Блоки разной длины — разные тесты, каждый показан отдельно. Без\n"
+    "параметров вывода печатается сводка по каждому тесту, его классам и задачам.\n"
     "\n"
     "  --library БИБЛ.qzl  назвать каждую задачу первой строкой текста и показать её\n"
     "  --csv ФАЙЛ.csv      строка на ученика для электронной таблицы (UTF-8, «;», CR LF)\n"
     "  --csv-comma         разделять поля CSV запятой, а не точкой с запятой\n"
     "  --xlsx ФАЙЛ.xlsx    та же таблица как книга Excel, с листом статистики задач\n"
     "  --html ФАЙЛ.html    отчёт по классу одной страницей, для браузера или печати\n"
+    "  --group КЛАСС       только ученики класса (группы в конце имени)\n"
+    "  --from ДАТА         только блоки от ДАТЫ (ГГГГ-ММ-ДД) и позже\n"
+    "  --to ДАТА           только блоки до ДАТЫ включительно\n"
     "  -h, --help          показать эту справку\n"
     "  --version           показать версию\n"
     "\n"
@@ -131,6 +140,11 @@ std::string sayText(Language language, Say say) {
             return ru ? "не удаётся записать" : "cannot be written";
         case Say::NO_BLOCK:
             return ru ? "не найдено ни одного блока результатов" : "no results block found";
+        case Say::NONE_SELECTED:
+            return ru ? "нет ни одного блока выбранного класса и дат"
+                      : "no results block of the class and dates chosen";
+        case Say::BAD_DATE:
+            return ru ? "требует даты ГГГГ-ММ-ДД" : "needs a date YYYY-MM-DD";
         case Say::NOT_A_LIBRARY:
             return ru ? "не библиотека задач" : "is not a task library";
         case Say::OUTPUT_IS_INPUT:
@@ -150,6 +164,13 @@ std::string sayText(Language language, Say say) {
             return ru ? "неизвестный параметр" : "unknown option";
     }
     return "";
+}
+
+std::string testsApartText(Language language, const std::string& lengths) {
+    return language == Language::RUSSIAN
+               ? "в блоках тесты разной длины (" + lengths + " задач): каждый показан отдельно"
+               : "the blocks hold tests of different lengths (" + lengths +
+                     " tasks): each is shown apart";
 }
 
 }  // namespace results

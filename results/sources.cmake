@@ -16,4 +16,6 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/summary_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/svg_charts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_looks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_sections.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_statistics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xlsx_workbook.cpp)

@@ -8,48 +8,113 @@ namespace results {
 
 namespace {
 
-constexpr int COLUMNS = 9;
-
 struct Words {
+    const char* test;  // "Test of %d tasks"
     const char* students;
     const char* marks;
     const char* mean;
     const char* median;
     const char* seconds;
-    std::array<const char*, COLUMNS> headings;
-    std::array<const char*, 5> flags;
-    const char* legend;
+    const char* correct;
+    const char* share;
+    std::array<const char*, 5> moments;  // mean, median, SD, skewness, kurtosis
+    const char* reliability;
+    const char* kr20;           // "KR-20 %s over %d students"
+    const char* standardized;   // value, mean r, pairs, students at least, tasks, students
+    const char* noReliability;  // not known
+    const char* noPairs;        // no pair got by enough students: that many, students
+    const char* sem;            // "SEM %s correct answers"
+    const char* boundaries;
+    const char* from;  // "from %d correct"
+    const char* nearNext;
+    std::array<const char*, 9> classHeadings;
+    const char* noClass;
+    std::array<const char*, 12> taskHeadings;  // the guess score's is the eighth
+    std::array<const char*, 6> flags;
+    const char* legend;  // thresholds: hard, easy, weak D, group share, few students
     Decimal decimal;
 };
 
 constexpr Words ENGLISH = {
+    "Test of %d tasks",
     "Students",
     "Marks",
     "mean mark",
     "Median time used",
     "s",
-    {"Task", "Put", "p", "D", "r", "Time-outs", "Median s", "Top wrong frame", "Flags"},
-    {"hard", "easy", "weak D", "r<0", "frame"},
-    "Flags: hard p < 0.2, easy p > 0.9, weak D < 0.2 (upper against lower 27 % of the\n"
-    "students), r<0 a negative corrected point-biserial correlation, frame: a wrong\n"
-    "frame was chosen more often than the right one. Frames are numbered from 0.\n",
+    "Correct answers",
+    "Share correct",
+    {"mean", "median", "SD", "skewness", "kurtosis"},
+    "Reliability",
+    "KR-20 %s over %d students",
+    "standardized coefficient %s from the mean inter-task correlation %s over %d pairs of "
+    "tasks (each got by at least %d students), stepped to %d tasks, over %d students",
+    "not known (no spread)",
+    "not known: no pair of tasks was got by at least %d students (of %d)",
+    "SEM %s correct answers",
+    "Mark boundaries",
+    "from %d correct",
+    "within one SEM of the next",
+    {"Class", "Students", "«5»", "«4»", "«3»", "«2»", "Mean mark", "Mean share", "Median s"},
+    "(none)",
+    {"Task", "Put", "p", "SD", "D", "r", "DE", "Guess", "Time-outs", "Median s", "Top wrong frame",
+     "Flags"},
+    {"hard", "easy", "weak D", "r<0", "frame", "few data"},
+    "Flags: hard p < %s, easy p > %s, weak D < %s (upper against lower %d %% of the\n"
+    "students by their share correct over the other tasks), r<0 a negative corrected\n"
+    "point-biserial correlation, frame: a wrong frame was chosen more often than the\n"
+    "right one; few data: put to fewer than %d students, no other flag. SD: the task's\n"
+    "standard deviation; DE: discrimination efficiency, the covariance with the rest\n"
+    "score over the most it could be; Guess: 1 / frames. Frames are numbered from 0.\n",
     Decimal::POINT};
 
 constexpr Words RUSSIAN = {
+    "Тест из %d задач",
     "Учеников",
     "Отметки",
     "средняя отметка",
     "Медиана затраченного времени",
     "с",
-    {"Задача", "Дано", "p", "D", "r", "Время вышло", "Медиана, с", "Частый неверный", "Замечания"},
-    {"трудная", "лёгкая", "слабое D", "r<0", "рамка"},
-    "Замечания: трудная p < 0,2, лёгкая p > 0,9, слабое D < 0,2 (верхние против нижних\n"
-    "27 % учеников), r<0 отрицательная поправленная точечно-бисериальная корреляция,\n"
-    "рамка: неверную рамку выбирали чаще верной. Рамки нумеруются с 0.\n",
+    "Верных ответов",
+    "Доля верных",
+    {"среднее", "медиана", "ст. откл.", "асимметрия", "эксцесс"},
+    "Надёжность",
+    "KR-20 %s по %d ученикам",
+    "стандартизованный коэффициент %s по средней корреляции задач %s на %d парах задач "
+    "(каждую пару получили не меньше %d учеников), приведённый к %d задачам, по %d "
+    "ученикам",
+    "не известна (нет разброса)",
+    "не известна: ни одну пару задач не получили хотя бы %d учеников (из %d)",
+    "ошибка измерения %s верного ответа",
+    "Границы отметок",
+    "от %d верных",
+    "ближе одной ошибки измерения к следующей",
+    {"Класс", "Учеников", "«5»", "«4»", "«3»", "«2»", "Средняя отметка", "Средняя доля",
+     "Медиана, с"},
+    "(без класса)",
+    {"Задача", "Дано", "p", "СО", "D", "r", "ЭД", "Угадывание", "Время вышло", "Медиана, с",
+     "Частый неверный", "Замечания"},
+    {"трудная", "лёгкая", "слабое D", "r<0", "рамка", "мало данных"},
+    "Замечания: трудная p < %s, лёгкая p > %s, слабое D < %s (верхние против нижних\n"
+    "%d %% учеников по доле верных ответов на остальные задачи), r<0 отрицательная\n"
+    "поправленная точечно-бисериальная корреляция, рамка: неверную рамку выбирали чаще\n"
+    "верной; мало данных: задачу получили меньше %d учеников, других замечаний нет.\n"
+    "СО: стандартное отклонение задачи; ЭД: эффективность различения, ковариация с\n"
+    "остальными задачами от наибольшей возможной; угадывание: 1 / число рамок. Рамки\n"
+    "нумеруются с 0.\n",
     Decimal::COMMA};
+
+constexpr size_t GUESS_COLUMN = 7;
 
 const Words& wordsFor(Language language) {
     return language == Language::RUSSIAN ? RUSSIAN : ENGLISH;
+}
+
+template <typename... Args>
+std::string formatted(const char* format, Args... args) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
 }
 
 size_t displayWidth(const std::string& text) {
@@ -65,9 +130,86 @@ std::string padded(const std::string& text, size_t width, bool left) {
     return left ? text + blanks : blanks + text;
 }
 
-using Row = std::array<std::string, COLUMNS>;
+using Row = std::vector<std::string>;
 
-Row taskRow(const Words& words, Language language, const TaskStats& t) {
+// Every column as wide as its widest entry; those from leftFrom on left-aligned.
+std::string table(const std::vector<Row>& rows, size_t leftFrom) {
+    std::vector<size_t> widths(rows[0].size());
+    for (const Row& row : rows)
+        for (size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+    std::string out;
+    for (const Row& row : rows) {
+        std::string line;
+        for (size_t c = 0; c < row.size(); ++c)
+            line += (c == 0 ? "" : "  ") + padded(row[c], widths[c], c >= leftFrom);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line + "\n";
+    }
+    return out;
+}
+
+template <size_t N>
+Row headingRow(const std::array<const char*, N>& headings) {
+    return Row(headings.begin(), headings.end());
+}
+
+std::string momentsLine(const Words& w, const char* what, const Moments& m) {
+    const Figure* figures[] = {&m.mean, &m.median, &m.sd, &m.skewness, &m.kurtosis};
+    std::string out = std::string(what) + ":";
+    for (size_t i = 0; i < 5; ++i)
+        out += std::string(i == 0 ? " " : ", ") + w.moments[i] + " " +
+               fixed(*figures[i], 2, w.decimal);
+    return out + "\n";
+}
+
+std::string reliabilityLine(const Words& w, const TestStats& t) {
+    const Reliability& r = t.reliability;
+    std::string out = std::string(w.reliability) + ": ";
+    if (r.coefficient == Coefficient::STANDARDIZED && r.pairs == 0)
+        out += formatted(w.noPairs, PAIR_STUDENTS_AT_LEAST, r.students);
+    else if (!r.value.known)
+        out += w.noReliability;
+    else if (r.coefficient == Coefficient::KR20)
+        out += formatted(w.kr20, fixed(r.value, 2, w.decimal).c_str(), r.students);
+    else
+        out += formatted(w.standardized, fixed(r.value, 2, w.decimal).c_str(),
+                         fixed(r.meanCorrelation, 2, w.decimal).c_str(), r.pairs,
+                         PAIR_STUDENTS_AT_LEAST, t.tasks, r.students);
+    if (t.sem.known) out += "; " + formatted(w.sem, fixed(t.sem, 2, w.decimal).c_str());
+    return out + "\n";
+}
+
+std::string boundariesLine(const Words& w, const TestStats& t) {
+    if (t.boundaries.empty()) return {};
+    std::string out = std::string(w.boundaries) + ":", near;
+    for (size_t i = 0; i < t.boundaries.size(); ++i) {
+        const MarkBoundary& b = t.boundaries[i];
+        out += std::string(i == 0 ? " " : ", ") + "«" + std::to_string(b.mark) + "» " +
+               formatted(w.from, b.correct);
+        if (b.nearNext)
+            near += std::string(near.empty() ? "" : ", ") + "«" + std::to_string(b.mark) + "»";
+    }
+    if (!near.empty()) out += "; " + std::string(w.nearNext) + ": " + near;
+    return out + "\n";
+}
+
+std::string classesTable(const Words& w, const std::vector<ClassFigures>& classes) {
+    if (classes.empty() || (classes.size() == 1 && classes[0].group.empty())) return {};
+    std::vector<Row> rows = {headingRow(w.classHeadings)};
+    for (const ClassFigures& c : classes) {
+        Row row = {c.group.empty() ? w.noClass : c.group, std::to_string(c.summary.students)};
+        for (int mark = 5; mark >= 2; --mark)
+            row.push_back(std::to_string(c.summary.marks[size_t(mark - 2)]));
+        row.push_back(fixed(c.summary.meanMark, 2, w.decimal));
+        row.push_back(fixed(c.share.mean, 2, w.decimal));
+        row.push_back(compact(c.summary.medianSeconds, w.decimal));
+        rows.push_back(row);
+    }
+    return "\n" + table(rows, 9);
+}
+
+Row taskRow(const Words& words, Language language, const TaskStats& t, const Figure& guess) {
     std::string top = "—";
     if (t.topWrongFrame >= 0)
         top = std::to_string(t.topWrongFrame) + " (" +
@@ -75,28 +217,22 @@ Row taskRow(const Words& words, Language language, const TaskStats& t) {
     return {std::to_string(t.taskIndex),
             std::to_string(t.put),
             fixed(t.p, 2, words.decimal),
+            fixed(t.sd, 2, words.decimal),
             fixed(t.discrimination, 2, words.decimal),
             fixed(t.correlation, 2, words.decimal),
+            fixed(t.efficiency, 2, words.decimal),
+            fixed(guess, 2, words.decimal),
             std::to_string(t.timeouts),
             compact(t.seconds.median, words.decimal),
             top,
             flagWords(language, t.flags)};
 }
 
-// Every column as wide as its widest entry; the last two left-aligned.
-std::string table(const std::vector<Row>& rows) {
-    std::array<size_t, COLUMNS> widths = {};
-    for (const Row& row : rows)
-        for (int c = 0; c < COLUMNS; ++c) widths[c] = std::max(widths[c], displayWidth(row[c]));
-    std::string out;
-    for (const Row& row : rows) {
-        std::string line;
-        for (int c = 0; c < COLUMNS; ++c)
-            line += (c == 0 ? "" : "  ") + padded(row[c], widths[c], c >= COLUMNS - 2);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + "\n";
-    }
-    return out;
+std::string legend(const Words& w) {
+    return formatted(w.legend, fixed(TOO_HARD_BELOW, 1, w.decimal).c_str(),
+                     fixed(TOO_EASY_ABOVE, 1, w.decimal).c_str(),
+                     fixed(WEAK_DISCRIMINATION_BELOW, 1, w.decimal).c_str(),
+                     int(GROUP_SHARE * 100 + 0.5), FEW_STUDENTS_BELOW);
 }
 
 }  // namespace
@@ -111,21 +247,35 @@ std::string flagWords(Language language, uint8_t flags) {
     return out;
 }
 
-std::string summaryText(Language language, const ClassSummary& summary,
-                        const std::vector<TaskStats>& tasks) {
+Figure guessScore(const std::map<int, TaskLook>& looks, int taskIndex) {
+    const auto found = looks.find(taskIndex);
+    if (found == looks.end() || found->second.frames <= 0) return {};
+    return {true, 1.0 / found->second.frames};
+}
+
+std::string summaryText(Language language, const TestFigures& f,
+                        const std::map<int, TaskLook>& looks) {
     const Words& w = wordsFor(language);
-    std::string out = std::string(w.students) + ": " + std::to_string(summary.students) + "\n";
+    const ClassSummary& summary = f.summary;
+    std::string out = formatted(w.test, f.tasks) + "\n";
+    out += std::string(w.students) + ": " + std::to_string(summary.students) + "\n";
     out += std::string(w.marks) + ":";
     for (int mark = 5; mark >= 2; --mark)
         out += std::string(mark == 5 ? " " : ", ") + "«" + std::to_string(mark) + "» " +
                std::to_string(summary.marks[size_t(mark - 2)]);
     out += "; " + std::string(w.mean) + " " + fixed(summary.meanMark, 2, w.decimal) + "\n";
     out += std::string(w.median) + ": " + compact(summary.medianSeconds, w.decimal) + " " +
-           w.seconds + "\n\n";
-    std::vector<Row> rows = {Row{}};
-    for (int c = 0; c < COLUMNS; ++c) rows[0][c] = w.headings[c];
-    for (const TaskStats& t : tasks) rows.push_back(taskRow(w, language, t));
-    return out + table(rows) + "\n" + w.legend;
+           w.seconds + "\n";
+    out += momentsLine(w, w.correct, f.test.correct);
+    out += momentsLine(w, w.share, f.test.share);
+    out += reliabilityLine(w, f.test) + boundariesLine(w, f.test);
+    out += classesTable(w, f.classes) + "\n";
+    std::vector<Row> rows = {headingRow(w.taskHeadings)};
+    for (const TaskStats& t : f.taskStats)
+        rows.push_back(taskRow(w, language, t, guessScore(looks, t.taskIndex)));
+    if (looks.empty())
+        for (Row& row : rows) row.erase(row.begin() + GUESS_COLUMN);
+    return out + table(rows, rows[0].size() - 2) + "\n" + legend(w);
 }
 
 }  // namespace results

@@ -12,8 +12,11 @@ constexpr int PLOT_HEIGHT = 120;
 constexpr int LABEL_ROOM = 20;  // under the columns
 constexpr int COUNT_ROOM = 16;  // above the tallest
 constexpr int ROW_HEIGHT = 16;
-constexpr int ROW_LABEL_WIDTH = 64;
+constexpr int ROW_LABEL_WIDTH = 64;  // at the least
 constexpr int ROW_PLOT_WIDTH = 120;
+constexpr int FONT_PX = 11;
+constexpr double CHAR_PX = 7;       // a character of the 11 px sans font, at the widest digit
+constexpr size_t LABEL_CHARS = 18;  // longer row labels are cut with "…"
 
 int tallest(const std::vector<Bar>& bars) {
     int most = 1;
@@ -43,6 +46,37 @@ int roundWidth(int largest, int maxBins) {
     for (int scale = 1;; scale *= 10)
         for (int step : {1, 2, 5})
             if (step * scale * maxBins > largest) return step * scale;
+}
+
+size_t characters(const std::string& utf8) {
+    size_t n = 0;
+    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+int textWidth(const std::string& utf8) {
+    return int(CHAR_PX * double(characters(utf8)) + 0.5);
+}
+
+std::string cutLabel(const std::string& utf8) {
+    if (characters(utf8) <= LABEL_CHARS) return utf8;
+    std::string out;
+    size_t n = 0;
+    for (char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++n == LABEL_CHARS) break;
+        out += c;
+    }
+    return out + "…";
+}
+
+// A count wider than its column is written smaller, so that it stays whole.
+std::string countText(int x, int y, int room, int count) {
+    const std::string digits = std::to_string(count);
+    const int width = textWidth(digits);
+    std::string svg = text(x, y, "middle", digits);
+    if (width <= room) return svg;
+    const int size = std::max(6, FONT_PX * room / width);
+    return svg.insert(5, " font-size=\"" + std::to_string(size) + "\"");
 }
 
 }  // namespace
@@ -90,7 +124,7 @@ std::string columnChart(const std::string& title, const std::vector<Bar>& bars) 
         const int x = left + int(i) * (columnWidth + COLUMN_GAP);
         const int top = COUNT_ROOM + PLOT_HEIGHT - h;
         svg += rect(x, top, columnWidth, h, b.colour);
-        svg += text(x + columnWidth / 2, top - 4, "middle", std::to_string(b.count));
+        svg += countText(x + columnWidth / 2, top - 4, columnWidth + COLUMN_GAP, b.count);
         svg += text(x + columnWidth / 2, height - 5, "middle", b.label);
     }
     return svg + "</svg>";
@@ -98,16 +132,18 @@ std::string columnChart(const std::string& title, const std::vector<Bar>& bars) 
 
 std::string rowChart(const std::string& title, const std::vector<Bar>& bars) {
     const int n = static_cast<int>(bars.size());
-    const int width = ROW_LABEL_WIDTH + ROW_PLOT_WIDTH + 28;
     const int most = tallest(bars);
+    int labelWidth = ROW_LABEL_WIDTH;
+    for (const Bar& b : bars) labelWidth = std::max(labelWidth, textWidth(cutLabel(b.label)) + 6);
+    const int width = labelWidth + ROW_PLOT_WIDTH + textWidth(std::to_string(most)) + 6;
     std::string svg = svgStart(title, width, std::max(1, n) * ROW_HEIGHT);
     for (int i = 0; i < n; ++i) {
         const Bar& b = bars[size_t(i)];
         const int y = i * ROW_HEIGHT;
         const int w = std::max(1, b.count * ROW_PLOT_WIDTH / most);
-        svg += text(ROW_LABEL_WIDTH - 4, y + 12, "end", b.label);
-        svg += rect(ROW_LABEL_WIDTH, y + 3, w, ROW_HEIGHT - 5, b.colour);
-        svg += text(ROW_LABEL_WIDTH + w + 3, y + 12, "start", std::to_string(b.count));
+        svg += text(labelWidth - 4, y + 12, "end", cutLabel(b.label));
+        svg += rect(labelWidth, y + 3, w, ROW_HEIGHT - 5, b.colour);
+        svg += text(labelWidth + w + 3, y + 12, "start", std::to_string(b.count));
     }
     return svg + "</svg>";
 }

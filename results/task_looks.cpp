@@ -16,22 +16,48 @@ namespace {
 
 constexpr int PICTURE_WIDTH = 320;  // half the screen's width, at 4:3
 constexpr int PICTURE_HEIGHT = 240;
+constexpr int FULL_WIDTH = 640;  // the whole screen, at 4:3
+constexpr int FULL_HEIGHT = 480;
 
-std::string firstLine(const library::RecordView& task) {
-    if (task.lineCount == 0) return {};
-    std::string text = task.lines[0].text;
+std::string trimmedUtf8(std::string text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
     return platform::charset::toUtf8(text.data(), text.size());
 }
 
+// The first text line whose middle lies inside the frame, or empty.
+std::string textInFrame(const library::RecordView& task, const library::AnswerFrame& frame) {
+    for (int i = 0; i < task.lineCount; ++i) {
+        const library::LineEntry& line = task.lines[i];
+        const library::LineBox box = library::lineBox(task, line);
+        const int x = box.x + box.width / 2, y = box.y + box.height / 2;
+        if (x >= frame.x && x <= frame.x + frame.width && y >= frame.y &&
+            y <= frame.y + frame.height) {
+            std::string text = trimmedUtf8(line.text);
+            if (!text.empty()) return text;
+        }
+    }
+    return {};
+}
+
+std::string pngUri(const library::RgbImage& image) {
+    const std::string png = pngBytes(image);
+    return png.empty() ? "" : "data:image/png;base64," + base64(png);
+}
+
 TaskLook lookOf(const library::RecordView& task) {
     library::RgbImage image = library::rgbOf(library::drawTaskScreen(task));
     library::markFrames(image, task);
-    const std::string png = pngBytes(library::scaledTo(image, PICTURE_WIDTH, PICTURE_HEIGHT));
-    return {firstLine(task), png.empty() ? "" : "data:image/png;base64," + base64(png),
-            task.correctFrame};
+    TaskLook look{task.lineCount > 0 ? trimmedUtf8(task.lines[0].text) : "",
+                  pngUri(library::scaledTo(image, PICTURE_WIDTH, PICTURE_HEIGHT)),
+                  pngUri(library::scaledTo(image, FULL_WIDTH, FULL_HEIGHT)),
+                  task.correctFrame,
+                  task.frameCount,
+                  {}};
+    for (int k = 0; k < task.frameCount; ++k)
+        look.frameTexts.push_back(textInFrame(task, task.frames[k]));
+    return look;
 }
 
 }  // namespace

@@ -68,11 +68,12 @@ void studentSheet(lxw_workbook* book, const std::vector<StudentBlock>& students,
     }
 }
 
-int framesSeen(const std::vector<TaskStats>& tasks) {
+int framesSeen(const std::vector<TestFigures>& tests) {
     int frames = 0;
-    for (const TaskStats& t : tasks)
-        for (int k = 0; k < library::MAX_FRAMES; ++k)
-            if (t.wrongFrames[size_t(k)] > 0) frames = std::max(frames, k + 1);
+    for (const TestFigures& test : tests)
+        for (const TaskStats& t : test.taskStats)
+            for (int k = 0; k < library::MAX_FRAMES; ++k)
+                if (t.wrongFrames[size_t(k)] > 0) frames = std::max(frames, k + 1);
     return frames;
 }
 
@@ -81,64 +82,160 @@ void figure(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const Figure& va
     if (value.known) worksheet_write_number(sheet, row, col, value.value, format);
 }
 
-void taskSheet(lxw_workbook* book, const std::vector<TaskStats>& tasks,
-               const std::map<int, std::string>& names, const Formats& f) {
+// Writes a row of cells left to right.
+struct RowWriter {
+    lxw_worksheet* sheet;
+    lxw_row_t row;
+    lxw_col_t col = 0;
+
+    void number(double value, lxw_format* format = nullptr) {
+        worksheet_write_number(sheet, row, col++, value, format);
+    }
+    void known(const Figure& value, lxw_format* format) {
+        figure(sheet, row, col++, value, format);
+    }
+    void text(const std::string& value) {
+        if (!value.empty()) worksheet_write_string(sheet, row, col, value.c_str(), nullptr);
+        ++col;
+    }
+    void moments(const Moments& m, lxw_format* format) {
+        for (const Figure* f : {&m.mean, &m.median, &m.sd, &m.skewness, &m.kurtosis})
+            known(*f, format);
+    }
+    void marks(const ClassSummary& s) {
+        for (int mark = 5; mark >= 2; --mark) number(s.marks[size_t(mark - 2)]);
+    }
+};
+
+const char* coefficientName(Coefficient c) {
+    switch (c) {
+        case Coefficient::KR20:
+            return "KR-20";
+        case Coefficient::STANDARDIZED:
+            return "стандартизованный";
+        case Coefficient::NONE:
+            break;
+    }
+    return "";
+}
+
+void testSheet(lxw_workbook* book, const std::vector<TestFigures>& tests, const Formats& f) {
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Тест");
+    std::vector<std::string> titles = {"Задач", "Учеников"};
+    for (const char* what : {"верных", "доли верных"})
+        for (const char* moment : {"Среднее", "Медиана", "Ст. отклонение", "Асимметрия", "Эксцесс"})
+            titles.push_back(std::string(moment) + " " + what);
+    for (const char* title : {"Надёжность", "Коэффициент", "Учеников в коэффициенте", "Пар задач",
+                              "Средняя корреляция задач", "Ошибка измерения, верных", "«5»", "«4»",
+                              "«3»", "«2»", "Средняя отметка"})
+        titles.push_back(title);
+    headings(sheet, titles, f);
+    lxw_row_t row = 1;
+    for (const TestFigures& test : tests) {
+        const TestStats& t = test.test;
+        RowWriter w{sheet, row++};
+        w.number(test.tasks);
+        w.number(t.students);
+        w.moments(t.correct, f.share);
+        w.moments(t.share, f.share);
+        w.known(t.reliability.value, f.share);
+        w.text(coefficientName(t.reliability.coefficient));
+        w.number(t.reliability.students);
+        w.number(t.reliability.pairs);
+        w.known(t.reliability.meanCorrelation, f.share);
+        w.known(t.sem, f.share);
+        w.marks(test.summary);
+        w.known(test.summary.meanMark, f.share);
+    }
+}
+
+void classSheet(lxw_workbook* book, const std::vector<TestFigures>& tests, const Formats& f) {
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Классы");
+    headings(sheet,
+             {"Задач", "Класс", "Учеников", "«5»", "«4»", "«3»", "«2»", "Средняя отметка",
+              "Средняя доля верных", "Медиана времени, с"},
+             f);
+    lxw_row_t row = 1;
+    for (const TestFigures& test : tests) {
+        for (const ClassFigures& c : test.classes) {
+            RowWriter w{sheet, row++};
+            w.number(test.tasks);
+            w.text(c.group);
+            w.number(c.summary.students);
+            w.marks(c.summary);
+            w.known(c.summary.meanMark, f.share);
+            w.known(c.share.mean, f.share);
+            w.known(c.summary.medianSeconds, nullptr);
+        }
+    }
+}
+
+void taskSheet(lxw_workbook* book, const std::vector<TestFigures>& tests,
+               const std::map<int, TaskLook>& looks, const Formats& f) {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Задачи");
-    std::vector<std::string> titles = {"Задача",
+    std::vector<std::string> titles = {"Задач в тесте",
+                                       "Задача",
                                        "Название",
                                        "Дано",
                                        "Верно",
                                        "p",
+                                       "Ст. отклонение",
                                        "D",
                                        "r",
+                                       "Эффективность различения",
+                                       "Угадывание",
                                        "Время вышло",
                                        "Время вышло, доля",
                                        "Медиана, с",
                                        "Нижний квартиль, с",
                                        "Верхний квартиль, с"};
-    const int frames = framesSeen(tasks);
+    const int frames = framesSeen(tests);
     for (int k = 0; k < frames; ++k) titles.push_back("Неверная рамка " + std::to_string(k));
     titles.push_back("Замечания");
     headings(sheet, titles, f);
-    worksheet_set_column(sheet, 1, 1, 30, nullptr);
+    worksheet_set_column(sheet, 2, 2, 30, nullptr);
     worksheet_set_column(sheet, lxw_col_t(titles.size() - 1), lxw_col_t(titles.size() - 1), 30,
                          nullptr);
     lxw_row_t row = 1;
-    for (const TaskStats& t : tasks) {
-        worksheet_write_number(sheet, row, 0, t.taskIndex, nullptr);
-        const auto name = names.find(t.taskIndex);
-        if (name != names.end())
-            worksheet_write_string(sheet, row, 1, name->second.c_str(), nullptr);
-        worksheet_write_number(sheet, row, 2, t.put, nullptr);
-        worksheet_write_number(sheet, row, 3, t.correct, nullptr);
-        worksheet_write_number(sheet, row, 4, t.p, f.share);
-        figure(sheet, row, 5, t.discrimination, f.share);
-        figure(sheet, row, 6, t.correlation, f.share);
-        worksheet_write_number(sheet, row, 7, t.timeouts, nullptr);
-        worksheet_write_number(sheet, row, 8, t.timeoutShare, f.percent);
-        figure(sheet, row, 9, t.seconds.median, nullptr);
-        figure(sheet, row, 10, t.seconds.lower, nullptr);
-        figure(sheet, row, 11, t.seconds.upper, nullptr);
-        for (int k = 0; k < frames; ++k)
-            worksheet_write_number(sheet, row, lxw_col_t(12 + k), t.wrongFrames[size_t(k)],
-                                   nullptr);
-        const std::string flags = flagWords(Language::RUSSIAN, t.flags);
-        if (!flags.empty())
-            worksheet_write_string(sheet, row, lxw_col_t(12 + frames), flags.c_str(), nullptr);
-        ++row;
+    for (const TestFigures& test : tests) {
+        for (const TaskStats& t : test.taskStats) {
+            RowWriter w{sheet, row++};
+            w.number(test.tasks);
+            w.number(t.taskIndex);
+            const auto look = looks.find(t.taskIndex);
+            w.text(look == looks.end() ? "" : look->second.name);
+            w.number(t.put);
+            w.number(t.correct);
+            w.number(t.p, f.share);
+            w.known(t.sd, f.share);
+            w.known(t.discrimination, f.share);
+            w.known(t.correlation, f.share);
+            w.known(t.efficiency, f.share);
+            w.known(guessScore(looks, t.taskIndex), f.share);
+            w.number(t.timeouts);
+            w.number(t.timeoutShare, f.percent);
+            w.known(t.seconds.median, nullptr);
+            w.known(t.seconds.lower, nullptr);
+            w.known(t.seconds.upper, nullptr);
+            for (int k = 0; k < frames; ++k) w.number(t.wrongFrames[size_t(k)]);
+            w.text(flagWords(Language::RUSSIAN, t.flags));
+        }
     }
 }
 
 }  // namespace
 
 int writeWorkbook(const std::string& path, const std::vector<StudentBlock>& students,
-                  const std::vector<TaskStats>& tasks,
-                  const std::map<int, std::string>& taskNames) {
-    lxw_workbook* book = workbook_new(path.c_str());
+                  const std::vector<TestFigures>& tests, const std::map<int, TaskLook>& looks) {
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     if (book == nullptr) return -1;
     const Formats formats = makeFormats(book);
     studentSheet(book, students, formats);
-    taskSheet(book, tasks, taskNames, formats);
+    testSheet(book, tests, formats);
+    classSheet(book, tests, formats);
+    taskSheet(book, tests, looks, formats);
     return workbook_close(book) == LXW_NO_ERROR ? 0 : -1;
 }
 

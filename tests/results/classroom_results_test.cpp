@@ -70,7 +70,7 @@ TEST(ClassroomResults, TheCsvHoldsEveryStudentOnceAsTheFilesShow) {
 TEST(ClassroomResults, TheSummaryCountsEachStudentOnce) {
     const tests_support::Outcome run = quizres({});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_TRUE(run.output.starts_with("Students: 10\n")) << run.output;
+    EXPECT_TRUE(run.output.starts_with("Test of 3 tasks\nStudents: 10\n")) << run.output;
     // Every task line's "Put" adds up to the three tasks of each of the ten students.
     const size_t table = run.output.find("Task ");
     int put = 0;
@@ -166,7 +166,8 @@ TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDate
     SheetCells tasks{expected, "Задачи"};
     column = 1;
     for (const char* title :
-         {"Задача", "Название", "Дано", "Верно", "p", "D", "r", "Время вышло", "Время вышло, доля",
+         {"Задач в тесте", "Задача", "Название", "Дано", "Верно", "p", "Ст. отклонение", "D", "r",
+          "Эффективность различения", "Угадывание", "Время вышло", "Время вышло, доля",
           "Медиана, с", "Нижний квартиль, с", "Верхний квартиль, с"})
         tasks.text(column++, title);
     const std::vector<results::TaskStats> stats = results::analyseTasks(set.students);
@@ -174,26 +175,35 @@ TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDate
     for (const results::TaskStats& t : stats)
         for (int k = 0; k < 16; ++k)
             if (t.wrongFrames[size_t(k)] > 0) frames = std::max(frames, k + 1);
-    for (int k = 0; k < frames; ++k) tasks.text(13 + k, "Неверная рамка " + std::to_string(k));
-    tasks.text(13 + frames, "Замечания");
+    for (int k = 0; k < frames; ++k) tasks.text(17 + k, "Неверная рамка " + std::to_string(k));
+    tasks.text(17 + frames, "Замечания");
     for (const results::TaskStats& t : stats) {
         ++tasks.row;
-        tasks.number(1, t.taskIndex);
-        tasks.number(3, t.put);
-        tasks.number(4, t.correct);
-        tasks.number(5, t.p);
-        tasks.figure(6, t.discrimination);
-        tasks.figure(7, t.correlation);
-        tasks.number(8, t.timeouts);
-        tasks.number(9, t.timeoutShare);
-        tasks.figure(10, t.seconds.median);
-        tasks.figure(11, t.seconds.lower);
-        tasks.figure(12, t.seconds.upper);
-        for (int k = 0; k < frames; ++k) tasks.number(13 + k, t.wrongFrames[size_t(k)]);
+        tasks.number(1, 3);
+        tasks.number(2, t.taskIndex);
+        tasks.number(4, t.put);
+        tasks.number(5, t.correct);
+        tasks.number(6, t.p);
+        tasks.figure(7, t.sd);
+        tasks.figure(8, t.discrimination);
+        tasks.figure(9, t.correlation);
+        tasks.figure(10, t.efficiency);
+        tasks.number(12, t.timeouts);
+        tasks.number(13, t.timeoutShare);
+        tasks.figure(14, t.seconds.median);
+        tasks.figure(15, t.seconds.lower);
+        tasks.figure(16, t.seconds.upper);
+        for (int k = 0; k < frames; ++k) tasks.number(17 + k, t.wrongFrames[size_t(k)]);
         const std::string flags = results::flagWords(results::Language::RUSSIAN, t.flags);
-        if (!flags.empty()) tasks.text(13 + frames, flags);
+        if (!flags.empty()) tasks.text(17 + frames, flags);
     }
-    EXPECT_EQ(roundedFloats(workbookCells("class.xlsx")), roundedFloats(expected));
+    // The sheets of the test and the classes are checked against an independent
+    // computation in test_statistics_test.cpp.
+    std::map<std::string, std::string> cells = workbookCells("class.xlsx");
+    std::erase_if(cells, [](const auto& cell) {
+        return cell.first.starts_with("Тест\t") || cell.first.starts_with("Классы\t");
+    });
+    EXPECT_EQ(roundedFloats(cells), roundedFloats(expected));
 }
 
 // The report in a real browser, headless Chromium: a fresh profile, nothing

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/charset/cp866.h"
+#include "results/test_sections.h"
 
 namespace {
 
@@ -34,9 +35,10 @@ std::string report(const std::vector<StudentBlock>& students,
                    const std::map<int, results::TaskLook>& looks = {}) {
     results::ResultsSet set;
     for (StudentBlock s : students) results::addBlock(set, std::move(s));
-    const results::ClassSummary summary = results::summarise(set.students);
-    const std::vector<results::TaskStats> tasks = results::analyseTasks(set.students);
-    return results::htmlReport({set, summary, tasks, looks});
+    std::vector<results::TestFigures> tests;
+    for (const results::TestSection& section : results::sectionsOf(set.students))
+        tests.push_back(results::figuresOf(section));
+    return results::htmlReport({set, set.students, tests, looks});
 }
 
 const std::vector<StudentBlock> CLASS = {
@@ -99,19 +101,32 @@ TEST(HtmlReport, StudentsInTheOrderOfTheRussianAlphabet) {
 }
 
 TEST(HtmlReport, TheSummaryChartsAndTheTasksFigures) {
-    const std::string page =
-        report(CLASS, {{0, {"Сколько будет 2 + 2?", "data:image/png;base64,AAAA", 1}}});
+    const std::string page = report(CLASS, {{0,
+                                             {"Сколько будет 2 + 2?",
+                                              "data:image/png;base64,AAAA",
+                                              "data:image/png;base64,BBBB",
+                                              1,
+                                              4,
+                                              {"", "4", "", ""}}}});
     EXPECT_NE(page.find("<b>5</b>учеников"), std::string::npos);
+    EXPECT_NE(page.find("<h2>Тест из 2 задач</h2>"), std::string::npos);
     EXPECT_NE(page.find("<b>3,40</b>средняя отметка"), std::string::npos);
     // One student for each of the marks 2, 4, 5 and two for 3, each count above its mark.
     EXPECT_EQ(barsOf(page, "Отметки", true),
               (std::vector<std::string>{"1 «2»", "2 «3»", "1 «4»", "1 «5»"}));
     // Task 0: frame 3 drew three of five, more than the right frame 1.
-    EXPECT_NE(page.find("<b>0</b> Сколько будет 2 + 2?<img src=\"data:image/png;base64,AAAA\""),
+    // The small picture opens the full-size one in its place; a frame's bar is named by
+    // the text inside the frame, else by its number.
+    EXPECT_NE(page.find("<b>0</b> Сколько будет 2 + 2?<details class=\"zoom\"><summary><img "
+                        "src=\"data:image/png;base64,AAAA\""),
+              std::string::npos);
+    EXPECT_NE(page.find("<img class=\"full\" src=\"data:image/png;base64,BBBB\""),
               std::string::npos);
     EXPECT_EQ(barsOf(page, "Выбор рамок в задаче 0", false),
-              (std::vector<std::string>{"рамка 1 ✓ 2", "рамка 3 3"}));
-    EXPECT_NE(page.find("<span class=\"flag\">рамка</span>"), std::string::npos);
+              (std::vector<std::string>{"«4» ✓ 2", "рамка 3 3"}));
+    // Five students are few: no other flag.
+    EXPECT_NE(page.find("<span class=\"flag few\">мало данных</span>"), std::string::npos);
+    EXPECT_EQ(page.find("<span class=\"flag\">"), std::string::npos);
     // Task 1, without a look: four right, one out of time.
     EXPECT_EQ(barsOf(page, "Выбор рамок в задаче 1", false),
               (std::vector<std::string>{"верно 4", "время 1"}));

@@ -57,19 +57,25 @@ TEST(ItemAnalysis, TheClassSummary) {
 TEST(ItemAnalysis, FiguresOfEachTaskAsWorkedOutByHand) {
     const std::vector<results::TaskStats> t = results::analyseTasks(smallClass());
     ASSERT_EQ(t.size(), 4u);
-    // Upper group (2 of 6): the shares 1 and 2/3; lower: the last two of the equal
-    // thirds in reading order, and 0.
+    // Ranked by the share over the other two tasks, the groups weigh 27 % of 6, 1.62
+    // students each; a tie group at a cut counts in proportion. Task 0: the rest
+    // scores 1 | 1/2 1/2 | 0 0 0 with the answers 1 | 1 0 | 1 0 1 give the upper group
+    // (1 + 0.62 / 2) / 1.62 and the lower 2/3, D 23/162. Task 1: 1 | 1/2 1/2 1/2 | 0 0
+    // with 1 | 1 0 0 | 1 0: (1 + 0.62 / 3) / 1.62 - 1/2 = 119/486. DE: the covariance
+    // with the rest score over that of both sorted alike. Put to 6: few data.
     const struct {
         int put, correct, timeouts;
-        double p, d, r;
+        double p, sd, d, r, de;
         double median, q1, q3;
         int topWrong, topWrongCount;
         uint8_t flags;
     } expected[] = {
-        {6, 4, 0, 4.0 / 6, 0.5, 1 / (2 * std::sqrt(10.0)), 35, 22.5, 47.5, 1, 2, 0},
-        {6, 3, 0, 0.5, 1.0, 0.25 / std::sqrt(1.0625), 4, 4, 4, 2, 3, 0},
-        {6, 1, 1, 1.0 / 6, 0.5, (5.0 / 12) / std::sqrt(5.0 / 6 * 17.0 / 24), 9, 7, 11, 1, 3,
-         results::FLAG_TOO_HARD | results::FLAG_DISTRACTOR_WINS},
+        {6, 4, 0, 4.0 / 6, std::sqrt(12.0 / 45), 23.0 / 162, 1 / (2 * std::sqrt(10.0)), 0.25, 35,
+         22.5, 47.5, 1, 2, results::FLAG_FEW_DATA},
+        {6, 3, 0, 0.5, std::sqrt(0.3), 119.0 / 486, 0.25 / std::sqrt(1.0625), 1.0 / 3, 4, 4, 4, 2,
+         3, results::FLAG_FEW_DATA},
+        {6, 1, 1, 1.0 / 6, std::sqrt(1.0 / 6), 0.5, (5.0 / 12) / std::sqrt(5.0 / 6 * 17.0 / 24), 1,
+         9, 7, 11, 1, 3, results::FLAG_FEW_DATA},
     };
     for (int k = 0; k < 3; ++k) {
         const results::TaskStats& s = t[size_t(k)];
@@ -80,8 +86,10 @@ TEST(ItemAnalysis, FiguresOfEachTaskAsWorkedOutByHand) {
         EXPECT_EQ(s.timeouts, e.timeouts) << k;
         EXPECT_NEAR(s.p, e.p, 1e-12) << k;
         EXPECT_NEAR(s.timeoutShare, double(e.timeouts) / e.put, 1e-12) << k;
+        EXPECT_NEAR(s.sd.value, e.sd, 1e-12) << k;
         EXPECT_NEAR(s.discrimination.value, e.d, 1e-12) << k;
         EXPECT_NEAR(s.correlation.value, e.r, 1e-9) << k;
+        EXPECT_NEAR(s.efficiency.value, e.de, 1e-12) << k;
         EXPECT_EQ(s.seconds.median.value, e.median) << k;
         EXPECT_EQ(s.seconds.lower.value, e.q1) << k;
         EXPECT_EQ(s.seconds.upper.value, e.q3) << k;
@@ -94,14 +102,16 @@ TEST(ItemAnalysis, FiguresOfEachTaskAsWorkedOutByHand) {
     EXPECT_FALSE(t[3].discrimination.known);
     EXPECT_FALSE(t[3].correlation.known);
     EXPECT_EQ(t[3].topWrongFrame, -1);
-    EXPECT_EQ(t[3].flags, results::FLAG_TOO_EASY);
+    EXPECT_EQ(t[3].flags, results::FLAG_FEW_DATA);
 }
 
-TEST(ItemAnalysis, ATaskTheWeakerStudentGotRightIsFlagged) {
-    const std::vector<results::TaskStats> t = results::analyseTasks({
-        student(4, 10, {wrong(0, 3, 5), ok(1, 5), ok(2, 5)}),
-        student(2, 10, {ok(0, 5), wrong(1, 1, 5), wrong(2, 1, 5)}),
-    });
+TEST(ItemAnalysis, ATaskTheWeakerStudentsGotRightIsFlaggedFromTenStudentsOn) {
+    std::vector<StudentBlock> students;
+    for (int i = 0; i < 5; ++i) {
+        students.push_back(student(4, 10, {wrong(0, 3, 5), ok(1, 5), ok(2, 5)}));
+        students.push_back(student(2, 10, {ok(0, 5), wrong(1, 1, 5), wrong(2, 1, 5)}));
+    }
+    const std::vector<results::TaskStats> t = results::analyseTasks(students);
     EXPECT_NEAR(t[0].p, 0.5, 1e-12);
     EXPECT_NEAR(t[0].discrimination.value, -1, 1e-12);
     EXPECT_NEAR(t[0].correlation.value, -1, 1e-12);
@@ -129,9 +139,9 @@ TEST(ItemAnalysis, AllTimedOutHasNoSecondsAndNoSpread) {
         results::analyseTasks({student(2, 60, {late(4)}), student(2, 60, {late(4)})});
     EXPECT_FALSE(t[0].seconds.median.known);
     EXPECT_EQ(t[0].timeoutShare, 1);
-    EXPECT_TRUE(t[0].discrimination.known);
-    EXPECT_EQ(t[0].discrimination.value, 0);
+    EXPECT_FALSE(t[0].discrimination.known);  // no other task to rank the students by
     EXPECT_FALSE(t[0].correlation.known);
+    EXPECT_FALSE(t[0].efficiency.known);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/charset/cp866.h"
 #include "tests/results/block_generator.h"
 #include "tests/results/classroom_results.h"
 #include "tests/support/scenario.h"
@@ -96,7 +97,7 @@ TEST(QuizresCommand, ExitCodeSaysWhetherABlockWasRead) {
     tests_support::Outcome some =
         quizres(folder, {"torn.res", "good.res"}, {{"LANG", "ru_RU.UTF-8"}});
     EXPECT_EQ(some.exitCode, 0);
-    EXPECT_TRUE(some.output.starts_with("Учеников: 3\n")) << some.output;
+    EXPECT_TRUE(some.output.starts_with("Тест из 5 задач\nУчеников: 3\n")) << some.output;
     EXPECT_NE(some.errors.find("пропущен повреждённый блок: строка 4"), std::string::npos);
 }
 
@@ -127,8 +128,11 @@ TEST(QuizresCommand, AFileInAnotherEncodingNamesItAndTheCommandThatConvertsIt) {
 
 TEST(QuizresCommand, TheSummaryOfASmallClass) {
     const std::string folder = tests_support::makeFolder("quizres-summary");
-    // Figures worked out by hand: task 0 has D 0 (upper: the student with all three
-    // right; lower: the one with a third, both right on task 0) and r -0.52.
+    // Figures worked out by hand. Correct answers 1, 2, 2, 3: SD sqrt(2/3), kurtosis
+    // 20/6 * 4.5 - 13.5 = 1.5. Groups of 1.08 students by the rest score: task 0 has the
+    // rest scores 0, 1, 1/2, 1 with the answers 1, 0, 1, 1, so D = 1/2 - 1; DE -0.09375 /
+    // 0.15625. No pair of tasks was got by ten students: no reliability. Nobody got a
+    // «4», so its boundary is not shown.
     std::vector<results::StudentBlock> students = tests_results::randomClass(9, {4, 6, 3, 4, 0});
     students[0].cells = {
         {0, Answer::CORRECT, 0, 12}, {1, Answer::WRONG, 2, 30}, {2, Answer::TIMEOUT, 0, 0}};
@@ -152,19 +156,37 @@ TEST(QuizresCommand, TheSummaryOfASmallClass) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.output,
+              "Test of 3 tasks\n"
               "Students: 4\n"
               "Marks: «5» 1, «4» 0, «3» 2, «2» 1; mean mark 3.25\n"
               "Median time used: 53.5 s\n"
+              "Correct answers: mean 2.00, median 2.00, SD 0.82, skewness 0.00, kurtosis 1.50\n"
+              "Share correct: mean 0.67, median 0.67, SD 0.27, skewness 0.00, kurtosis 1.50\n"
+              "Reliability: not known: no pair of tasks was got by at least 10 students (of 4)\n"
+              "Mark boundaries: «3» from 2 correct, «5» from 3 correct\n"
               "\n"
-              "Task  Put     p     D      r  Time-outs  Median s  Top wrong frame  Flags\n"
-              "   0    4  0.75  0.00  -0.52          0       9.5  2 (1×)           weak D, r<0\n"
-              "   1    4  0.75  1.00   0.33          0        23  2 (1×)\n"
-              "   2    3  0.67  1.00   0.50          1         7  —\n"
-              "   3    1  0.00     —      —          0        30  1 (1×)           hard, frame\n"
+              "Class  Students  «5»  «4»  «3»  «2»  Mean mark  Mean share  Median s\n"
+              "   9А         1    0    0    0    1       2.00        0.33       102\n"
+              "   9Б         1    1    0    0    0       5.00        1.00        15\n"
+              "   11         2    0    0    2    0       3.00        0.67      53.5\n"
+              "\n"
+              "Task  Put     p    SD      D      r     DE  Time-outs  Median s  Top wrong frame  "
+              "Flags\n"
+              "   0    4  0.75  0.50  -0.50  -0.52  -0.60          0       9.5  2 (1×)           "
+              "few data\n"
+              "   1    4  0.75  0.50   0.31   0.33   1.00          0        23  2 (1×)           "
+              "few data\n"
+              "   2    3  0.67  0.58   0.50   0.50   1.00          1         7  —                "
+              "few data\n"
+              "   3    1  0.00     —      —      —      —          0        30  1 (1×)           "
+              "few data\n"
               "\n"
               "Flags: hard p < 0.2, easy p > 0.9, weak D < 0.2 (upper against lower 27 % of the\n"
-              "students), r<0 a negative corrected point-biserial correlation, frame: a wrong\n"
-              "frame was chosen more often than the right one. Frames are numbered from 0.\n");
+              "students by their share correct over the other tasks), r<0 a negative corrected\n"
+              "point-biserial correlation, frame: a wrong frame was chosen more often than the\n"
+              "right one; few data: put to fewer than 10 students, no other flag. SD: the task's\n"
+              "standard deviation; DE: discrimination efficiency, the covariance with the rest\n"
+              "score over the most it could be; Guess: 1 / frames. Frames are numbered from 0.\n");
 }
 
 }  // namespace
@@ -276,6 +298,82 @@ TEST(QuizresCommand, NeedsNothingOfTheEmulatedPcsWindow) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.output.find("libxlsxwriter"), std::string::npos);
     EXPECT_EQ(run.output.find("SDL"), std::string::npos) << run.output;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuizresCommand, TheOrderOfFilesAndBlocksChangesNoFigure) {
+    const std::string folder = tests_support::makeFolder("quizres-order");
+    // Three tasks of a library of four: many students share a rest score.
+    std::vector<results::StudentBlock> students =
+        tests_results::randomClass(21, {54, 4, 3, 4, 0.1});
+    for (int pc = 0; pc < 3; ++pc)
+        tests_support::writeFile(folder + "/pc" + std::to_string(pc + 1) + ".res",
+                                 tests_results::resultsFile({students.begin() + 18 * pc,
+                                                             students.begin() + 18 * (pc + 1)}));
+    std::reverse(students.begin(), students.end());
+    tests_support::writeFile(folder + "/reversed.res", tests_results::resultsFile(students));
+    const std::vector<std::string> orders[] = {
+        {"pc1.res", "pc2.res", "pc3.res"}, {"pc3.res", "pc2.res", "pc1.res"}, {"reversed.res"}};
+    std::string summary, page;
+    for (const std::vector<std::string>& files : orders) {
+        const tests_support::Outcome run = quizres(folder, files);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        std::vector<std::string> args = {"--html", "report.html"};
+        args.insert(args.end(), files.begin(), files.end());
+        ASSERT_EQ(quizres(folder, args).exitCode, 0);
+        const std::string html = tests_support::readFile(folder + "/report.html");
+        if (summary.empty()) {
+            summary = run.output;
+            page = html;
+            continue;
+        }
+        EXPECT_EQ(run.output, summary) << files[0];
+        EXPECT_TRUE(html == page) << files[0] << ": the report differs";
+    }
+}
+
+TEST(QuizresCommand, AClassAndASpanOfDatesAreChosen) {
+    const std::string folder = tests_support::makeFolder("quizres-select");
+    const std::vector<results::StudentBlock> students =
+        tests_results::randomClass(22, {60, 10, 5, 4, 0.1});
+    tests_support::writeFile(folder + "/year.res", tests_results::resultsFile(students));
+    const auto count = [&](const std::string& group, int fromDay, int toDay) {
+        int n = 0;
+        for (const results::StudentBlock& s : students) {
+            const std::string name = platform::charset::toUtf8(s.name.data(), s.name.size());
+            n += (group.empty() || name.ends_with(" " + group)) && s.date.day >= fromDay &&
+                 s.date.day <= toDay;
+        }
+        return "Students: " + std::to_string(n) + "\n";
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string students;
+    } cases[] = {
+        {{"--group", "9Б"}, count("9Б", 1, 30)},
+        {{"--group=9б"}, count("9Б", 1, 30)},
+        {{"--from", "2026-09-10", "--to=2026-09-20"}, count("", 10, 20)},
+        {{"--group", "10В", "--from", "2026-09-15"}, count("10В", 15, 30)},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("year.res");
+        const tests_support::Outcome run = quizres(folder, args);
+        EXPECT_EQ(run.exitCode, 0) << c.args[0] << ": " << run.errors;
+        EXPECT_NE(run.output.find("\n" + c.students), std::string::npos)
+            << c.args[0] << " " << c.students << run.output.substr(0, 60);
+    }
+    tests_support::Outcome run = quizres(folder, {"--group", "5Я", "year.res"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "quizres: no results block of the class and dates chosen\n");
+    for (const char* date : {"2026-13-01", "1.9.2026", "2026-09-01x"}) {
+        run = quizres(folder, {"--to", date, "year.res"});
+        EXPECT_EQ(run.exitCode, 2) << date;
+        EXPECT_TRUE(run.errors.starts_with("quizres: --to: needs a date YYYY-MM-DD\n")) << date;
+    }
 }
 
 }  // namespace
