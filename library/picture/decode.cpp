@@ -27,8 +27,10 @@ uint32_t big(const uint8_t* at, int bytes) {
     return value;
 }
 
+// A header's size as it stands, up to 2^32 - 1 each way, is weighed without a product
+// that could overflow.
 Decoded bySize(int64_t width, int64_t height) {
-    return width * height > MAX_PIXELS ? Decoded::TOO_LARGE : Decoded::OK;
+    return height != 0 && width > MAX_PIXELS / height ? Decoded::TOO_LARGE : Decoded::OK;
 }
 
 // PNG's first chunk, IHDR, gives the width and height.
