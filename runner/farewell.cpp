@@ -11,12 +11,12 @@ namespace runner {
 int awaitFarewellKey() {
     if (!teacherCodeSet()) return platform::bios::readKey() == platform::bios::KEY_ESC ? -1 : 0;
     for (;;) {
+        // The next student never sees the last one's results, whatever ends the farewell.
         const uint16_t key = platform::bios::readKeyWithin(int64_t{FAREWELL_SECONDS} * 1000);
-        if (key == 0) {
+        if (key != platform::bios::KEY_ESC) {
             clearConsole();
             return 0;
         }
-        if (key != platform::bios::KEY_ESC) return 0;
         if (teacherAllowsExit()) return -1;
     }
 }

@@ -101,18 +101,25 @@ TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
     EXPECT_EQ(count(events, "bell\n"), 2u) << events;
     EXPECT_NE(events.find("kiosk\n"), std::string::npos) << "a window would go full screen";
 
-    // The farewell clears itself after 30 seconds, back to the number prompt, where the
-    // code ends the run.
-    run = tests_runner::runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nwait 20\n" +
-                                               "screen before.txt\nwait 12\nscreen after.txt\n" +
-                                               "key Esc\ntype тайна\nkey Enter\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(tests_runner::readCp866(folder + "/out.res").find("│ 1 из 1 "), std::string::npos);
-    EXPECT_NE(tests_support::readFile(folder + "/before.txt").find("ДО СВИДАНИЯ"),
-              std::string::npos);
-    const std::string after = tests_support::readFile(folder + "/after.txt");
-    EXPECT_EQ(after.find("ДО СВИДАНИЯ"), std::string::npos) << after;
-    EXPECT_NE(after.find(PROMPT), std::string::npos) << after;
+    // The farewell goes back to the number prompt on a cleared screen, whether it ends by
+    // itself after 30 seconds, on a key, or on a key after a wrong code; the code then
+    // ends the run.
+    for (const std::string farewell :
+         {"wait 12\n", "key Space\n", "key Esc\ntype ложь\nkey Enter\nkey Space\n"}) {
+        run = tests_runner::runQuizrun(
+            folder, STUDENT + "wait 2\nkey Enter\nwait 20\n" + "screen before.txt\n" + farewell +
+                        "screen after.txt\n" + "key Esc\ntype тайна\nkey Enter\n");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(tests_runner::readCp866(folder + "/out.res").find("│ 1 из 1 "),
+                  std::string::npos);
+        EXPECT_NE(tests_support::readFile(folder + "/before.txt").find("ДО СВИДАНИЯ"),
+                  std::string::npos);
+        const std::string after = tests_support::readFile(folder + "/after.txt");
+        EXPECT_EQ(after.find("ДО СВИДАНИЯ"), std::string::npos) << farewell << after;
+        EXPECT_EQ(after.find(PROMPT), after.find_first_not_of('\n', after.find('\n')))
+            << "the prompt heads the cleared screen\n"
+            << farewell << after;
+    }
 
     // Without a TeacherCode, Esc ends the runner at once, as it always did.
     tests_support::writeFile(folder + "/QUIZCONF", "Libname lib.qzl\r\nManyTask 1\r\n");
