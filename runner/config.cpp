@@ -21,7 +21,6 @@ struct ConfigFile {
 
 ConfigFile configFile;
 
-constexpr const char* DEFAULT_CONFIG_NAME = "QUIZCONF";
 constexpr const char* DEFAULT_OUTPUT = "quizer.res";
 
 // The warning for a key the file lacks, naming fileName.

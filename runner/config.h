@@ -13,6 +13,7 @@ namespace runner {
 constexpr int CONFIG_TEXT_MAX = static_cast<int>(platform::dos::PATH_LIMIT);
 constexpr int16_t TIME_MAX = 32400;    // 9 hours in seconds
 constexpr int TEACHER_CODE_MAX = 127;  // the longest stored hash of the teacher's code
+constexpr const char* DEFAULT_CONFIG_NAME = "QUIZCONF";
 
 struct RunnerConfig {
     char libName[CONFIG_TEXT_MAX + 1] = {};

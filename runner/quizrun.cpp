@@ -4,6 +4,7 @@
 #include "command_line/options.h"
 #include "platform/boot/boot.h"
 #include "platform/machine/machine.h"
+#include "runner/config.h"
 #include "runner/startup.h"
 #include "runner/student_loop.h"
 #include "runner/teacher_code_setting.h"
@@ -15,8 +16,9 @@ constexpr command_line::ProgramHelp RUNNER_HELP = {
     {"CONFIG", "The test runner: timed tests from a task library for one student after another.",
      "  CONFIG        the configuration file, QUIZCONF when none is named; looked for\n"
      "                in the current folder, then in the program's folder\n"
-     "  --set-teacher-code  read the teacher's code twice from standard input and\n"
-     "                store it hashed in ./QUIZCONF: ending the runner then asks for it\n",
+     "  --set-teacher-code [CONFIG]  read the teacher's code twice from standard\n"
+     "                input and store it hashed in the configuration the runner reads:\n"
+     "                ending the runner then asks for it\n",
      "",
      "Exit status: 0 ended by the operator, 1 a test abandoned or cut short by the\n"
      "total time, 2 an option or a QUIZ_* setting refused, 10 the configuration or\n"
@@ -25,21 +27,30 @@ constexpr command_line::ProgramHelp RUNNER_HELP = {
      "Программа проведения тестов: задачи из библиотеки на время, ученик за учеником.",
      "  КОНФИГУРАЦИЯ  файл конфигурации, QUIZCONF, если другой не назван; ищется\n"
      "                в текущей папке, затем в папке программы\n"
-     "  --set-teacher-code  прочитать код учителя дважды со стандартного ввода и\n"
-     "                записать его хэш в ./QUIZCONF: завершение работы спросит его\n",
+     "  --set-teacher-code [КОНФИГУРАЦИЯ]  прочитать код учителя дважды со\n"
+     "                стандартного ввода и записать его хэш в конфигурацию, которую\n"
+     "                читает программа: завершение работы спросит его\n",
      "",
      "Коды возврата: 0 — работу завершил оператор, 1 — тест прерван или общее время\n"
      "вышло, 2 — отвергнут параметр или настройка QUIZ_*, 10 — конфигурацию или\n"
      "библиотеку нельзя использовать.\n"},
     runner::SET_TEACHER_CODE};
 
+// The configuration named beside the options, or QUIZCONF.
+const char* configArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-') return argv[i];
+    return runner::DEFAULT_CONFIG_NAME;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int code = command_line::handleOptions(argc, argv, RUNNER_HELP);
     if (code == command_line::OWN_OPTION)
-        return runner::setTeacherCode(command_line::messageLanguage() ==
-                                      command_line::Language::RUSSIAN);
+        return runner::setTeacherCode(
+            command_line::messageLanguage() == command_line::Language::RUSSIAN,
+            configArgument(argc, argv));
     if (code != command_line::GO_ON) return code;
     code = platform::boot::start("quizrun");
     if (code != 0) return code;

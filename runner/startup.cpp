@@ -29,6 +29,13 @@ constexpr const char* PROGRAM_NAME = "quizrun";  // before each line on standard
 
 }  // namespace
 
+std::string configInProgramFolder(const char* name) {
+    const char* program = platform::dos::programPath();
+    const char* slash = std::strrchr(program, '/');
+    size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
+    return std::string(program, folderLength) + name;
+}
+
 void clearConsole() {
     platform::bios::scrollUp(0, YELLOW_ON_BLUE, 0, 0, platform::vga::TEXT_ROWS - 1,
                              platform::vga::TEXT_COLUMNS - 1);
@@ -58,11 +65,7 @@ void printHelp() {
 int openConfigFile(const char* name) {
     int file = platform::dos::open(name, platform::dos::OPEN_READ);
     if (file >= 0) return file;
-    const char* program = platform::dos::programPath();
-    const char* slash = std::strrchr(program, '/');
-    size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
-    const std::string path = std::string(program, folderLength) + name;
-    return platform::dos::open(path.c_str(), platform::dos::OPEN_READ);
+    return platform::dos::open(configInProgramFolder(name).c_str(), platform::dos::OPEN_READ);
 }
 
 void registerGraphics() {
@@ -81,7 +84,7 @@ void registerGraphics() {
 }  // namespace
 
 int openConfigAndLibrary(int argc, char** argv) {
-    const char* name = argc > 1 ? argv[1] : "QUIZCONF";
+    const char* name = argc > 1 ? argv[1] : DEFAULT_CONFIG_NAME;
     int file = openConfigFile(name);
     if (file < 0) {
         platform::dos::printConsoleText("Нет файла конфигурации: %s\n"_cp866, name);

@@ -6,20 +6,23 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/charset/cp866.h"
+#include "platform/dos/paths.h"
+#include "platform/dos/program.h"
+#include "runner/startup.h"
 #include "runner/teacher_code.h"
 
 namespace runner {
 
 namespace {
-
-constexpr const char* CONFIG = "QUIZCONF";
-constexpr const char* CONFIG_NEW = "QUIZCONF.new";
 
 struct Messages {
     const char* prompt;
@@ -27,26 +30,66 @@ struct Messages {
     const char* differ;
     const char* empty;
     const char* tooLong;
-    const char* failed;
-    const char* stored;
+    const char* control;
+    const char* untypable;
+    const char* noConfig;   // "%s": the name, then the program's folder
+    const char* noLibname;  // "%s": the file
+    const char* failed;     // "%s": the file
+    const char* shortCode;
+    const char* stored;  // "%s": the file
 };
 
-constexpr Messages ENGLISH = {"Teacher's code: ",
-                              "The code again: ",
-                              "quizrun: the two codes differ; nothing is changed\n",
-                              "quizrun: an empty code is not taken; nothing is changed\n",
-                              "quizrun: a code of more than 64 characters cannot be typed at the "
-                              "runner; nothing is changed\n",
-                              "quizrun: ./QUIZCONF cannot be written; it is as it was\n",
-                              "The teacher's code is stored in ./QUIZCONF\n"};
-constexpr Messages RUSSIAN = {"Код учителя: ",
-                              "Ещё раз: ",
-                              "quizrun: коды не совпадают; ничего не изменено\n",
-                              "quizrun: пустой код не принимается; ничего не изменено\n",
-                              "quizrun: код длиннее 64 знаков не набрать в программе; ничего не "
-                              "изменено\n",
-                              "quizrun: не удалось записать ./QUIZCONF; файл остался прежним\n",
-                              "Код учителя записан в ./QUIZCONF\n"};
+constexpr Messages ENGLISH = {
+    "Teacher's code: ",
+    "The code again: ",
+    "quizrun: the two codes differ; nothing is changed\n",
+    "quizrun: an empty code is not taken; nothing is changed\n",
+    "quizrun: a code of more than 64 characters cannot be typed at the runner; nothing is "
+    "changed\n",
+    "quizrun: the code holds a control character (such as Tab), which the runner's code line "
+    "does not take; nothing is changed\n",
+    "quizrun: the code holds a character that cannot be typed at the runner (its keyboard "
+    "types CP866 only); nothing is changed\n",
+    "quizrun: there is no configuration %s, neither here nor in %s; nothing is changed\n",
+    "quizrun: %s has no Libname line, without which the runner does not start; nothing is "
+    "changed\n",
+    "quizrun: %s cannot be written; it is as it was\n",
+    "quizrun: warning: a code of fewer than 6 characters is easily guessed\n",
+    "The teacher's code is stored in %s\n"};
+constexpr Messages RUSSIAN = {
+    "Код учителя: ",
+    "Ещё раз: ",
+    "quizrun: коды не совпадают; ничего не изменено\n",
+    "quizrun: пустой код не принимается; ничего не изменено\n",
+    "quizrun: код длиннее 64 знаков не набрать в программе; ничего не изменено\n",
+    "quizrun: в коде есть управляющий знак (например, табуляция), его строка кода не "
+    "принимает; ничего не изменено\n",
+    "quizrun: в коде есть знак, которого не набрать в программе (её клавиатура набирает "
+    "только знаки CP866); ничего не изменено\n",
+    "quizrun: нет файла конфигурации %s ни здесь, ни в %s; ничего не изменено\n",
+    "quizrun: в %s нет строки Libname, без которой программа не запускается; ничего не "
+    "изменено\n",
+    "quizrun: не удалось записать %s; файл остался прежним\n",
+    "quizrun: внимание: код короче 6 знаков легко угадать\n",
+    "Код учителя записан в %s\n"};
+
+constexpr size_t SHORT_CODE = 6;  // characters below which the code is easily guessed
+
+enum class Typable : uint8_t { YES, CONTROL, OUTSIDE };
+
+// Whether the runner's code line can take every character of the UTF-8 code: what its
+// keyboard types is CP866, and the line takes no control character.
+Typable typable(const std::string& utf8) {
+    std::vector<uint32_t> codePoints;
+    if (!platform::charset::decodeUtf8(utf8, &codePoints)) return Typable::OUTSIDE;
+    for (uint32_t codePoint : codePoints) {
+        if (codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint < 0xA0))
+            return Typable::CONTROL;
+        const int byte = platform::charset::fromUnicode(codePoint);
+        if (byte < 0x20 || byte == 0x7F) return Typable::OUTSIDE;  // none, or a symbol of a control
+    }
+    return Typable::YES;
+}
 
 // A line of standard input without its line end; echo is off on a terminal.
 std::string readCode(const char* prompt) {
@@ -70,30 +113,51 @@ std::string readCode(const char* prompt) {
     return line;
 }
 
-bool startsWithKey(const std::string& text, size_t at) {
-    static const std::string KEY = "teachercode";
-    if (text.size() - at < KEY.size()) return false;
-    for (size_t i = 0; i < KEY.size(); ++i) {
+// Whether the line at `at` begins with key (lower case), as the runner finds its keys.
+bool startsWithKey(const std::string& text, size_t at, const std::string& key) {
+    if (text.size() - at < key.size()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
         char c = text[at + i];
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != KEY[i]) return false;
+        if (c != key[i]) return false;
     }
     return true;
+}
+
+// Where the line at `at` ends, and where the next one begins.
+size_t lineStop(const std::string& text, size_t at, size_t end) {
+    return std::min(text.find_first_of("\r\n", at), end);
+}
+size_t nextLine(const std::string& text, size_t stop) {
+    return stop + (text.compare(stop, 2, "\r\n") == 0 ? 2 : 1);
+}
+
+// The text's length without the end markers after its last line.
+size_t textEnd(const std::string& text) {
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == '\x1A') --end;
+    return end;
+}
+
+bool hasLine(const std::string& text, const std::string& key) {
+    const size_t end = textEnd(text);
+    for (size_t at = 0; at < end; at = nextLine(text, lineStop(text, at, end)))
+        if (startsWithKey(text, at, key)) return true;
+    return false;
 }
 
 // The configuration with the line in place of the first TeacherCode line, or added
 // before any end markers after the last line, with the file's own line end.
 std::string withLine(std::string text, const std::string& line) {
-    size_t end = text.size();
-    while (end > 0 && text[end - 1] == '\x1A') --end;
+    const size_t end = textEnd(text);
     size_t firstEnd = text.find_first_of("\r\n");
     std::string lineEnd = "\r\n";
     if (firstEnd != std::string::npos && firstEnd < end)
         lineEnd = text.compare(firstEnd, 2, "\r\n") == 0 ? "\r\n" : text.substr(firstEnd, 1);
     for (size_t at = 0; at < end;) {
-        size_t stop = std::min(text.find_first_of("\r\n", at), end);
-        if (startsWithKey(text, at)) return text.replace(at, stop - at, line);
-        at = stop + (text.compare(stop, 2, "\r\n") == 0 ? 2 : 1);
+        const size_t stop = lineStop(text, at, end);
+        if (startsWithKey(text, at, "teachercode")) return text.replace(at, stop - at, line);
+        at = nextLine(text, stop);
     }
     const bool ended = end == 0 || text[end - 1] == '\n' || text[end - 1] == '\r';
     return text.insert(end, (ended ? "" : lineEnd) + line + lineEnd);
@@ -101,20 +165,22 @@ std::string withLine(std::string text, const std::string& line) {
 
 // The new file beside the old one, flushed to the disk, then renamed over it and the
 // folder flushed: a crash leaves the old configuration or the new one.
-bool replaceConfig(const std::string& text) {
+bool replaceConfig(const std::string& path, const std::string& text) {
+    const std::string fresh = path + ".new";
     struct stat old {};
-    const mode_t mode = stat(CONFIG, &old) == 0 ? (old.st_mode & 07777) : 0644;
-    unlink(CONFIG_NEW);
-    int fd = open(CONFIG_NEW, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    unlink(fresh.c_str());
+    int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) return false;
     bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
                    fchmod(fd, mode) == 0 && fsync(fd) == 0;
     written = close(fd) == 0 && written;
-    if (!written || rename(CONFIG_NEW, CONFIG) != 0) {
-        unlink(CONFIG_NEW);
+    if (!written || rename(fresh.c_str(), path.c_str()) != 0) {
+        unlink(fresh.c_str());
         return false;
     }
-    int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folder =
+        open(platform::dos::hostFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);
@@ -122,36 +188,66 @@ bool replaceConfig(const std::string& text) {
     return true;
 }
 
+// The host path of the configuration the runner would read under that name (a link
+// followed to its file), absolute; empty when there is none.
+std::string configPath(const char* name) {
+    for (const std::string& dosPath : {std::string(name), configInProgramFolder(name)}) {
+        std::string path;
+        if (platform::dos::realHostPath(dosPath.c_str(), &path) && access(path.c_str(), F_OK) == 0)
+            return std::filesystem::absolute(path).lexically_normal().string();
+    }
+    return {};
+}
+
+// The code as read, refused with the reason said when the runner could not take it.
+bool codeTaken(const Messages& say, const std::string& utf8, const std::string& again) {
+    const char* refusal = nullptr;
+    if (utf8 != again)
+        refusal = say.differ;
+    else if (utf8.empty())
+        refusal = say.empty;
+    else if (const Typable kind = typable(utf8); kind != Typable::YES)
+        refusal = kind == Typable::CONTROL ? say.control : say.untypable;
+    else if (platform::charset::fromUtf8(utf8).size() > CODE_INPUT_MAX)
+        refusal = say.tooLong;
+    if (refusal != nullptr) std::fputs(refusal, stderr);
+    return refusal == nullptr;
+}
+
 }  // namespace
 
-int setTeacherCode(bool russian) {
+int setTeacherCode(bool russian, const char* configName) {
     const Messages& say = russian ? RUSSIAN : ENGLISH;
+    const std::string first = readCode(say.prompt);
+    if (!codeTaken(say, first, readCode(say.again))) return 1;
     // The programs compare the code as typed at their console, in CP866.
-    const std::string code = platform::charset::fromUtf8(readCode(say.prompt));
-    if (code != platform::charset::fromUtf8(readCode(say.again))) {
-        std::fputs(say.differ, stderr);
+    const std::string code = platform::charset::fromUtf8(first);
+    const std::string path = configPath(configName);
+    if (path.empty()) {
+        std::fprintf(stderr, say.noConfig, configName,
+                     platform::dos::hostFolderOf(platform::dos::programPath()).c_str());
         return 1;
     }
-    if (code.empty()) {
-        std::fputs(say.empty, stderr);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        std::fprintf(stderr, say.failed, path.c_str());
         return 1;
     }
-    if (code.size() > CODE_INPUT_MAX) {
-        std::fputs(say.tooLong, stderr);
+    if (!hasLine(text, "libname")) {
+        std::fprintf(stderr, say.noLibname, path.c_str());
         return 1;
     }
     char hash[crypto_pwhash_STRBYTES];
-    std::ifstream in(CONFIG, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (sodium_init() < 0 ||
         crypto_pwhash_str(hash, code.data(), code.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0 ||
-        (in.fail() && !in.eof() && access(CONFIG, F_OK) == 0) ||
-        !replaceConfig(withLine(text, std::string("TeacherCode ") + hash))) {
-        std::fputs(say.failed, stderr);
+        !replaceConfig(path, withLine(text, std::string("TeacherCode ") + hash))) {
+        std::fprintf(stderr, say.failed, path.c_str());
         return 1;
     }
-    std::fputs(say.stored, stderr);
+    if (code.size() < SHORT_CODE) std::fputs(say.shortCode, stderr);
+    std::fprintf(stderr, say.stored, path.c_str());
     return 0;
 }
 

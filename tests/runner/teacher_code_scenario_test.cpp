@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/charset/cp866.h"
 #include "tests/runner/journal_session.h"
@@ -25,11 +27,21 @@ class TeacherCodeTest : public ::testing::Test {
         task.frames = {{200, 30, 100, 150}};
         tests_runner::makeLibrary(folder + "/lib.qzl", {task});
     }
-    // quizrun --set-teacher-code with the two lines on its standard input.
-    tests_support::Outcome setCode(const std::string& first, const std::string& second) {
-        return tests_support::runCommand(
-            folder, {"sh", "-c", "printf '%s\\n%s\\n' \"$1\" \"$2\" | \"$0\" --set-teacher-code",
-                     QUIZRUN_PATH, first, second});
+    // quizrun --set-teacher-code with the two lines on its standard input, in folder with
+    // the arguments after it.
+    tests_support::Outcome setCode(const std::string& first, const std::string& second,
+                                   std::vector<std::string> args = {},
+                                   const std::string& program = QUIZRUN_PATH,
+                                   const std::string& where = "") {
+        std::vector<std::string> command = {"sh",
+                                            "-c",
+                                            "a=$1 b=$2; shift 2; printf '%s\\n%s\\n' \"$a\" \"$b\" "
+                                            "| \"$0\" --set-teacher-code \"$@\"",
+                                            program,
+                                            first,
+                                            second};
+        command.insert(command.end(), args.begin(), args.end());
+        return tests_support::runCommand(where.empty() ? folder : where, command);
     }
     std::string config() { return tests_support::readFile(folder + "/QUIZCONF"); }
     std::string folder;
@@ -60,15 +72,87 @@ TEST_F(TeacherCodeTest, TheCodeIsStoredHashedAndEveryOtherLineKept) {
     EXPECT_EQ(config(), "Libname lib.qzl\nTeacherCode " + second + "\nOutput out.res\n\x1A");
     EXPECT_NE(second, hash);
 
+    // A code the runner's code line could not take is refused with the reason.
     const std::string tooLong(65, 'x');
-    for (const auto& [first, again] :
-         {std::pair<std::string, std::string>{"a", "b"}, {"", ""}, {tooLong, tooLong}}) {
-        run = setCode(first, again);
-        EXPECT_EQ(run.exitCode, 1) << first;
-        EXPECT_FALSE(run.errors.empty());
+    struct Refusal {
+        std::string first, again, reason;
+    };
+    for (const Refusal& refusal : {
+             Refusal{"abcdef", "abcdeg", "differ"},
+             Refusal{"", "", "empty"},
+             Refusal{tooLong, tooLong, "more than 64"},
+             Refusal{"ab\tcdef", "ab\tcdef", "control character"},
+             Refusal{"abc\x1b"
+                     "def",
+                     "abc\x1b"
+                     "def",
+                     "control character"},
+             Refusal{"пароль€", "пароль€", "CP866"},
+             Refusal{"пароль\xff", "пароль\xff", "CP866"},
+         }) {
+        run = setCode(refusal.first, refusal.again);
+        EXPECT_EQ(run.exitCode, 1) << refusal.first;
+        EXPECT_NE(run.errors.find(refusal.reason), std::string::npos) << run.errors;
         EXPECT_EQ(storedHash(config()), second) << "a refused code leaves the file as it was";
     }
     EXPECT_FALSE(tests_support::fileExists(folder + "/QUIZCONF.new"));
+
+    // A code of fewer than 6 characters is stored with a warning.
+    run = setCode("12345", "12345");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.errors.find("fewer than 6"), std::string::npos) << run.errors;
+    EXPECT_EQ(setCode("123456", "123456").errors.find("fewer"), std::string::npos);
+}
+
+// The code goes into the configuration the runner would read, or the one named, and the
+// file is named; a configuration that is missing or has no Libname is left alone.
+TEST_F(TeacherCodeTest, TheCodeGoesWhereTheRunnerLooks) {
+    // A copy of the runner in a folder of its own, whose configuration serves a
+    // classroom folder that has none.
+    const std::string programs = folder + "/programs";
+    const std::string classroom = folder + "/classroom";
+    std::filesystem::create_directories(programs);
+    std::filesystem::create_directories(classroom);
+    std::filesystem::copy_file(QUIZRUN_PATH, programs + "/quizrun");
+    std::filesystem::permissions(programs + "/quizrun", std::filesystem::perms::owner_all);
+    const std::string shared = "Libname " + folder + "/lib.qzl\r\nManyTask 1\r\n";
+    tests_support::writeFile(programs + "/QUIZCONF", shared);
+    tests_support::Outcome run = setCode("secret", "secret", {}, programs + "/quizrun", classroom);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("stored in " + programs + "/QUIZCONF\n"), std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(tests_support::fileExists(classroom + "/QUIZCONF"));
+    const std::string hash = storedHash(tests_support::readFile(programs + "/QUIZCONF"));
+    EXPECT_EQ(tests_support::readFile(programs + "/QUIZCONF"),
+              shared + "TeacherCode " + hash + "\r\n");
+    // That runner now asks for the code.
+    run = tests_support::runCommand(
+        classroom,
+        {"sh", "-c", "printf 'key Esc\\ntype secret\\nkey Enter\\n' > s && \"$0\"",
+         programs + "/quizrun"},
+        {{"QUIZ_VIDEO", "headless"}, {"QUIZ_SCRIPT", "s"}});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(ASKED), std::string::npos) << run.output;
+
+    // The one named, here.
+    tests_support::writeFile(folder + "/QUIZCONF", "Libname lib.qzl\r\n");
+    tests_support::writeFile(folder + "/room.cfg", "Libname lib.qzl\n");
+    run = setCode("secret", "secret", {"room.cfg"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find(folder + "/room.cfg\n"), std::string::npos) << run.errors;
+    EXPECT_FALSE(storedHash(tests_support::readFile(folder + "/room.cfg")).empty());
+    EXPECT_EQ(config(), "Libname lib.qzl\r\n");
+
+    // None, or one without Libname: refused, nothing made or changed.
+    run = setCode("secret", "secret", {"none.cfg"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("no configuration none.cfg"), std::string::npos) << run.errors;
+    EXPECT_FALSE(tests_support::fileExists(folder + "/none.cfg"));
+    tests_support::writeFile(folder + "/QUIZCONF", "ManyTask 1\r\n");
+    run = setCode("secret", "secret");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("no Libname line"), std::string::npos) << run.errors;
+    EXPECT_EQ(config(), "ManyTask 1\r\n");
 }
 
 // How many times needle occurs in text.
