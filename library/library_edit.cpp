@@ -4,8 +4,8 @@
 #include "library/library_edit.h"
 
 #include "library/bytes.h"
+#include "library/change_result.h"
 #include "library/file_replacement.h"
-#include "library/library_file.h"
 #include "library/messages.h"
 #include "library/raw_file.h"
 #include "library/record_io.h"

@@ -33,7 +33,7 @@ struct TaskChange {
 // after the message.
 int beginEdit(const char* name, int handle, bool allowEmpty, LibraryEdit* edit);
 // Writes the changed library and puts it in place of the old one. A LIBRARY_ code of
-// library_file.h, after its message.
+// change_result.h, after its message.
 int writeChange(const LibraryEdit& edit, const TaskChange& change);
 // Releases the directory block and closes the file.
 void endEdit(LibraryEdit* edit);

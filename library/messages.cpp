@@ -43,6 +43,14 @@ MessageLines linesOf(Message message) {
                     2};
         case Message::CHANGE_UNCONFIRMED:
             return {{"Диск не подтвердил запись:"_cp866, "  библиотека изменена"_cp866}, 2};
+        case Message::LIBRARY_BUSY:
+            return {
+                {"Библиотеку изменяет другая программа:"_cp866, "  библиотека не изменена"_cp866},
+                2};
+        case Message::CHANGED_ELSEWHERE:
+            return {
+                {"Библиотеку изменила другая программа:"_cp866, "  в ней ничего не изменено"_cp866},
+                2};
     }
     return {{nullptr, nullptr}, 0};
 }

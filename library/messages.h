@@ -22,6 +22,8 @@ enum class Message : uint8_t {
     NO_COPY,              // no new file can be made beside the library
     WRITE_UNDONE,         // a write failed; the library is as it was
     CHANGE_UNCONFIRMED,   // the library is changed, but the disk did not confirm it
+    LIBRARY_BUSY,         // another program's change held the library's lock too long
+    CHANGED_ELSEWHERE,    // the task to change is no longer the one loaded
 };
 
 void showMessage(Message message);

@@ -6,6 +6,7 @@ set(LIBRARY_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/library_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raw_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/record_digest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_blocks.cpp)

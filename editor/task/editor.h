@@ -8,6 +8,7 @@
 
 #include "editor/shell/ui.h"
 #include "editor/task/outline.h"
+#include "library/record_digest.h"
 #include "library/task.h"
 #include "platform/gfx/graphics.h"
 
@@ -23,6 +24,9 @@ struct LibraryState {
     char saveLibraryName[LIBRARY_NAME_SIZE] = "quiz_lib.qzl";  // offered by Save and the guard
     char loadedLibraryName[LIBRARY_NAME_SIZE] = "";  // where the task last loaded came from
     int16_t loadedTaskIndex = -1;                    // its number there; -1 none
+    // Its record as it was read, so that Replace and Delete change it only while the
+    // library still holds it at that number.
+    library::RecordDigest loadedRecord;
     // True while the task in memory is the one Load took (edited or not); New ends that.
     bool loadedTaskInMemory = false;
 };

@@ -44,23 +44,6 @@ int16_t browse(editor::task::Editor& editor, int handle, const library::TaskDire
     }
 }
 
-// Whether the library is still there and holds task k: another program may have
-// changed it. Shows why not.
-bool stillHolds(editor::shell::Ui& ui, const char* name, int16_t k) {
-    const int handle = platform::dos::open(name, platform::dos::OPEN_READ);
-    if (handle < 0) {
-        editor::shell::showMessage(ui, CANNOT_DELETE);
-        return false;
-    }
-    library::TaskDirectory directory;
-    const bool isLibrary = library::checkLibrary(handle, &directory) == 0;
-    platform::dos::close(handle);
-    if (!isLibrary) return false;
-    if (k < directory.taskCount) return true;
-    editor::shell::showMessage(ui, NOTHING_LOADED);
-    return false;
-}
-
 // Whether two DOS names stand for one file (names are matched as DOS matches them).
 bool sameFile(const char* a, const char* b) {
     constexpr uint32_t HOST_PATH_BYTES = 4096;
@@ -124,9 +107,16 @@ void loadFromLibrary(editor::task::Editor& editor) {
         if (handle >= 0 && readLibrary(ui, handle, directory)) {
             editor::shell::discardMenuBackgrounds(ui);
             ui.menusNeedRedraw = true;
+            // From here the task in memory is one of the library's: nothing to recover.
+            editor.taskSaved = true;
             libraries.loadedTaskIndex = browse(editor, handle, directory);
             libraries.loadedTaskInMemory = libraries.loadedTaskIndex >= 0;
-            editor.taskSaved = true;
+            // A record that cannot be read again keeps the empty digest, which no record
+            // matches: Replace and Delete then find the library changed.
+            libraries.loadedRecord = {};
+            if (libraries.loadedTaskInMemory)
+                library::digestTask(handle, directory, libraries.loadedTaskIndex,
+                                    &libraries.loadedRecord);
             std::strcpy(libraries.loadedLibraryName, libraries.loadLibraryName);
         }
     }
@@ -148,8 +138,8 @@ int saveTask(editor::task::Editor& editor) {
     editor::task::takeScreenDisplay(editor.task);
     int result = 0;
     if (choice == SaveChoice::REPLACE) {
-        result =
-            library::replaceTask(libraries.saveLibraryName, libraries.loadedTaskIndex, editor.task);
+        result = library::replaceTask(libraries.saveLibraryName, libraries.loadedTaskIndex,
+                                      editor.task, &libraries.loadedRecord);
         if (result == library::LIBRARY_NOT_OPENED) editor::shell::showMessage(ui, CANNOT_REPLACE);
     } else {
         result = library::appendTask(libraries.saveLibraryName, editor.task);
@@ -166,8 +156,8 @@ bool deleteFromLibrary(editor::task::Editor& editor) {
         editor::shell::showMessage(ui, NOTHING_LOADED);
         return false;
     }
-    if (!stillHolds(ui, libraries.loadedLibraryName, libraries.loadedTaskIndex)) return false;
-    const int result = library::removeTask(libraries.loadedLibraryName, libraries.loadedTaskIndex);
+    const int result = library::removeTask(libraries.loadedLibraryName, libraries.loadedTaskIndex,
+                                           &libraries.loadedRecord);
     if (result == library::LIBRARY_NOT_OPENED) editor::shell::showMessage(ui, CANNOT_DELETE);
     if (result < 0) return false;
     libraries.loadedTaskIndex = -1;

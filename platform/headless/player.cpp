@@ -4,6 +4,8 @@
 #include "platform/headless/player.h"
 
 #include <signal.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,6 +50,7 @@ int64_t dueUs() {
         case ItemKind::SNAP:
         case ItemKind::SCREEN:
         case ItemKind::SIGNAL:
+        case ItemKind::AWAIT:
             if (player.pausingSinceUs != NOT_YET)
                 return std::max(player.itemStartUs, player.pausingSinceUs + KEY_LOOK_US);
             [[fallthrough]];
@@ -55,6 +58,15 @@ int64_t dueUs() {
             if (player.lookingSinceUs == NOT_YET) return platform::machine::NEVER;
             return std::max(player.itemStartUs, player.lookingSinceUs + KEY_LOOK_US);
     }
+}
+
+// Holds the program, its virtual clock standing, until the file exists in real time
+// (another program made it) or a signal asks for the end.
+void awaitFile(const char* path) {
+    platform::machine::logEvent("await %s", path);
+    const struct timespec pause = {0,
+                                   1000 * 1000};  // two programs released together go on together
+    while (access(path, F_OK) != 0 && !platform::machine::hangUpDue()) nanosleep(&pause, nullptr);
 }
 
 void perform(const ScriptItem& item) {
@@ -76,6 +88,9 @@ void perform(const ScriptItem& item) {
         case ItemKind::SIGNAL:
             // SIGKILL stops the program as a power cut does: nothing more is written.
             raise(item.signal);
+            break;
+        case ItemKind::AWAIT:
+            awaitFile(item.path.c_str());
             break;
         case ItemKind::WAIT:
             break;

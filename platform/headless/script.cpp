@@ -137,6 +137,7 @@ bool parseLine(const std::string& line, std::vector<ScriptItem>* items, std::str
     if (command == "wait") return waitTime(arguments, items, reason);
     if (command == "snap") return fileItem(arguments, ItemKind::SNAP, items, reason);
     if (command == "screen") return fileItem(arguments, ItemKind::SCREEN, items, reason);
+    if (command == "await") return fileItem(arguments, ItemKind::AWAIT, items, reason);
     if (command == "kill" || command == "signal")
         return signalItem(command, arguments, items, reason);
     *reason = "unknown command " + command;

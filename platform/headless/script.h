@@ -9,13 +9,13 @@
 
 namespace platform::headless {
 
-enum class ItemKind : uint8_t { KEY, AHEAD, WAIT, SNAP, SCREEN, SIGNAL };
+enum class ItemKind : uint8_t { KEY, AHEAD, WAIT, SNAP, SCREEN, SIGNAL, AWAIT };
 
 struct ScriptItem {
     ItemKind kind = ItemKind::KEY;
     ScriptKey key;       // KEY, AHEAD
     int64_t waitUs = 0;  // WAIT
-    std::string path;    // SNAP, SCREEN
+    std::string path;    // SNAP, SCREEN, AWAIT
     int signal = 0;      // SIGNAL: the one the program sends itself
 };
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "library/library_file.h"
+#include "library/library_lock.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/arena.h"
 #include "platform/dos/files.h"
@@ -179,6 +180,8 @@ TEST_F(WriteFailure, AFailureBeforeTheRenameLeavesNoCopyBehind) {
         platform::dos::failCall(0, platform::dos::FaultKind::ONCE);
         int files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(".")) {
+            if (entry.path().filename() == std::string(LIB) + library::LOCK_FILE_SUFFIX)
+                continue;  // the lock file stays
             EXPECT_EQ(entry.path().filename(), LIB) << "call " << n;
             ++files;
         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "library/directory.h"
+#include "library/library_lock.h"
 #include "library/record_view.h"
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
@@ -148,7 +149,7 @@ TEST(EditorMonkey, RandomKeysNeverBreakTheEditorOrItsLibraries) {
             EXPECT_EQ(bytes, figures.freeAfterNew[0]) << "segment " << segment;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            if (!GIVEN.contains(name)) {
+            if (!GIVEN.contains(name) && !name.ends_with(library::LOCK_FILE_SUFFIX)) {
                 EXPECT_TRUE(soundLibrary(name)) << name << " segment " << segment;
             }
         }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "library/library_file.h"
+#include "library/library_lock.h"
 #include "library/task.h"
 #include "platform/charset/cp866.h"
 #include "platform/dos/arena.h"
@@ -58,6 +59,7 @@ void makeLibrary(const std::string& path, const std::vector<TaskSpec>& tasks) {
         ASSERT_EQ(library::appendTask(path.c_str(), task), 0) << path;
         freeTask(task);
     }
+    std::remove((path + library::LOCK_FILE_SUFFIX).c_str());  // a fixture of the library alone
 }
 
 std::vector<TaskSpec> plainTasks(int n) {

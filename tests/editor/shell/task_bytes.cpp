@@ -1,5 +1,7 @@
 #include "tests/editor/shell/task_bytes.h"
 
+#include "platform/charset/cp866_literal.h"
+
 namespace tests_editor_shell {
 namespace {
 
@@ -56,6 +58,14 @@ std::string linesRecord(const std::vector<LineBytes>& lines, int16_t mode) {
     task.mode = mode;
     task.lines = lines;
     return taskRecord(task);
+}
+
+TaskBytes taskWithLine(int k) {
+    TaskBytes task;
+    task.frames = {{40, 20, 300, static_cast<int16_t>(50 + 40 * k)}};
+    task.lines = {
+        {100, static_cast<int16_t>(60 + 40 * k), 14, "Задача "_cp866 + std::to_string(k)}};
+    return task;
 }
 
 std::string libraryOf(const std::vector<std::string>& records) {

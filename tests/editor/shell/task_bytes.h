@@ -34,6 +34,8 @@ std::string defaultPaletteBytes();
 std::string taskRecord(const TaskBytes& task);
 // A record of the lines alone, in the default palette.
 std::string linesRecord(const std::vector<LineBytes>& lines = {}, int16_t mode = 1);
+// Task k of a small library: one frame and the line "Задача k", placed by k.
+TaskBytes taskWithLine(int k);
 // A library: format word 0, the count, the records back to back, the directory.
 std::string libraryOf(const std::vector<std::string>& records);
 // The records of a library, cut along its directory; empty when it is not one.

@@ -1,5 +1,5 @@
-// Library commands in-process: Delete re-checks that the library still holds the task
-// it loaded, and closing the window keeps an unsaved task in the recovery library and
+// Library commands in-process: Delete removes only the record it loaded, still at its
+// number, and closing the window keeps an unsaved task in the recovery library and
 // leaves the note for the next start.
 #include "editor/task/library_commands.h"
 
@@ -12,7 +12,10 @@
 
 #include "editor/task/library_hooks.h"
 #include "editor/task/window_close.h"
+#include "library/directory.h"
+#include "library/record_digest.h"
 #include "platform/bios/keyboard.h"
+#include "platform/dos/files.h"
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/graphics_fixture.h"
 #include "tests/editor/shell/task_bytes.h"
@@ -35,13 +38,21 @@ TEST_F(LibraryCommands, DeleteOfATaskTheLibraryNoLongerHoldsIsRefused) {
     const std::string bytes = libraryOf({linesRecord(), linesRecord({}, 2)});
     tests_support::writeFile(folder + "/two.qzl", bytes);
     std::strcpy(session.library.loadedLibraryName, "two.qzl");
-    session.library.loadedTaskIndex = 2;
     session.taskSaved = true;
-    typeAhead({platform::bios::KEY_ESC});  // closes the nothing-loaded box
-    editor::task::deleteFromLibrary(session);
-    EXPECT_FALSE(platform::bios::keyWaiting());
-    EXPECT_EQ(tests_support::readFile(folder + "/two.qzl"), bytes);
-    EXPECT_TRUE(session.taskSaved);
+    // Task 1 as loaded; then a number past the end, and task 0, which is not that record.
+    const int handle = platform::dos::open("two.qzl", platform::dos::OPEN_READ);
+    library::TaskDirectory directory;
+    ASSERT_EQ(library::checkLibrary(handle, &directory), 0);
+    ASSERT_EQ(library::digestTask(handle, directory, 1, &session.library.loadedRecord), 0);
+    platform::dos::close(handle);
+    for (int16_t k : {2, 0}) {
+        session.library.loadedTaskIndex = k;
+        typeAhead({platform::bios::KEY_ESC});  // closes the changed-elsewhere box
+        editor::task::deleteFromLibrary(session);
+        EXPECT_FALSE(platform::bios::keyWaiting());
+        EXPECT_EQ(tests_support::readFile(folder + "/two.qzl"), bytes);
+        EXPECT_TRUE(session.taskSaved);
+    }
 
     session.library.loadedTaskIndex = 1;
     editor::task::deleteFromLibrary(session);

@@ -6,20 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/charset/cp866_literal.h"
 #include "tests/editor/shell/editor_scenario.h"
 #include "tests/editor/shell/task_bytes.h"
 
 namespace tests_editor_shell {
 namespace {
-
-TaskBytes taskWithLine(int k) {
-    TaskBytes task;
-    task.frames = {{40, 20, 300, static_cast<int16_t>(50 + 40 * k)}};
-    task.lines = {
-        {100, static_cast<int16_t>(60 + 40 * k), 14, "Задача "_cp866 + std::to_string(k)}};
-    return task;
-}
 
 const std::string TASK0 = taskRecord(taskWithLine(0));
 const std::string TASK1 = taskRecord(taskWithLine(1));
