@@ -6,6 +6,7 @@
 
 #include "platform/charset/cp866_literal.h"
 #include "tests/editor/shell/editor_scenario.h"
+#include "tests/editor/shell/screen_text.h"
 #include "tests/editor/shell/task_bytes.h"
 
 namespace tests_editor_shell {
@@ -16,6 +17,16 @@ constexpr const char* OPEN_LOAD = "key Enter Enter Enter\n";
 constexpr const char* QUIT = "key Esc Esc\n";
 // After a Delete the task in memory is unsaved: the guard asks, Не сохранять answers.
 constexpr const char* QUIT_DISCARDING = "key Esc Esc\nkey Right Enter\n";
+
+// The first lines of the File menu's message boxes.
+const char* const NOT_A_LIBRARY = "Чтение невозможно : библиотека зашифрована"_cp866;
+const char* const NOTHING_LOADED = "Задача не прочитана из библиотеки."_cp866;
+const char* const SIZE_OVER_MEMORY = "превышает объем свободной памяти"_cp866;
+
+// The message box shows the line, white on its red.
+bool says(const tests_support::Image& snap, const char* line) {
+    return showsText(snap, line, WHITE);
+}
 
 // Task k shows one yellow line at row 60 + 40 k.
 std::string browsedTask(int k) {
@@ -80,7 +91,7 @@ TEST_F(Load, DeleteRemovesTheTaskTakenAndASecondDeleteIsRefused) {
                             QUIT_DISCARDING);
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_EQ(recordsOf(library()), (std::vector<std::string>{TASK0, TASK2}));
-    EXPECT_GT(countColour(r.snap("refused.png"), RED, 250, 160, 390, 190), 100);
+    EXPECT_TRUE(says(r.snap("refused.png"), NOTHING_LOADED));
 }
 
 TEST_F(Load, DeleteAfterSaveRemovesTheTaskLoadedNotTheOneSaved) {
@@ -113,18 +124,20 @@ TEST_F(Load, RefusalsLeaveTheTaskAndTheLibraryAlone) {
     struct Refusal {
         const char* what;
         std::string bytes;
+        const char* message;
     };
     const Refusal refusals[] = {
-        {"format word not 0", std::string("\0\1\1\0", 4) + TASK0},
-        {"empty library", libraryOf({})},
-        {"directory past the file", std::string("\0\0\5\0\4\0\0\0", 8)},
+        {"format word not 0", std::string("\0\1\1\0", 4) + TASK0, NOT_A_LIBRARY},
+        {"empty library", libraryOf({}),
+         "Выбранная библиотека пуста!Mожно только сохранять в нее"_cp866},
+        {"directory past the file", std::string("\0\0\5\0\4\0\0\0", 8), NOT_A_LIBRARY},
     };
     for (const Refusal& refusal : refusals) {
         tests_support::writeFile(folder + "/quiz_lib.qzl", refusal.bytes);
         const EditorRun r = run(std::string(OPEN_LOAD) + "snap refused.png\nkey Esc\n" + QUIT);
         EXPECT_EQ(r.outcome.exitCode, 255) << refusal.what << r.outcome.errors;
         const tests_support::Image snap = r.snap("refused.png");
-        EXPECT_GT(countColour(snap, RED, 300, 165, 340, 185), 100) << refusal.what;
+        EXPECT_TRUE(says(snap, refusal.message)) << refusal.what;
         // The start screen is still there: nothing was loaded.
         EXPECT_GT(countColour(snap, WHITE, 0, 0, 639, 349), 100) << refusal.what;
         EXPECT_EQ(library(), refusal.bytes) << refusal.what;
@@ -140,7 +153,7 @@ TEST_F(Load, AMissingFileIsAskedForAgainUntilEsc) {
             "snap other.png\n" +
             std::string(QUIT));
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
-    EXPECT_GT(countColour(r.snap("missing.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_TRUE(says(r.snap("missing.png"), "Файл недоступен ( отсутствует )."_cp866));
     EXPECT_EQ(shownTask(r.snap("other.png")), 2);
 }
 
@@ -160,7 +173,7 @@ TEST_F(Load, ATaskThatDoesNotFitInMemoryIsSkippedWithTheMemoryMessage) {
                       QUIT,
                   {{"QUIZ_MEMORY", "1024"}});
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
-    EXPECT_GT(countColour(r.snap("memory.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_TRUE(says(r.snap("memory.png"), SIZE_OVER_MEMORY));
     EXPECT_EQ(shownTask(r.snap("t1.png")), 1);
     EXPECT_EQ(recordsOf(r.file("outquiz_lib.qzl")), (std::vector<std::string>{TASK1}));
 }
@@ -173,7 +186,7 @@ TEST_F(Load, ARecordWithAnUnknownModeIsRefusedAndTheBrowseGoesOn) {
                             "snap refused.png\nkey Esc\n"
                             "snap t1.png\nkey Esc Esc\n");
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
-    EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
+    EXPECT_TRUE(says(r.snap("refused.png"), NOT_A_LIBRARY));
     EXPECT_EQ(shownTask(r.snap("t1.png")), 1);
 }
 
@@ -212,7 +225,7 @@ TEST_F(Load, ALastTaskThatCannotBeReadLeavesNoLoadedTaskAndTheMenusInTheirFont) 
                       c.env);
         EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
         EXPECT_TRUE(sameMenus(r.snap("start.png"), r.snap("after.png")));
-        EXPECT_GT(countColour(r.snap("delete.png"), RED, 300, 165, 340, 185), 100);
+        EXPECT_TRUE(says(r.snap("delete.png"), NOTHING_LOADED));
         EXPECT_EQ(library(), bytes);
     }
 }
@@ -230,8 +243,10 @@ TEST_F(Load, DeleteFromALibraryThatCannotBeWrittenSaysSoAndKeepsTheHighlight) {
                     "key Enter\nsnap again.png\nkey Esc\n" +
                     QUIT);
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
-    EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
-    EXPECT_GT(countColour(r.snap("again.png"), RED, 300, 165, 340, 185), 100);
+    for (const char* snap : {"refused.png", "again.png"}) {
+        EXPECT_TRUE(says(r.snap(snap), "Библиотека не может быть изменена:"_cp866)) << snap;
+        EXPECT_TRUE(says(r.snap(snap), "  задача в ней не удалена."_cp866)) << snap;
+    }
     EXPECT_EQ(library(), bytes);
 }
 
