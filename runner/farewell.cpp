@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/bios/keyboard.h"
-#include "runner/startup.h"
+#include "runner/console_screen.h"
 #include "runner/teacher_code.h"
 
 namespace runner {

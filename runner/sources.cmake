@@ -2,6 +2,7 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/centred_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/config.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/console_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp
     ${CMAKE_CURRENT_LIST_DIR}/farewell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_highlight.cpp

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/bios/video.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/failure_report.h"
@@ -12,9 +11,9 @@
 #include "platform/dos/program.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
-#include "platform/vga/vga.h"
 #include "runner/choice.h"
 #include "runner/config.h"
+#include "runner/console_screen.h"
 #include "runner/student_loop.h"
 #include "runner/task_library.h"
 
@@ -24,7 +23,6 @@ namespace {
 
 constexpr int EXIT_BAD_SETUP = 10;
 constexpr int EXIT_NO_GRAPHICS = 1;
-constexpr uint8_t YELLOW_ON_BLUE = 0x1E;
 constexpr const char* PROGRAM_NAME = "quizrun";  // before each line on standard error
 
 }  // namespace
@@ -34,12 +32,6 @@ std::string configInProgramFolder(const char* name) {
     const char* slash = std::strrchr(program, '/');
     size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
     return std::string(program, folderLength) + name;
-}
-
-void clearConsole() {
-    platform::bios::scrollUp(0, YELLOW_ON_BLUE, 0, 0, platform::vga::TEXT_ROWS - 1,
-                             platform::vga::TEXT_COLUMNS - 1);
-    platform::bios::setCursor(0, 0);
 }
 
 namespace {

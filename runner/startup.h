@@ -20,7 +20,4 @@ int openConfigAndLibrary(int argc, char** argv);
 // the current folder has none.
 std::string configInProgramFolder(const char* name);
 
-// Clears the text screen to the runner's colours, the cursor at its top left.
-void clearConsole();
-
 }  // namespace runner
