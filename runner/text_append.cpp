@@ -5,7 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/charset/cp866_literal.h"
+#include "platform/dos/console.h"
 #include "platform/dos/files.h"
+#include "platform/machine/timebase.h"
 #include "runner/text_reading.h"
 
 namespace runner {
@@ -13,6 +16,8 @@ namespace runner {
 namespace {
 
 constexpr uint8_t ARCHIVE = 0x20;
+constexpr uint32_t LOCK_PATIENCE_MS = 3000;  // waited for a lock before the screen says why
+constexpr uint32_t LOCK_SHOW_MS = 200;       // then the screen is shown again this often
 
 // Where an append wrote, to put the file back: the bytes from start to the old end
 // were Ctrl-Z bytes, or there were none.
@@ -90,6 +95,16 @@ void takeBack(const char* name, const std::vector<char>& text, const AppendPlace
     platform::dos::close(file);
 }
 
+// The file's lock, waited for as long as another program (a runner on another PC)
+// holds it; once that has taken a few seconds, the screen says so.
+void lockSayingWhy(int file, const char* name) {
+    if (platform::dos::lockWithin(file, LOCK_PATIENCE_MS) != platform::dos::LockTry::BUSY) return;
+    platform::dos::printConsoleText(
+        "Файл %s занят: в него пишет другой компьютер. Ожидание...\n"_cp866, name);
+    do platform::machine::waitFrame();  // the window shows the words and takes its events
+    while (platform::dos::lockWithin(file, LOCK_SHOW_MS) == platform::dos::LockTry::BUSY);
+}
+
 AppendResult appendToDevice(int file, const char* bytes, uint32_t count) {
     const bool written = platform::dos::write(file, bytes, count) == static_cast<int32_t>(count);
     const bool closed = platform::dos::close(file) == 0;
@@ -120,7 +135,7 @@ int32_t endMarkerPlace(int file, int window) {
 
 AppendResult appendAndClose(int file, const char* name, const char* bytes, uint32_t count) {
     if (platform::dos::isDevice(file)) return appendToDevice(file, bytes, count);
-    platform::dos::lock(file);
+    lockSayingWhy(file, name);
     AppendPlace place;
     place.oldSize = platform::dos::length(file);
     place.start = endMarkerPlace(file, END_MARKER_WINDOW);

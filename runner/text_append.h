@@ -2,8 +2,9 @@
 // Appending text to the runner's roster and results files, which end with one Ctrl-Z
 // that the next text replaces. An append is one write, under an exclusive lock, so a
 // runner killed at any moment leaves the old file or the new one, and runners sharing
-// a file on a network folder lose nothing; a write, commit or close that fails is
-// reported and the file put back as it was.
+// a file on a network folder lose nothing (a lock held for more than a few seconds is
+// said on the screen, and waited for); a write, commit or close that fails is reported
+// and the file put back as it was.
 #include <cstdint>
 
 namespace runner {

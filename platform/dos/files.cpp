@@ -337,6 +337,22 @@ LockTry tryLock(int handle) {
     return errno == EAGAIN || errno == EACCES ? LockTry::BUSY : LockTry::FAILED;
 }
 
+LockTry lockWithin(int handle, uint32_t ms) {
+    constexpr long LOOK_NS = 20'000'000;  // between looks at a lock another program holds
+    timespec begun{};
+    clock_gettime(CLOCK_MONOTONIC, &begun);
+    for (;;) {
+        const LockTry got = tryLock(handle);
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const int64_t spentMs =
+            (now.tv_sec - begun.tv_sec) * 1000 + (now.tv_nsec - begun.tv_nsec) / 1000000;
+        if (got != LockTry::BUSY || spentMs >= ms) return got;
+        const timespec look = {0, LOOK_NS};
+        nanosleep(&look, nullptr);
+    }
+}
+
 bool namesFile(const char* path, int handle) {
     const Handle* entry = fileAt(handle);
     char host[PATH_MAX];

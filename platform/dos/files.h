@@ -58,6 +58,9 @@ int unlock(int handle);
 // none (LOCKED).
 enum class LockTry : uint8_t { LOCKED, BUSY, FAILED };
 LockTry tryLock(int handle);
+// The lock, waited for up to ms milliseconds of real time (whatever the machine's clock);
+// BUSY when another program still holds it then.
+LockTry lockWithin(int handle, uint32_t ms);
 // True when path names the file the handle has open, not one renamed over it since or
 // none (it was removed).
 bool namesFile(const char* path, int handle);

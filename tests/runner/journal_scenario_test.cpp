@@ -226,7 +226,7 @@ TEST_F(JournalTest, OnlyAnUnlockedJournalOfThisPcIsOffered) {
     const std::string left = tests_support::readFile(path);
     const std::string otherPc = folder + "/quizrun-другой.jnl";
     tests_support::writeFile(otherPc, left);
-    const int held = open(path.c_str(), O_RDWR);
+    const int held = open(path.c_str(), O_RDWR | O_CLOEXEC);
     struct flock whole = {};
     whole.l_type = F_WRLCK;
     ASSERT_EQ(fcntl(held, F_OFD_SETLK, &whole), 0);

@@ -1,12 +1,17 @@
 // A student's whole test: answers right, wrong and timed out, the total time running
 // out, the memory prompt, and the results block in a file, on the printer and on the
 // console.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/charset/cp866.h"
+#include "tests/runner/journal_session.h"
 #include "tests/runner/runner_scenario.h"
 
 namespace {
@@ -230,6 +235,37 @@ struct FailedOutputCase {
     std::pair<std::string, std::string> fault;
     bool kept;  // in unprinted.res; otherwise the screen says the result is written nowhere
 };
+
+// A results file another PC keeps locked (a frozen runner) for four seconds: after
+// three the screen says it is busy, the answers stay in the journal meanwhile, and the
+// block is appended once the lock is let go.
+TEST_F(SessionTest, AResultsFileLockedByAnotherPcIsSaidBusyAndWaitedFor) {
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0)});
+    writeConfig({"ManyTask 1", "Output out.res", "Show-Yes 2"});
+    const std::string before = platform::charset::fromUtf8("Результаты 9Б\r\n\x1A");
+    tests_support::writeFile(folder + "/out.res", before);
+    const int held = open((folder + "/out.res").c_str(), O_RDWR | O_CLOEXEC);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    ASSERT_EQ(fcntl(held, F_OFD_SETLK, &whole), 0);
+    runner::JournalRecord journal;
+    bool journaledWhileWaiting = false;
+    std::thread frozenPc([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        journaledWhileWaiting = tests_runner::journalIn(folder, &journal) && journal.answered == 1;
+        close(held);
+    });
+    const tests_support::Outcome run = runQuizrun(folder, STUDENT + "wait 2\nkey Enter\nkey Esc\n");
+    frozenPc.join();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string said = "Файл out.res занят: в него пишет другой компьютер. Ожидание...\r\n";
+    EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(said), run.output.rfind(said));
+    EXPECT_TRUE(journaledWhileWaiting);
+    const std::string results = tests_runner::readCp866(folder + "/out.res");
+    EXPECT_TRUE(results.starts_with("Результаты 9Б\r\n" + TOP)) << results;
+    EXPECT_TRUE(results.ends_with(BOTTOM)) << results;
+}
 
 TEST_F(SessionTest, ResultsThatCannotBeWrittenAreKeptInUnprintedRes) {
     // The results file is left as it was, byte for byte, and the block goes whole to
