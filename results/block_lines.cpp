@@ -123,9 +123,14 @@ bool takeSecondsUsed(Cursor& c, int* seconds) {
     return takeRight(c, 5, seconds) && take(c, " c") && *seconds > 999;
 }
 
+// A task number of four digits stands in the place of the line after it; runners that
+// widened the row instead wrote the line as well.
 bool takeCell(Cursor& c, TaskCell* cell) {
+    const size_t before = c.rest.size();
     takeRight(c, 3, &cell->taskIndex);
-    take(c, BAR);
+    const bool lineTaken =
+        c.ok && before - c.rest.size() == 4 && cell->taskIndex >= 1000 && !c.rest.starts_with(BAR);
+    if (!lineTaken) take(c, BAR);
     if (!c.ok) return false;
     if (take(c, "Ok│"_cp866)) {
         cell->answer = Answer::CORRECT;

@@ -24,13 +24,24 @@ void put(BlockWriter& writer, const char* format, auto... values) {
     writer.size += static_cast<uint32_t>(count);
 }
 
-void putCell(BlockWriter& writer, const ChoiceEntry& entry) {
-    if (entry.outcome == OUTCOME_CORRECT)
-        put(writer, "║%3d│Ok│%3d"_cp866, entry.taskIndex, entry.seconds);
-    else if (entry.outcome == OUTCOME_TIMEOUT)
-        put(writer, "║%3d│#Bpeмя"_cp866, entry.taskIndex);
+// A cell's task number and the line after it; a number of four digits (a library of
+// more than 1000 tasks) takes the line's place, so that the row keeps its 78 columns.
+void putTaskNumber(BlockWriter& writer, int16_t taskIndex) {
+    constexpr int16_t THREE_DIGITS_MAX = 999;
+    if (taskIndex <= THREE_DIGITS_MAX)
+        put(writer, "║%3d│"_cp866, taskIndex);
     else
-        put(writer, "║%3d│%2d│%3d"_cp866, entry.taskIndex, entry.outcome, entry.seconds);
+        put(writer, "║%4d"_cp866, taskIndex);
+}
+
+void putCell(BlockWriter& writer, const ChoiceEntry& entry) {
+    putTaskNumber(writer, entry.taskIndex);
+    if (entry.outcome == OUTCOME_CORRECT)
+        put(writer, "Ok│%3d"_cp866, entry.seconds);
+    else if (entry.outcome == OUTCOME_TIMEOUT)
+        put(writer, "%s", "#Bpeмя"_cp866);
+    else
+        put(writer, "%2d│%3d"_cp866, entry.outcome, entry.seconds);
 }
 
 // The seconds in the results line's seven columns: "%3d ceк", or past 999 seconds

@@ -64,10 +64,32 @@ TEST(BlockReading, EveryShapeOfBlockComesBackFieldForField) {
     };
     for (const tests_results::ClassShape& shape : shapes) {
         const std::vector<StudentBlock> students = tests_results::randomClass(7, shape);
-        const Reading r = readBytes(tests_results::resultsFile(students));
+        const std::string bytes = tests_results::resultsFile(students);
+        const Reading r = readBytes(bytes);
         EXPECT_TRUE(r.problems.empty()) << "tasks " << shape.manyTask;
         EXPECT_EQ(r.set.students, students) << "tasks " << shape.manyTask;
+        for (const std::string& line : linesOf(bytes)) {
+            if (line.size() > 1) {
+                EXPECT_EQ(line.size(), 78u) << "tasks " << shape.manyTask;
+            }
+        }
     }
+}
+
+TEST(BlockReading, FourDigitTaskNumbersInTheLinesPlaceOrWideningTheRow) {
+    StudentBlock s = tests_results::randomClass(1, {1, 9000, 3, 3, 0}).front();
+    for (size_t i = 0; i < s.cells.size(); ++i)
+        s.cells[i].taskIndex = static_cast<int>(1000 + 3595 * i);
+    const std::string bytes = tests_results::blockBytes(s);
+    EXPECT_EQ(readBytes(bytes).set.students, std::vector<StudentBlock>{s});
+    // Earlier runners kept the line and let the row widen.
+    std::vector<std::string> lines = linesOf(bytes);
+    for (const char* number : {"1000", "4595", "8190"}) {
+        const size_t at = lines[5].find(number);
+        ASSERT_NE(at, std::string::npos) << number << lines[5];
+        lines[5].insert(at + 4, cp("│"));
+    }
+    EXPECT_EQ(readBytes(joined(lines)).set.students, std::vector<StudentBlock>{s});
 }
 
 TEST(BlockReading, TotalsPastNineHundredAndNinetyNineSecondsInBothForms) {

@@ -94,6 +94,24 @@ TEST(ResultsBlock, SecondsPastThreeDigitsKeepTheLineWidth) {
     }
 }
 
+TEST(ResultsBlock, TaskNumbersOfFourDigitsKeepTheRowWidth) {
+    // The largest library's last task in each kind of cell, beside a three-digit one.
+    const ChoiceEntry entries[7] = {{8190, 12, OUTCOME_CORRECT},
+                                    {999, 3, 2},
+                                    {1000, 60, OUTCOME_TIMEOUT},
+                                    {4321, 999, 15},
+                                    {7, 1, 0},
+                                    {1234, 0, OUTCOME_CORRECT},
+                                    {8189, 5, 1}};
+    char out[runner::resultsBlockCapacity(7)];
+    const std::string block(out,
+                            runner::formatResultsBlock(sampleLine(), entries, 7, out, sizeof out));
+    const std::string row = tests_runner::toText(block.substr(5 * 80, 80));
+    EXPECT_EQ(row,
+              "║8190Ok│ 12║999│ 2│  3║1000#Bpeмя║432115│999║  7│ 0│  1║1234Ok│  0║8189 1│  5║\r\n");
+    EXPECT_EQ(block.find("\r\n", 5 * 80), 5 * 80 + 78u);
+}
+
 struct MarkCase {
     int16_t thresholds[3];
     int16_t correct;
