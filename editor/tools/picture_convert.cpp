@@ -118,6 +118,9 @@ int16_t drawConvertedPicture(editor::task::Editor& editor, const char* name, Dra
         palette.colors[e] = static_cast<int8_t>(converted.palette[e]);
     platform::gfx::setAllPalette(&palette);
     *size = {converted.widthPx, converted.heightPx};
+    // The teacher sees why the picture's colours are not its own.
+    static const char* const ONTO_TASK[] = {"Рисунок переведён в палитру задачи"_cp866, nullptr};
+    if (editor.task.pictureCount > 0) editor::shell::showMessage(editor.ui, ONTO_TASK);
     return 0;
 }
 

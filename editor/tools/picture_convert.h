@@ -20,7 +20,8 @@ bool kitDrawsFile(const char* name);
 // Reads, converts and draws the file. 0 with its size; IMPORT_CANCELLED when the menu
 // was left with Esc; a non-zero code when the file is not a picture of these formats,
 // is damaged or larger than 16 megapixels. The display's palette changes only when the
-// picture is drawn.
+// picture is drawn. When the task has pictures, the new one is put onto its palette, and
+// a message box of one line says so until a key.
 int16_t drawConvertedPicture(editor::task::Editor& editor, const char* name, DrawnSize* size);
 
 }  // namespace editor::tools

@@ -88,7 +88,7 @@ ScreenPicture fitToScreen(const RgbaImage& image, const ScreenShape& screen) {
     picture.opaque.resize(sums.size());
     for (size_t i = 0; i < sums.size(); ++i) {
         picture.light[i] = {sums[i].r, sums[i].g, sums[i].b};
-        picture.opaque[i] = sums[i].a >= 0.5f ? 1 : 0;
+        picture.opaque[i] = sums[i].a > 0 ? 1 : 0;
     }
     return picture;
 }

@@ -22,13 +22,13 @@ struct PixelSize {
     int heightPx = 0;
 };
 
-// A picture in the screen's pixels: its light over black, and which pixels are
-// transparent (they become colour 0).
+// A picture in the screen's pixels: its light laid over black (a half-transparent pixel
+// gives half its light), and which pixels are wholly transparent (they become colour 0).
 struct ScreenPicture {
     int widthPx = 0;
     int heightPx = 0;
     std::vector<Linear> light;
-    std::vector<uint8_t> opaque;  // 1 where at least half of the pixel is covered
+    std::vector<uint8_t> opaque;  // 1 where any of the pixel is covered
 };
 
 // The screen of display mode 0 (640 x 200), 1 (640 x 350) or 2 (640 x 480).

@@ -197,5 +197,61 @@ TEST(PictureFormats, DamagedAndHugeFilesAreRefusedAndTheTaskStaysAsItWas) {
     EXPECT_EQ(withTries.record, withoutTries.record);
 }
 
+// The same fields turned over, in other colours.
+uint32_t otherFields(int x, int y) {
+    return fields(SOURCE_WIDTH - 1 - x, y) ^ 0xFFFFFF00u;
+}
+
+TEST(PictureFormats, APictureAddedToATaskWithPicturesIsPutOntoItsPaletteAndSaysSo) {
+    // The first picture takes a palette of its own without a word; the second, put onto
+    // the task's palette, shows a one-line message in the middle of the screen until a
+    // key, which gives the screen back as it was, and the task keeps its palette.
+    const std::string folder = tests_support::makeFolder("PictureFormats-onto-palette");
+    tests_library_picture::writeFile(
+        folder + "/fields1.png",
+        tests_library_picture::encodeAs(
+            "png", tests_library_picture::imageOf(SOURCE_WIDTH, SOURCE_HEIGHT, fields)));
+    tests_library_picture::writeFile(
+        folder + "/fields2.png",
+        tests_library_picture::encodeAs(
+            "png", tests_library_picture::imageOf(SOURCE_WIDTH, SOURCE_HEIGHT, otherFields)));
+    const std::string first = openSubmenu(BAR_PICT) +
+                              "key Enter\ntype fields1.png\nkey Enter\nkey Enter\n"
+                              "snap first.png\nkey Enter\n";
+    const std::string second = "key Up Up Up Enter\nkey Home" + repeat("Del", 12) +
+                               "\ntype fields2.png\nkey Enter\nkey Enter\n"
+                               "snap note.png\nkey Enter\nsnap closed.png\nkey Enter\n";
+    const std::string saveWithFrame =
+        "key Esc Right Right Enter\nkey Enter\n" + saveAndQuit(BAR_ANSW);
+    const tests_editor_shell::EditorRun both =
+        tests_editor_shell::runEditor(folder, first + second + saveWithFrame);
+    const SavedTask saved = savedTaskOf(both);
+    ASSERT_TRUE(saved.valid);
+    EXPECT_EQ(saved.view.pictureCount, 2);
+    // The box's place: the middle of the 640 x 350 screen, beside the pictures.
+    auto shown = [](const tests_support::Image& image) {
+        return 200 * 30 - tests_editor_shell::countColour(image, tests_editor_shell::BLACK, 220,
+                                                          160, 419, 189);
+    };
+    EXPECT_EQ(shown(both.snap("first.png")), 0) << "no message for the first picture";
+    const tests_support::Image note = both.snap("note.png");
+    EXPECT_GT(shown(note), 200 * 30 / 3) << "the message";
+    EXPECT_EQ(shown(both.snap("closed.png")), 0) << "the screen given back";
+    // The message fits the screen's middle rows: the row above it and below it are clear.
+    EXPECT_EQ(tests_editor_shell::countColour(note, tests_editor_shell::BLACK, 130, 140, 509, 140),
+              380);
+    EXPECT_EQ(tests_editor_shell::countColour(note, tests_editor_shell::BLACK, 130, 209, 509, 209),
+              380);
+    // The palette saved with both pictures is the one saved with the first alone.
+    const std::string alone = tests_support::makeFolder("PictureFormats-first-alone");
+    tests_support::writeFile(alone + "/fields1.png",
+                             tests_support::readFile(folder + "/fields1.png"));
+    const SavedTask firstAlone =
+        savedTaskOf(tests_editor_shell::runEditor(alone, first + saveWithFrame));
+    ASSERT_TRUE(firstAlone.valid);
+    for (int e = 0; e < 16; ++e)
+        EXPECT_EQ(saved.view.palette.colors[e], firstAlone.view.palette.colors[e]) << e;
+}
+
 }  // namespace
 }  // namespace tests_editor_tools

@@ -1,5 +1,6 @@
 // Fitting a picture to a display mode's screen: the size it takes, with the mode's
-// pixel shape, and the light of the pixels averaged when it is scaled down.
+// pixel shape, the light of the pixels averaged when it is scaled down, and partial
+// transparency laid over black.
 #include "library/picture/fit.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,25 @@ TEST(PictureFit, ScalingAveragesLightAndCoverage) {
     // Bottom left: opaque stripes.
     EXPECT_EQ(fitted.opaque[2], 1);
     EXPECT_NEAR(fitted.light[2].g, 0.5f, 1e-4);
+}
+
+// White at the alpha of its column: 0, 1, 64, 127, 128, 192, 255.
+uint32_t fade(int x, int) {
+    static constexpr uint32_t ALPHAS[] = {0, 1, 64, 127, 128, 192, 255};
+    return 0xFFFFFF00u | ALPHAS[x];
+}
+
+TEST(PictureFit, PartialTransparencyIsLaidOverBlack) {
+    // A soft edge fades to black through every alpha; only what is wholly transparent
+    // is left to colour 0.
+    const picture::RgbaImage image = tests_library_picture::imageOf(7, 1, fade);
+    const picture::ScreenPicture fitted = picture::fitToScreen(image, picture::screenShapeOf(2));
+    ASSERT_EQ(fitted.widthPx, 7);
+    for (int x = 0; x < 7; ++x) {
+        const float alpha = static_cast<float>(fade(x, 0) & 0xFF) / 255;
+        EXPECT_EQ(fitted.opaque[x], alpha > 0 ? 1 : 0) << x;
+        EXPECT_NEAR(fitted.light[x].g, alpha, 1e-4) << x;
+    }
 }
 
 TEST(PictureFit, APictureThatFitsKeepsEveryPixel) {
