@@ -196,7 +196,7 @@ TEST_F(EditorLibraryFaults, AKillAtARandomMomentOfALongRecoverySaveLeavesTheOldO
             old += now == before;
             changed += now == after;
         });
-    ASSERT_GE(kills.partUs, 0) << "no hang-up in the log";
+    ASSERT_GE(kills.partUs, 0) << "no hang-up in the log, or no end after it";
     std::printf(
         "recovery save of %ld us killed at random: %d of %d kills inside it, of which %d left "
         "the old library, %d the new one\n",

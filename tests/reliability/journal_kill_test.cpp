@@ -96,7 +96,7 @@ TEST(JournalKills, NoKillTearsTheJournalOrLosesAnAnswer) {
             EXPECT_EQ(finished.exitCode, 0) << where << finished.output;
             EXPECT_EQ(tests_support::readFile(folder + "/out.res"), uninterrupted) << where;
         });
-    ASSERT_GE(kills.partUs, 0) << "no journal in the log";
+    ASSERT_GE(kills.partUs, 0) << "no journal in the log, or no end after it";
     std::printf(
         "a test of %ld us from its first journal killed at random: %d of %d kills inside "
         "it, %d found a journal\n",

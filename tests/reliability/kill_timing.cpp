@@ -17,22 +17,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto MARK_WAIT_LIMIT = std::chrono::seconds(30);
+constexpr auto RUN_LIMIT = std::chrono::seconds(30);  // a run that takes longer is killed
 constexpr useconds_t LOOK_EVERY_US = 100;
 
-enum class Seen { MARK, END_WITH_MARK, END_WITHOUT_MARK, NOTHING_IN_TIME };
+enum class Seen { MARK, END_WITH_MARK, END_WITHOUT_MARK, NO_END };
 
 bool logHasMark(const MarkedRun& run) {
     const std::string log = tests_support::readFile(run.log);
     return log.starts_with(run.mark) || log.find("\n" + run.mark) != std::string::npos;
 }
 
+// Waits for the run's end, or kills it at limit; true when it ended on its own.
+bool endedBy(pid_t pid, Clock::time_point limit) {
+    while (waitpid(pid, nullptr, WNOHANG) != pid) {
+        if (Clock::now() > limit) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return false;
+        }
+        usleep(LOOK_EVERY_US);
+    }
+    return true;
+}
+
 // Starts the run and looks at its log until the mark is there or the run ends (it is
-// then waited for); after the time limit the run is killed.
+// then waited for); at the time limit the run is killed.
 Seen startAndAwaitMark(const MarkedRun& run, pid_t* pid) {
     std::remove(run.log.c_str());
     *pid = run.start();
-    const Clock::time_point limit = Clock::now() + MARK_WAIT_LIMIT;
+    if (*pid <= 0) return Seen::END_WITHOUT_MARK;
+    const Clock::time_point limit = Clock::now() + RUN_LIMIT;
     for (;;) {
         if (logHasMark(run)) return Seen::MARK;
         if (waitpid(*pid, nullptr, WNOHANG) == *pid)
@@ -40,14 +54,14 @@ Seen startAndAwaitMark(const MarkedRun& run, pid_t* pid) {
         if (Clock::now() > limit) {
             kill(*pid, SIGKILL);
             waitpid(*pid, nullptr, 0);
-            return Seen::NOTHING_IN_TIME;
+            return Seen::NO_END;
         }
         usleep(LOOK_EVERY_US);
     }
 }
 
 // Microseconds from the mark to the end of the run: the least of three whole runs; -1
-// when a run ends without the mark.
+// when a run ends without the mark or does not end within the time limit.
 long markedPartUs(const MarkedRun& run) {
     long least = -1;
     for (int i = 0; i < 3; ++i) {
@@ -56,7 +70,7 @@ long markedPartUs(const MarkedRun& run) {
         const Seen seen = startAndAwaitMark(run, &pid);
         if (seen != Seen::MARK && seen != Seen::END_WITH_MARK) return -1;
         const Clock::time_point marked = Clock::now();
-        if (seen == Seen::MARK) waitpid(pid, nullptr, 0);
+        if (seen == Seen::MARK && !endedBy(pid, marked + RUN_LIMIT)) return -1;
         const long us =
             std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - marked).count();
         least = least < 0 ? us : std::min(least, us);
@@ -73,7 +87,7 @@ Landing killAfterMark(const MarkedRun& run, long delayUs) {
         case Seen::END_WITH_MARK:
             return Landing::AFTER_END;
         case Seen::END_WITHOUT_MARK:
-        case Seen::NOTHING_IN_TIME:
+        case Seen::NO_END:
             return Landing::BEFORE_MARK;
     }
     usleep(static_cast<useconds_t>(delayUs));

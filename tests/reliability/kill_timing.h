@@ -21,13 +21,13 @@ struct MarkedRun {
 };
 
 enum class Landing {
-    BEFORE_MARK,  // the run ended, or took 30 s, without the mark
+    BEFORE_MARK,  // the run ended without the mark, or was killed after 30 s without it
     INSIDE,       // the kill ended the run after the mark
     AFTER_END,    // the run ended on its own first
 };
 
 struct RandomKills {
-    long partUs = -1;  // the part's length; -1 when a run ended without the mark
+    long partUs = -1;  // the part's length; -1 when a run showed no mark or no end in 30 s
     int runs = 0;      // runs killed
     int inside = 0;    // kills that ended their run inside the part
 };
