@@ -15,7 +15,8 @@ constexpr command_line::ProgramHelp RUNNER_HELP = {
     "quizrun",
     {"CONFIG", "The test runner: timed tests from a task library for one student after another.",
      "  CONFIG        the configuration file, QUIZCONF when none is named; looked for\n"
-     "                in the current folder, then in the program's folder\n"
+     "                in the current folder, then in the program's folder, then in\n"
+     "                /etc/quiz\n"
      "  --set-teacher-code [CONFIG]  read the teacher's code twice from standard\n"
      "                input and store it hashed in the configuration the runner reads:\n"
      "                ending the runner then asks for it\n",
@@ -26,7 +27,7 @@ constexpr command_line::ProgramHelp RUNNER_HELP = {
     {"КОНФИГУРАЦИЯ",
      "Программа проведения тестов: задачи из библиотеки на время, ученик за учеником.",
      "  КОНФИГУРАЦИЯ  файл конфигурации, QUIZCONF, если другой не назван; ищется\n"
-     "                в текущей папке, затем в папке программы\n"
+     "                в текущей папке, затем в папке программы, затем в /etc/quiz\n"
      "  --set-teacher-code [КОНФИГУРАЦИЯ]  прочитать код учителя дважды со\n"
      "                стандартного ввода и записать его хэш в конфигурацию, которую\n"
      "                читает программа: завершение работы спросит его\n",

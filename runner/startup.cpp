@@ -24,14 +24,16 @@ namespace {
 constexpr int EXIT_BAD_SETUP = 10;
 constexpr int EXIT_NO_GRAPHICS = 1;
 constexpr const char* PROGRAM_NAME = "quizrun";  // before each line on standard error
+constexpr const char* MACHINE_CONFIG_FOLDER = "/etc/quiz/";
 
 }  // namespace
 
-std::string configInProgramFolder(const char* name) {
+std::vector<std::string> configPlaces(const char* name) {
     const char* program = platform::dos::programPath();
     const char* slash = std::strrchr(program, '/');
     size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
-    return std::string(program, folderLength) + name;
+    return {name, std::string(program, folderLength) + name,
+            std::string(MACHINE_CONFIG_FOLDER) + name};
 }
 
 namespace {
@@ -53,11 +55,13 @@ void printHelp() {
         "QUIZSMTH.EXE"_cp866);
 }
 
-// The configuration here, else in the folder of the program file; -1 when in neither.
+// The configuration in the first of its places that has it; -1 when in none.
 int openConfigFile(const char* name) {
-    int file = platform::dos::open(name, platform::dos::OPEN_READ);
-    if (file >= 0) return file;
-    return platform::dos::open(configInProgramFolder(name).c_str(), platform::dos::OPEN_READ);
+    for (const std::string& place : configPlaces(name)) {
+        int file = platform::dos::open(place.c_str(), platform::dos::OPEN_READ);
+        if (file >= 0) return file;
+    }
+    return -1;
 }
 
 void registerGraphics() {

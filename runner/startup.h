@@ -3,6 +3,7 @@
 // banner, the configuration and the library, the choice table, the graphics driver
 // and the random seed.
 #include <string>
+#include <vector>
 
 namespace runner {
 
@@ -12,12 +13,12 @@ namespace runner {
 // registered.
 int runnerMain(int argc, char** argv);
 
-// Opens the configuration (argument or QUIZCONF, here or in the program's folder),
+// Opens the configuration (argument or QUIZCONF, in the first of its places that has it),
 // reads it and opens the library; 0, or -1 after the failure's message.
 int openConfigAndLibrary(int argc, char** argv);
 
-// The configuration of that name in the program's folder, where the runner looks when
-// the current folder has none.
-std::string configInProgramFolder(const char* name);
+// Where a configuration of that name is looked for, in this order: the current folder,
+// the program's folder, and the machine's own, /etc/quiz.
+std::vector<std::string> configPlaces(const char* name);
 
 }  // namespace runner

@@ -50,7 +50,8 @@ constexpr Messages ENGLISH = {
     "does not take; nothing is changed\n",
     "quizrun: the code holds a character that cannot be typed at the runner (its keyboard "
     "types CP866 only); nothing is changed\n",
-    "quizrun: there is no configuration %s, neither here nor in %s; nothing is changed\n",
+    "quizrun: there is no configuration %s, neither here nor in %s nor in /etc/quiz; nothing is "
+    "changed\n",
     "quizrun: %s has no Libname line, without which the runner does not start; nothing is "
     "changed\n",
     "quizrun: %s cannot be written; it is as it was\n",
@@ -66,7 +67,7 @@ constexpr Messages RUSSIAN = {
     "принимает; ничего не изменено\n",
     "quizrun: в коде есть знак, которого не набрать в программе (её клавиатура набирает "
     "только знаки CP866); ничего не изменено\n",
-    "quizrun: нет файла конфигурации %s ни здесь, ни в %s; ничего не изменено\n",
+    "quizrun: нет файла конфигурации %s ни здесь, ни в %s, ни в /etc/quiz; ничего не изменено\n",
     "quizrun: в %s нет строки Libname, без которой программа не запускается; ничего не "
     "изменено\n",
     "quizrun: не удалось записать %s; файл остался прежним\n",
@@ -191,7 +192,7 @@ bool replaceConfig(const std::string& path, const std::string& text) {
 // The host path of the configuration the runner would read under that name (a link
 // followed to its file), absolute; empty when there is none.
 std::string configPath(const char* name) {
-    for (const std::string& dosPath : {std::string(name), configInProgramFolder(name)}) {
+    for (const std::string& dosPath : configPlaces(name)) {
         std::string path;
         if (platform::dos::realHostPath(dosPath.c_str(), &path) && access(path.c_str(), F_OK) == 0)
             return std::filesystem::absolute(path).lexically_normal().string();

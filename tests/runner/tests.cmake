@@ -27,3 +27,8 @@ gtest_discover_tests(runner_tests DISCOVERY_TIMEOUT 60)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/platform/window/xvfb.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS
              "WINDOW_LSAN_SUPPRESSIONS=\"${CMAKE_SOURCE_DIR}/tests/platform/window/lsan.supp\"")
+
+add_test(NAME runner.machine_config
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/machine_config_test.sh $<TARGET_FILE:quizrun>
+                 ${QUIZ_DEMO_DIR})
+set_tests_properties(runner.machine_config PROPERTIES RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
