@@ -36,10 +36,10 @@ h1{font-size:1.6rem;margin:1rem 0 .2rem}h2{font-size:1.35rem;margin:2rem 0 .5rem
 .charts{display:flex;flex-wrap:wrap;gap:1rem 2rem}figure{margin:0;flex:1 1 16rem;max-width:26rem}figcaption{font-weight:bold;margin-bottom:.3rem}
 .note{font-size:.85rem;color:#444;margin:.3rem 0 0}
 svg{width:100%;height:auto;font-size:11px}svg text{fill:#222}
-table{border-collapse:collapse;width:100%;font-size:.9rem;margin:.3rem 0}
+.scroll{overflow-x:auto}table{border-collapse:collapse;width:100%;font-size:.9rem;margin:.3rem 0}
 th,td{border:1px solid #bbb;padding:.25rem .4rem;vertical-align:top;text-align:left}th{background:#e3ecf7}
-td.n{text-align:right;white-space:nowrap}td.frames{min-width:11rem}td.frames svg{max-width:16rem}
-.task img{display:block;width:10rem;max-width:100%;image-rendering:pixelated;border:1px solid #999;margin-top:.2rem}
+td.n{text-align:right;white-space:nowrap}td.frames{min-width:10rem}td.frames svg{max-width:15rem}
+.task img{display:block;width:8rem;max-width:100%;image-rendering:pixelated;border:1px solid #999;margin-top:.2rem}
 details.zoom summary{cursor:zoom-in;list-style:none}details.zoom summary::-webkit-details-marker{display:none}
 details.zoom[open] summary img{display:none}details.zoom img.full{width:40rem;max-width:90vw}
 details.class>summary{cursor:pointer;font-weight:bold;margin:.5rem 0}
@@ -50,7 +50,8 @@ details.class>summary{cursor:pointer;font-weight:bold;margin:.5rem 0}
            std::to_string(CARDS_BELOW_REM) + R"(rem){
 table.cards thead{display:none}table.cards,table.cards tbody,table.cards tr,table.cards td{display:block;width:auto}
 table.cards tr{border:1px solid #999;border-radius:.4rem;margin:0 0 .8rem;padding:.3rem .5rem}
-table.cards td{border:0;border-bottom:1px dotted #ccc;padding:.2rem 0;text-align:left;white-space:normal}
+table.cards td{display:inline-block;border:0;padding:.15rem .8rem .15rem 0;text-align:left;white-space:normal}
+table.cards td.task,table.cards td.frames,table.cards td.wide{display:block}
 table.cards td[data-label]::before{content:attr(data-label) ": ";font-weight:bold;color:#555}
 table.cards td.frames svg{max-width:100%}}
 @media print{@page{size:A4;margin:12mm}body{max-width:none;padding:0;font-size:9.5pt}
@@ -99,9 +100,10 @@ std::string figureBox(const std::string& value, const std::string& what) {
     return "<div><b>" + value + "</b>" + what + "</div>";
 }
 
+// A cell with its column's title, which a card shows before it.
 std::string cell(const std::string& label, const std::string& content, bool number = false) {
-    return std::string(number ? "<td class=\"n\"" : "<td") + " data-label=\"" + label + "\">" +
-           content + "</td>";
+    return std::string(number ? "<td class=\"n\"" : "<td") +
+           (label.empty() ? "" : " data-label=\"" + label + "\"") + ">" + content + "</td>";
 }
 
 std::string headingsRow(const std::vector<std::string>& titles) {
@@ -187,6 +189,10 @@ std::string momentsRow(const std::string& what, const Moments& m) {
 std::string reliabilityText(const TestStats& t) {
     const Reliability& r = t.reliability;
     std::string html = "<p><b>Надёжность:</b> ";
+    if (r.coefficient == Coefficient::STANDARDIZED && r.pairs == 0)
+        return html + "не известна: ни одну пару задач не получили вместе хотя бы " +
+               std::to_string(PAIR_STUDENTS_AT_LEAST) + " учеников (всего учеников " +
+               std::to_string(r.students) + ").</p>";
     if (r.coefficient == Coefficient::KR20)
         html += "KR-20 " + fixed(r.value, 2, Decimal::COMMA) +
                 " (все ученики получили одни и те "
@@ -282,10 +288,9 @@ std::string taskRow(const TaskStats& t, const std::map<int, TaskLook>& looks) {
     const auto found = looks.find(t.taskIndex);
     const TaskLook* look = found == looks.end() ? nullptr : &found->second;
     std::string task = "<b>" + std::to_string(t.taskIndex) + "</b>";
-    if (look != nullptr) {
-        if (!look->name.empty()) task += " " + escaped(look->name);
-        task += taskPicture(*look, t.taskIndex);
-    }
+    if (look != nullptr && !look->name.empty()) task += " " + escaped(look->name);
+    if (t.flags != 0) task += "<div>" + flagBadges(t.flags) + "</div>";
+    if (look != nullptr) task += taskPicture(*look, t.taskIndex);
     const std::string seconds = compact(t.seconds.median, Decimal::COMMA) + " (" +
                                 compact(t.seconds.lower, Decimal::COMMA) + "–" +
                                 compact(t.seconds.upper, Decimal::COMMA) + ")";
@@ -304,18 +309,19 @@ std::string taskRow(const TaskStats& t, const std::map<int, TaskLook>& looks) {
                     " %)",
                 true) +
            cell("Секунды", seconds, true) + "<td class=\"frames\">" + frameChart(t, look) +
-           "</td>" + cell("Замечания", flagBadges(t.flags)) + "</tr>";
+           "</td></tr>";
 }
 
 std::string tasksTable(const TestFigures& f, const std::map<int, TaskLook>& looks) {
-    std::vector<std::string> titles = {"Задача", "Дано", "p", "СО", "D", "r", "ЭД"};
-    if (!looks.empty()) titles.push_back("Угадывание");
-    for (const char* t : {"Время вышло", "Секунды: медиана (квартили)", "Выбор рамок", "Замечания"})
+    std::vector<std::string> titles = {"Задача и замечания", "Дано", "p", "СО", "D", "r", "ЭД"};
+    if (!looks.empty()) titles.push_back("Угады&shy;вание");
+    for (const char* t : {"Время вышло", "Секунды: медиана (квартили)", "Выбор рамок"})
         titles.push_back(t);
     std::string html = "<h3>Задачи</h3><p class=\"legend\">" + legendText() +
-                       "</p><table class=\"cards tasks\">" + headingsRow(titles) + "<tbody>";
+                       "</p><div class=\"scroll\"><table class=\"cards tasks\">" +
+                       headingsRow(titles) + "<tbody>";
     for (const TaskStats& t : f.taskStats) html += taskRow(t, looks);
-    return html + "</tbody></table>";
+    return html + "</tbody></table></div>";
 }
 
 std::string testSection(const TestFigures& f, const ReportInput& in) {
@@ -347,7 +353,8 @@ std::string studentRow(const StudentBlock& s) {
            cell("Верно", std::to_string(s.correctCount) + " из " + std::to_string(s.manyTask),
                 true) +
            cell("Секунд", std::to_string(s.usedSeconds), true) +
-           cell("Дата", dottedDate(s.date), true) + cell("Задача: ответ", answers(s)) + "</tr>";
+           cell("Дата", dottedDate(s.date), true) +
+           "<td class=\"wide\" data-label=\"Задача: ответ\">" + answers(s) + "</td></tr>";
 }
 
 // A table per class, folded for many students.
@@ -367,11 +374,12 @@ std::string studentsSection(const ReportInput& in) {
                             ? "<details class=\"class\" open>"
                             : "<details class=\"class\">") +
             "<summary>" + (group.empty() ? "Без класса" : "Класс " + escaped(group)) + " — " +
-            std::to_string(members.size()) + " учеников</summary><table class=\"cards students\">" +
+            std::to_string(members.size()) +
+            " учеников</summary><div class=\"scroll\"><table class=\"cards students\">" +
             headingsRow({"Ученик", "№", "Отметка", "Верно", "Секунд", "Дата", "Задача: ответ"}) +
             "<tbody>";
         for (const StudentBlock* s : members) html += studentRow(*s);
-        html += "</tbody></table></details>\n";
+        html += "</tbody></table></div></details>\n";
     }
     return html;
 }

@@ -270,10 +270,12 @@ TEST(ClassroomResults, TheReportReadsInABrowserAndPrintsOnA4) {
                               "Ученики", "Арифметика", "трудная", "медиана"})
         EXPECT_NE(text.output.find(words), std::string::npos) << words;
 
-    // A phone's width: the charts are drawn there too.
-    const tests_support::Image phone = screenshot(files.folder, page, "390,844", "phone.png");
+    // A phone's width: the charts are drawn there too, and the tables' rows are cards
+    // whose flags stay on the screen (each task of ten students is "мало данных").
+    const tests_support::Image phone = screenshot(files.folder, page, "390,3000", "phone.png");
     ASSERT_EQ(phone.width, 390);
     EXPECT_GT(pixelsOf(phone, 0xC62828), 1000u);
+    EXPECT_GT(pixelsOf(phone, 0xEEEEEE), 5u * 300) << "the flags are off the screen";
 }
 
 }  // namespace

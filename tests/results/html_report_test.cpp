@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/charset/cp866.h"
+#include "results/svg_charts.h"
 #include "results/test_sections.h"
 
 namespace {
@@ -117,7 +118,8 @@ TEST(HtmlReport, TheSummaryChartsAndTheTasksFigures) {
     // Task 0: frame 3 drew three of five, more than the right frame 1.
     // The small picture opens the full-size one in its place; a frame's bar is named by
     // the text inside the frame, else by its number.
-    EXPECT_NE(page.find("<b>0</b> Сколько будет 2 + 2?<details class=\"zoom\"><summary><img "
+    EXPECT_NE(page.find("<b>0</b> Сколько будет 2 + 2?<div><span class=\"flag few\">мало "
+                        "данных</span></div><details class=\"zoom\"><summary><img "
                         "src=\"data:image/png;base64,AAAA\""),
               std::string::npos);
     EXPECT_NE(page.find("<img class=\"full\" src=\"data:image/png;base64,BBBB\""),
@@ -130,6 +132,43 @@ TEST(HtmlReport, TheSummaryChartsAndTheTasksFigures) {
     // Task 1, without a look: four right, one out of time.
     EXPECT_EQ(barsOf(page, "Выбор рамок в задаче 1", false),
               (std::vector<std::string>{"верно 4", "время 1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every text of the chart lies inside its viewBox, at the widest a digit or letter
+// of the 11 px font is (7 px; at a smaller font-size in proportion).
+void expectTextsInside(const std::string& svg) {
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(svg.c_str() + svg.find("viewBox=\"0 0 "), "viewBox=\"0 0 %d %d", &width,
+                          &height),
+              2);
+    for (size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+        int size = 11, x = 0;
+        if (svg.compare(at, 16, "<text font-size=") == 0)
+            std::sscanf(svg.c_str() + at, "<text font-size=\"%d\"", &size);
+        std::sscanf(svg.c_str() + svg.find(" x=\"", at), " x=\"%d\"", &x);
+        const size_t open = svg.find('>', at) + 1;
+        const std::string content = svg.substr(open, svg.find('<', open) - open);
+        size_t chars = 0;
+        for (char c : content) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        const double extent = 7.0 * size / 11 * double(chars);
+        const std::string anchor = svg.substr(svg.find("text-anchor=\"", at) + 13, 3);
+        const double left = anchor == "sta" ? x : anchor == "end" ? x - extent : x - extent / 2;
+        EXPECT_GE(left, -0.5) << content;
+        EXPECT_LE(left + extent, width + 0.5) << content;
+    }
+}
+
+TEST(SvgCharts, CountsOfManyDigitsAndLongLabelsStayWhole) {
+    expectTextsInside(results::rowChart(
+        "рамки", {{"«очень длинный ответ в рамке»", 2443, "#000"}, {"рамка 1", 7, "#000"}}));
+    std::vector<results::Bar> bins(11, {"100", 12345, "#000"});
+    expectTextsInside(results::columnChart("время", bins));
+    const std::string row = results::rowChart("рамки", {{"рамка 1", 2443, "#000"}});
+    EXPECT_NE(row.find(">2443</text>"), std::string::npos);
 }
 
 }  // namespace
