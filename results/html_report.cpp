@@ -80,12 +80,6 @@ std::string legendText() {
            "результатов.";
 }
 
-std::string dottedDate(const BlockDate& d) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day, d.month, d.year);
-    return text;
-}
-
 std::string dateSpan(const std::vector<StudentBlock>& students) {
     const auto order = [](const StudentBlock& a, const StudentBlock& b) {
         return std::tie(a.date.year, a.date.month, a.date.day) <
@@ -237,14 +231,6 @@ std::string classesTable(const std::vector<ClassFigures>& classes) {
                 "</tr>";
     }
     return html + "</tbody></table>";
-}
-
-// A frame's bar is named by the text line inside the frame, else by its number.
-std::string frameName(const TaskLook* look, int frame) {
-    if (look != nullptr && size_t(frame) < look->frameTexts.size() &&
-        !look->frameTexts[size_t(frame)].empty())
-        return "«" + look->frameTexts[size_t(frame)] + "»";
-    return "рамка " + std::to_string(frame);
 }
 
 std::string frameChart(const TaskStats& t, const TaskLook* look) {
@@ -410,6 +396,20 @@ std::string nameKey(const std::string& cp866) {
 }
 
 }  // namespace
+
+std::string dottedDate(const BlockDate& d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day, d.month, d.year);
+    return text;
+}
+
+// A frame's bar is named by the text line inside the frame, else by its number.
+std::string frameName(const TaskLook* look, int frame) {
+    if (look != nullptr && size_t(frame) < look->frameTexts.size() &&
+        !look->frameTexts[size_t(frame)].empty())
+        return "«" + look->frameTexts[size_t(frame)] + "»";
+    return "рамка " + std::to_string(frame);
+}
 
 std::vector<const StudentBlock*> byName(const std::vector<StudentBlock>& students) {
     std::vector<std::pair<std::string, const StudentBlock*>> keyed;

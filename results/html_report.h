@@ -35,6 +35,12 @@ struct ReportInput {
 
 std::string htmlReport(const ReportInput& input);
 
+// DD.MM.YYYY.
+std::string dottedDate(const BlockDate& date);
+// A frame as its bar and the slips name it: by the text line inside it («56»), else
+// by its number ("рамка 2"). UTF-8, not escaped.
+std::string frameName(const TaskLook* look, int frame);
+
 // The students in the order of their names as a Russian reader sorts them (ё after
 // е, capitals with small letters), then by number.
 std::vector<const StudentBlock*> byName(const std::vector<StudentBlock>& students);

@@ -26,7 +26,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 Clash outputClash(const Options& options, std::string* offending) {
     std::vector<const std::string*> outputs;
-    for (const std::string* output : {&options.csv, &options.xlsx, &options.html})
+    for (const std::string* output : {&options.csv, &options.xlsx, &options.html, &options.slips})
         if (!output->empty()) outputs.push_back(output);
     for (size_t i = 0; i < outputs.size(); ++i) {
         *offending = *outputs[i];

@@ -13,6 +13,7 @@
 #include "results/output_names.h"
 #include "results/quizres_options.h"
 #include "results/quizres_texts.h"
+#include "results/student_slips.h"
 #include "results/summary_text.h"
 #include "results/task_looks.h"
 #include "results/test_sections.h"
@@ -76,6 +77,10 @@ bool writeOutputs(const Options& options, const RunFigures& figures, Language la
             htmlReport({figures.set, figures.students, figures.tests, figures.looks});
         all = written(options.html, writeOutputFile(options.html, page), language) && all;
     }
+    if (!options.slips.empty()) {
+        const std::string page = slipsPage(figures.students, figures.looks);
+        all = written(options.slips, writeOutputFile(options.slips, page), language) && all;
+    }
     return all;
 }
 
@@ -123,7 +128,8 @@ int run(const Options& options, Language language) {
     RunFigures figures{set, students, testsOf(students, language), {}};
     if (!options.library.empty() && !lookedUp(options.library, &figures, language))
         return EXIT_BAD_ARGUMENTS;
-    if (options.csv.empty() && options.xlsx.empty() && options.html.empty()) {
+    if (options.csv.empty() && options.xlsx.empty() && options.html.empty() &&
+        options.slips.empty()) {
         for (size_t i = 0; i < figures.tests.size(); ++i)
             std::fputs(
                 ((i == 0 ? "" : "\n") + summaryText(language, figures.tests[i], figures.looks))

@@ -14,6 +14,7 @@ std::string* valueOf(Options& options, std::string_view name, std::string* date)
     if (name == "--csv") return &options.csv;
     if (name == "--xlsx") return &options.xlsx;
     if (name == "--html") return &options.html;
+    if (name == "--slips") return &options.slips;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@ struct Options {
     std::string csv;
     std::string xlsx;
     std::string html;
+    std::string slips;
     char csvSeparator = ';';
     Selection selection;  // --group, --from, --to
     std::vector<std::string> inputs;

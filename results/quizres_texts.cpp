@@ -6,7 +6,8 @@ namespace {
 
 constexpr const char* HELP_ENGLISH =
     "Usage: quizres [--library LIB.qzl] [--csv OUT.csv [--csv-comma]] [--xlsx OUT.xlsx] "
-    "[--html OUT.html] [--group CLASS] [--from DATE] [--to DATE] RESULTS.res...\n"
+    "[--html OUT.html] [--slips OUT.html] [--group CLASS] [--from DATE] [--to DATE] "
+    "RESULTS.res...\n"
     "Marks and task statistics from the results files that quizrun writes.\n"
     "\n"
     "Every results file named is read (blocks found in several files count once);\n"
@@ -19,6 +20,7 @@ constexpr const char* HELP_ENGLISH =
     "  --csv-comma        separate the CSV's fields with ',' instead of ';'\n"
     "  --xlsx OUT.xlsx    the same table as a workbook, with a sheet of task statistics\n"
     "  --html OUT.html    the class report as one page, for a browser or a printer\n"
+    "  --slips OUT.html   a slip per student to hand back, printable on A4\n"
     "  --group CLASS      only the students of the class (the group ending the name)\n"
     "  --from DATE        only the blocks of DATE (YYYY-MM-DD) or later\n"
     "  --to DATE          only the blocks of DATE or earlier\n"
@@ -31,7 +33,8 @@ constexpr const char* HELP_ENGLISH =
 
 constexpr const char* HELP_RUSSIAN =
     "Использование: quizres [--library БИБЛ.qzl] [--csv ФАЙЛ.csv [--csv-comma]] "
-    "[--xlsx ФАЙЛ.xlsx] [--html ФАЙЛ.html] [--group КЛАСС] [--from ДАТА] [--to ДАТА] "
+    "[--xlsx ФАЙЛ.xlsx] [--html ФАЙЛ.html] [--slips ФАЙЛ.html] [--group КЛАСС] "
+    "[--from ДАТА] [--to ДАТА] "
     "РЕЗУЛЬТАТЫ.res...\n"
     "Отметки и статистика задач по файлам результатов, которые пишет quizrun.\n"
     "\n"
@@ -45,6 +48,7 @@ constexpr const char* HELP_RUSSIAN =
     "  --csv-comma         разделять поля CSV запятой, а не точкой с запятой\n"
     "  --xlsx ФАЙЛ.xlsx    та же таблица как книга Excel, с листом статистики задач\n"
     "  --html ФАЙЛ.html    отчёт по классу одной страницей, для браузера или печати\n"
+    "  --slips ФАЙЛ.html   листок каждому ученику, для печати на A4\n"
     "  --group КЛАСС       только ученики класса (группы в конце имени)\n"
     "  --from ДАТА         только блоки от ДАТЫ (ГГГГ-ММ-ДД) и позже\n"
     "  --to ДАТА           только блоки до ДАТЫ включительно\n"

@@ -13,6 +13,7 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/quizres_texts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results_set.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/student_slips.cpp
     ${CMAKE_CURRENT_LIST_DIR}/summary_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/svg_charts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_looks.cpp

@@ -279,3 +279,58 @@ TEST(ClassroomResults, TheReportReadsInABrowserAndPrintsOnA4) {
 }
 
 }  // namespace
+
+namespace {
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(ClassroomResults, ASlipPerStudentPrintsWholeOnA4) {
+    const tests_results::Files& files = tests_results::classroomFiles();
+    const tests_support::Outcome run =
+        quizres({"--library", "quiz_lib.qzl", "--slips", "slips.html"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(chromium(files.folder,
+                       {"--no-pdf-header-footer", "--print-to-pdf=" + files.folder + "/slips.pdf",
+                        "file://" + files.folder + "/slips.html"})
+                  .exitCode,
+              0);
+    EXPECT_NE(tests_support::runCommand(files.folder, {"pdfinfo", "slips.pdf"}).output.find("(A4)"),
+              std::string::npos);
+    const std::string text =
+        tests_support::runCommand(files.folder, {"pdftotext", "slips.pdf", "-"}).output;
+    // The text of each slip: from a line that is a student's name to the next such
+    // line or the page's end, so that a slip split between pages is found torn.
+    const std::vector<Row> rows = tests_results::blocksOf(files.results);
+    std::vector<std::string> slips;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const bool pageStarts = line.starts_with('\f');
+        if (pageStarts) line.erase(0, 1);
+        const bool name =
+            std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return line == r.name; });
+        if (name || pageStarts) slips.push_back("");
+        if (!slips.empty()) slips.back() += line + "\n";
+    }
+    for (const Row& r : rows) {
+        const std::string head = "№ " + r.number + " · отметка «" + r.mark + "» · верно " +
+                                 r.correct + " из " + r.tasks + " · " + r.seconds + " с";
+        const auto whole = [&](const std::string& slip) {
+            if (!slip.starts_with(r.name + "\n") || slip.find(head) == std::string::npos)
+                return false;
+            size_t wrong = 0, late = 0;
+            for (size_t i = 0; i + 2 < r.cells.size(); i += 3) {
+                if (slip.find("Задача " + r.cells[i] + ":") == std::string::npos) return false;
+                wrong += r.cells[i + 1] != "Ok" && r.cells[i + 1] != "timeout";
+                late += r.cells[i + 1] == "timeout";
+            }
+            return count(slip, "неверно") == wrong && count(slip, "время вышло") == late;
+        };
+        EXPECT_TRUE(std::any_of(slips.begin(), slips.end(), whole)) << r.name << " " << head;
+    }
+}
+
+}  // namespace
