@@ -218,6 +218,37 @@ TEST_F(JournalTest, TheTaskOnTheScreenGoesOnWithTheTimeItHadLeft) {
     EXPECT_NE(block.find(" 2 из 3  за  62 "), std::string::npos) << block;
 }
 
+// A task on the screen for more than 999 seconds (TaskTime may be as long as
+// TotalTime): its cell says 999, the block keeps 78 columns, and a kill 1102 seconds in
+// is resumed to the same block.
+TEST_F(JournalTest, ATaskOfMoreThan999SecondsIsCutAt999AndResumedToTheSameBlock) {
+    std::string config = tests_support::readFile(folder + "/QUIZCONF");
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"TotalTime 300", "TotalTime 3000"},
+          {"TaskTime 60", "TaskTime 1500"}})
+        config.replace(config.find(from), from.size(), to);
+    tests_support::writeFile(folder + "/QUIZCONF", config);
+    const std::string rest = answer(1) + answer(2) + "key Esc\n";
+    ASSERT_EQ(runQuizrun(folder, identification() + "wait 1150\nkey Enter\n" + rest).exitCode, 0);
+    const std::string whole = tests_support::readFile(folder + "/out.res");
+    const std::string text = tests_runner::toText(whole);
+    EXPECT_NE(text.find("║  0│ 1│999║"), std::string::npos) << text;
+    EXPECT_NE(text.find(" за  1159 c │"), std::string::npos) << text;
+    for (size_t at = 0, end; (end = whole.find("\r\n", at)) != std::string::npos; at = end + 2)
+        EXPECT_EQ(end - at, 78u) << text;
+
+    std::remove((folder + "/out.res").c_str());
+    ASSERT_EQ(runQuizrun(folder, identification() + "wait 1102\nkill\n").exitCode, KILLED);
+    ASSERT_TRUE(journalIn(folder, &journal));
+    EXPECT_EQ(journal.taskSeconds, 1100);
+    const tests_support::Outcome resumed =
+        runQuizrun(folder, "key Enter\nwait 51\nkey Enter\n" + rest);
+    EXPECT_NE(resumed.output.find("Задача N1 была на экране 1100 сек., на неё осталось 400 сек."),
+              std::string::npos)
+        << resumed.output;
+    EXPECT_EQ(tests_support::readFile(folder + "/out.res"), whole);
+}
+
 // A journal held by a runner that still runs (its lock) and one of another PC are not
 // offered, and neither is touched: the runner takes the next free name of its own PC.
 TEST_F(JournalTest, OnlyAnUnlockedJournalOfThisPcIsOffered) {
