@@ -25,7 +25,8 @@ bool frameOnScreen(const library::AnswerFrame& f, int mode) {
 }  // namespace
 
 bool outlineShowable(const library::RecordOutline& task) {
-    if (task.frameCount < 1) return false;
+    if (task.frameCount < 1 || task.correctFrame < 0 || task.correctFrame >= task.frameCount)
+        return false;
     for (int k = 0; k < task.frameCount; ++k)
         if (!frameOnScreen(task.frames[k], task.mode)) return false;
     return true;

@@ -11,8 +11,9 @@ namespace runner {
 
 using TaskView = library::RecordView;
 
-// Whether a task of this header and frames can be put: at least one frame, every frame
-// with no negative extent and inside the screen of the task's mode.
+// Whether a task of this header and frames can be put: at least one frame, the correct
+// one among them, every frame with no negative extent and inside the screen of the
+// task's mode.
 bool outlineShowable(const library::RecordOutline& task);
 // Whether the record is sound and can be put.
 bool taskShowable(const uint8_t* record, uint32_t size);

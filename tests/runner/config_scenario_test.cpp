@@ -316,11 +316,15 @@ TEST_F(ConfigTest, LibraryChecks) {
     tests_runner::makeLibrary(folder + "/mixed.qzl",
                               {noFrames, tests_runner::TaskSpec{}, noFrames});
     tests_runner::makeLibrary(folder + "/empty.qzl", {noFrames});
-    // A frame of no width or height is a line or a point; one past the screen is refused.
-    tests_runner::TaskSpec point, offScreen;
+    // A frame of no width or height is a line or a point; one past the screen is refused,
+    // and so is a correct frame that is not one of the task's.
+    tests_runner::TaskSpec point, offScreen, pastTheFrames, negativeFrame;
     point.frames = {{0, 0, 10, 10}, {0, 30, 20, 10}};
     offScreen.frames = {{100, 20, 600, 10}};
-    tests_runner::makeLibrary(folder + "/frames.qzl", {point, offScreen});
+    pastTheFrames.correct = 2;
+    negativeFrame.correct = -1;
+    tests_runner::makeLibrary(folder + "/frames.qzl",
+                              {point, offScreen, pastTheFrames, negativeFrame});
     struct LibraryCase {
         const char* libname;
         int exitCode;
@@ -336,7 +340,7 @@ TEST_F(ConfigTest, LibraryChecks) {
          "Библиотека empty.qzl не содержит задач\r\n" +
              HELP},
         {"frames.qzl", 0,
-         "В библиотеке frames.qzl задач, которые нельзя показать: 1\r\nОни не будут "
+         "В библиотеке frames.qzl задач, которые нельзя показать: 3\r\nОни не будут "
          "предлагаться\r\n" +
              invalid(3, "ManyTask", "количество задач за сеанс")},
         {"mixed.qzl", 0,

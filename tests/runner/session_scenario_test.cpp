@@ -54,13 +54,17 @@ class SessionTest : public ::testing::Test {
 const std::string STUDENT = "type 12\nkey Enter\ntype Иванов Пётр 9Б\nkey Enter\nkey Esc\n";
 
 TEST_F(SessionTest, RightWrongAndTimedOutAnswersMakeTheBlock) {
-    // Task 2 can never be answered right: its correct frame is not one of its frames.
-    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0), oneFrame(1)});
+    // Task 2 is answered wrong: its first frame marked is the right one, the next frame 0.
+    tests_runner::TaskSpec twoFrames;
+    twoFrames.correct = 1;
+    tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0), twoFrames});
     ASSERT_EQ(tests_runner::firstStudentTasks(SEED, 3, 3), (std::vector<int>{0, 2, 1}));
     writeConfig({"ManyTask 3", "Mark3 1", "Mark4 2", "Mark5 3", "TotalTime 300", "TaskTime 10",
                  "ShowTime 5", "Output out.res", "Show-Yes 2"});
     tests_support::Outcome run =
-        runQuizrun(folder, STUDENT + "wait 3\nkey Enter\nwait 6\nkey Enter\nwait 30\nkey Esc\n");
+        runQuizrun(folder, STUDENT +
+                               "wait 3\nkey Enter\nwait 6\nkey Space\nkey Enter\nwait "
+                               "30\nkey Esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::string block =
         TOP + "║   12│Иванов Пётр 9Б                        3 │ 1 из 3  за  18 ceк │ 1/09/26║\r\n" +
