@@ -1,5 +1,6 @@
 #include "runner/roster.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -81,7 +82,12 @@ int openRosterForAppend() {
 }
 
 void offerRosterEntry() {
-    printLine("ЖЕЛАЮ ВАМ УДАЧИ !            .\n    НАЖМИТЕ <ESC>    "_cp866);
+    // Written over the name just typed (the line input ends at the start of its line):
+    // blanks after the words cover a longer name.
+    const char* goodLuck = "ЖЕЛАЮ ВАМ УДАЧИ !            ."_cp866;
+    const auto width =
+        static_cast<int>(std::max(std::strlen(goodLuck), std::strlen(student.studentName)));
+    platform::dos::printConsoleText("%-*s\n%s\n", width, goodLuck, "    НАЖМИТЕ <ESC>    "_cp866);
     if (platform::bios::readKey() == platform::bios::KEY_ESC) return;
     int file = openRosterForAppend();
     if (file < 0) {

@@ -80,6 +80,22 @@ TEST_F(RosterTest, NotFoundIsAppendedInPlaceOfTheEndMarker) {
               "   99.\tКузнецов К. 9В ╬\r\n\x1A");
 }
 
+TEST_F(RosterTest, TheGoodLuckLineCoversALongNameTypedUnderIt) {
+    // 37 characters, the most a name takes; the good-luck words are 30.
+    writeConfig("roster.nam");
+    tests_support::writeFile(folder + "/roster.nam", ROSTER);
+    tests_support::Outcome run =
+        runQuizrun(folder,
+                   "type 99\nkey Enter\ntype Константинопольский-Длинноимённый 9\nkey Enter\n"
+                   "screen luck.txt\n" +
+                       ABANDON);
+    const std::string screen = tests_support::readFile(folder + "/luck.txt");
+    EXPECT_NE(screen.find("Ваша Фамилия и  N группы?:\nЖЕЛАЮ ВАМ УДАЧИ !            .\n    "
+                          "НАЖМИТЕ <ESC>\n"),
+              std::string::npos)
+        << screen;
+}
+
 TEST_F(RosterTest, LinesAddedByOtherToolsAreKeptAndFound) {
     // Lines added after the end marker (cat >>, LF line ends) are read and kept, and a
     // last line without its line end is not glued to the new entry.
