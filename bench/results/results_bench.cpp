@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +28,27 @@ namespace {
 
 constexpr int STUDENTS = 100000;
 
+// A folder of its own for the run's files, removed at the end. Its name lives in
+// static storage of its own, so that it outlives the other statics at exit.
+char benchFolderName[64] = "";
+
+void removeBenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(benchFolderName, ignored);
+}
+
+std::string benchFolder() {
+    if (benchFolderName[0] == '\0') {
+        const std::string pattern =
+            (std::filesystem::temp_directory_path() / "quiz-bench-XXXXXX").string();
+        if (pattern.size() >= sizeof benchFolderName) std::abort();
+        pattern.copy(benchFolderName, pattern.size());
+        if (::mkdtemp(benchFolderName) == nullptr) std::abort();
+        std::atexit(removeBenchFolder);
+    }
+    return benchFolderName;
+}
+
 struct YearFile {
     std::string path;
     int64_t bytes = 0;
@@ -35,8 +57,7 @@ struct YearFile {
 const YearFile& yearFile() {
     static const YearFile file = [] {
         YearFile made;
-        made.path =
-            (std::filesystem::temp_directory_path() / "quiz-bench-school-year.res").string();
+        made.path = benchFolder() + "/school-year.res";
         const std::string bytes = tests_results::resultsFile(
             tests_results::randomClass(2026, {STUDENTS, 40, 10, 4, 0.1}));
         std::ofstream(made.path, std::ios::binary | std::ios::trunc) << bytes;
@@ -94,13 +115,12 @@ void BM_WorkbookOfASchoolYear(benchmark::State& state) {
         if (results::writeWorkbook(path, students, tests, {}) != 0)
             state.SkipWithError("the workbook was not written");
     }
-    std::remove(path.c_str());
     state.SetBytesProcessed(state.iterations() * file.bytes);
 }
 
 // A report page of the students, written once.
 std::string reportOf(const std::vector<results::StudentBlock>& blocks, const std::string& name) {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    const std::string path = benchFolder() + "/" + name;
     results::ResultsSet set;
     for (results::StudentBlock block : blocks) results::addBlock(set, std::move(block));
     std::vector<results::TestFigures> tests;
@@ -138,19 +158,18 @@ void openInChromium(benchmark::State& state, const std::string& page) {
             state.SkipWithError("chromium failed");
     }
     posix_spawn_file_actions_destroy(&actions);
-    std::filesystem::remove_all(folder);
     state.counters["page_MB"] = double(std::filesystem::file_size(page)) / 1e6;
 }
 
 void BM_ChromiumOpensTheYearsReport(benchmark::State& state) {
-    static const std::string page = reportOf(
-        tests_results::randomClass(2026, {STUDENTS, 40, 10, 4, 0.1}), "quiz-bench-year.html");
+    static const std::string page =
+        reportOf(tests_results::randomClass(2026, {STUDENTS, 40, 10, 4, 0.1}), "year.html");
     openInChromium(state, page);
 }
 
 void BM_ChromiumOpensAClassesReport(benchmark::State& state) {
     static const std::string page =
-        reportOf(tests_results::randomClass(2026, {30, 40, 10, 4, 0.1}), "quiz-bench-class.html");
+        reportOf(tests_results::randomClass(2026, {30, 40, 10, 4, 0.1}), "class.html");
     openInChromium(state, page);
 }
 
