@@ -113,6 +113,14 @@ uint32_t photoLike(int x, int y) {
     return (x * 2 + grain) << 24 | (y * 2 + grain) << 16 | ((x + y) + grain) << 8 | 0xFFu;
 }
 
+// The largest difference of a component between two images of one size.
+int worstDifference(const picture::RgbaImage& x, const picture::RgbaImage& y) {
+    int worst = 0;
+    for (size_t i = 0; i < x.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(x.rgba[i] - y.rgba[i]));
+    return worst;
+}
+
 struct Kind {
     const char* what;
     Bytes file;
@@ -120,13 +128,15 @@ struct Kind {
 };
 
 std::vector<Kind> everyKind(const picture::RgbaImage& image) {
-    return {{"png", tests_library_picture::encodeAs("png", image), 0},
-            {"interlaced png", tests_library_picture::interlacedPng(image), 0},
-            {"baseline jpeg", tests_library_picture::encodeAs("jpeg", image), 24},
-            {"progressive jpeg", tests_library_picture::progressiveJpeg(image), 24},
-            {"bmp", tests_library_picture::encodeAs("bmp", image), 0},
-            {"24-bit pcx", tests_library_picture::colourPcx(image, 3), 0},
-            {"256-colour pcx", tests_library_picture::colourPcx(image, 1), 63}};
+    return {
+        {"png", tests_library_picture::encodeAs("png", image), 0},
+        {"interlaced png", tests_library_picture::interlacedPng(image), 0},
+        {"baseline jpeg", tests_library_picture::encodeAs("jpeg", image), 24},
+        {"progressive jpeg",
+         tests_library_picture::jpegOf(image, tests_library_picture::JpegKind::PROGRESSIVE), 24},
+        {"bmp", tests_library_picture::encodeAs("bmp", image), 0},
+        {"24-bit pcx", tests_library_picture::colourPcx(image, 3), 0},
+        {"256-colour pcx", tests_library_picture::colourPcx(image, 1), 63}};
 }
 
 TEST(PictureDecode, AFileWhoseDataEndsBeforeItsLastRowIsDamaged) {
@@ -136,10 +146,7 @@ TEST(PictureDecode, AFileWhoseDataEndsBeforeItsLastRowIsDamaged) {
         picture::RgbaImage decoded;
         ASSERT_EQ(decode(kind.file, &decoded), picture::Decoded::OK);
         ASSERT_EQ(decoded.rgba.size(), image.rgba.size());
-        int worst = 0;
-        for (size_t i = 0; i < image.rgba.size(); ++i)
-            worst = std::max(worst, std::abs(decoded.rgba[i] - image.rgba[i]));
-        EXPECT_LE(worst, kind.exactness);
+        EXPECT_LE(worstDifference(decoded, image), kind.exactness);
         for (int percent : {10, 30, 50, 70, 90, 99}) {
             const Bytes cut(
                 kind.file.begin(),
@@ -153,6 +160,29 @@ TEST(PictureDecode, AFileWhoseDataEndsBeforeItsLastRowIsDamaged) {
     EXPECT_EQ(decode(Bytes(half.begin(), half.begin() + half.size() / 2), &decoded),
               picture::Decoded::DAMAGED)
         << "gif";
+}
+
+// Grain over a smooth grey.
+uint32_t greyPhoto(int x, int y) {
+    return (photoLike(x, y) >> 24) * 0x01010100u | 0xFFu;
+}
+
+TEST(PictureDecode, GreyAndCmykJpegsGiveTheirColours) {
+    const struct {
+        const char* what;
+        tests_library_picture::JpegKind kind;
+        uint32_t (*colour)(int x, int y);
+    } cases[] = {{"grey", tests_library_picture::JpegKind::GREY, greyPhoto},
+                 {"Adobe CMYK", tests_library_picture::JpegKind::ADOBE_CMYK, photoLike}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const picture::RgbaImage image = tests_library_picture::imageOf(64, 48, c.colour);
+        picture::RgbaImage decoded;
+        ASSERT_EQ(decode(tests_library_picture::jpegOf(image, c.kind), &decoded),
+                  picture::Decoded::OK);
+        ASSERT_EQ(decoded.rgba.size(), image.rgba.size());
+        EXPECT_LE(worstDifference(decoded, image), 24);
+    }
 }
 
 TEST(PictureDecode, AJpegFarShorterThanItsSizeIsDamaged) {

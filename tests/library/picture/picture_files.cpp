@@ -4,6 +4,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 // jpeglib.h needs FILE and size_t declared before it.
@@ -169,7 +170,7 @@ Bytes interlacedPng(const picture::RgbaImage& image) {
     return out;
 }
 
-Bytes progressiveJpeg(const picture::RgbaImage& image) {
+Bytes jpegOf(const picture::RgbaImage& image, JpegKind kind) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -180,14 +181,27 @@ Bytes progressiveJpeg(const picture::RgbaImage& image) {
     info.image_width = static_cast<JDIMENSION>(image.widthPx);
     info.image_height = static_cast<JDIMENSION>(image.heightPx);
     info.input_components = 4;
-    info.in_color_space = JCS_EXT_RGBA;
+    info.in_color_space = kind == JpegKind::ADOBE_CMYK ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
-    jpeg_simple_progression(&info);
+    if (kind == JpegKind::PROGRESSIVE) jpeg_simple_progression(&info);
+    if (kind == JpegKind::GREY) jpeg_set_colorspace(&info, JCS_GRAYSCALE);
     jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> cmyk(size_t{4} * image.widthPx);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row =
-            const_cast<JSAMPROW>(&image.rgba[size_t{4} * image.widthPx * info.next_scanline]);
+        const uint8_t* rgba = &image.rgba[size_t{4} * image.widthPx * info.next_scanline];
+        JSAMPROW row = const_cast<JSAMPROW>(rgba);
+        if (kind == JpegKind::ADOBE_CMYK) {
+            // Inverted, as Adobe's programs store it: the key is the brightest component.
+            for (int x = 0; x < image.widthPx; ++x) {
+                const int key =
+                    std::max({rgba[4 * x], rgba[4 * x + 1], rgba[4 * x + 2], uint8_t{1}});
+                for (int c = 0; c < 3; ++c)
+                    cmyk[4 * x + c] = static_cast<uint8_t>(rgba[4 * x + c] * 255 / key);
+                cmyk[4 * x + 3] = static_cast<uint8_t>(key);
+            }
+            row = cmyk.data();
+        }
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -19,10 +19,13 @@ library::picture::RgbaImage imageOf(int widthPx, int heightPx, uint32_t (*colour
 // The image written by gdk-pixbuf as "png", "jpeg" or "bmp" (JPEG and BMP without alpha).
 Bytes encodeAs(const char* type, const library::picture::RgbaImage& image);
 
-// The image written by libpng as an interlaced PNG with alpha, and by libjpeg as a
-// progressive JPEG.
+// The image written by libpng as an interlaced PNG with alpha.
 Bytes interlacedPng(const library::picture::RgbaImage& image);
-Bytes progressiveJpeg(const library::picture::RgbaImage& image);
+
+// The image written by libjpeg: progressive, in grey (its luma), or in CMYK inverted as
+// Adobe's programs write it.
+enum class JpegKind : uint8_t { PROGRESSIVE, GREY, ADOBE_CMYK };
+Bytes jpegOf(const library::picture::RgbaImage& image, JpegKind kind);
 
 // The image as a PCX file of 8-bit planes: 3 planes (24-bit), or 1 plane with a
 // 256-colour map of 3 bits of red and green and 2 of blue (the colours reduced to them).
