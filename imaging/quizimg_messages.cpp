@@ -15,9 +15,10 @@ constexpr Both TEXTS[] = {
     {"Usage: quizimg IN OUT.pcx [--mode 0|1|2] [--no-dither] [--palette-of LIB.qzl:N]",
      "Запуск: quizimg ВХОД ВЫХОД.pcx [--mode 0|1|2] [--no-dither] [--palette-of БИБЛ.qzl:N]"},
     {"Makes a picture (PNG, JPEG, GIF, BMP, or a 256-colour or 24-bit PCX file) into a\n"
-     "16-colour PCX file for the task editor quizsmth: fitted to the screen of a display\n"
-     "mode with its pixels' shape, its 16 colours chosen among the 64 EGA colours,\n"
-     "dithered. Transparent pixels get colour 0, half-transparent ones are laid over black.\n"
+     "16-colour PCX file for the task editor quizsmth: fitted to the screen of a\n"
+     "display mode with its pixels' shape, its 16 colours chosen among the 64 EGA\n"
+     "colours, dithered. Transparent pixels get colour 0, half-transparent ones are\n"
+     "laid over black.\n"
      "\n"
      "  --mode 0|1|2           the display mode: 0 is 640 x 200, 1 is 640 x 350 (the\n"
      "                         default), 2 is 640 x 480\n"
@@ -32,9 +33,10 @@ constexpr Both TEXTS[] = {
      "Exit codes: 0 the file is written, 1 a file could not be read or written, 2 wrong\n"
      "arguments. The manual page is quizimg(1).",
      "Делает из рисунка (PNG, JPEG, GIF, BMP или PCX на 256 цветов или 24 бита)\n"
-     "16-цветный файл PCX для редактора заданий quizsmth: по размеру экрана видеорежима\n"
-     "с учётом формы его точек, с 16 цветами из 64 цветов EGA, с растрированием.\n"
-     "Прозрачные точки получают цвет 0, полупрозрачные ложатся на чёрный.\n"
+     "16-цветный файл PCX для редактора заданий quizsmth: по размеру экрана\n"
+     "видеорежима с учётом формы его точек, с 16 цветами из 64 цветов EGA,\n"
+     "с растрированием. Прозрачные точки получают цвет 0, полупрозрачные ложатся\n"
+     "на чёрный.\n"
      "\n"
      "  --mode 0|1|2           видеорежим: 0 — 640 x 200, 1 — 640 x 350 (по умолчанию),\n"
      "                         2 — 640 x 480\n"
