@@ -21,12 +21,12 @@ function(quiz_add_harness target name)
     target_link_libraries(${target} PRIVATE ${QUIZ_HARNESS_LIBS_${name}} platform)
 endfunction()
 
-# The maker of the seed corpora, from the project's own writers (and gdk-pixbuf's, for
-# the picture formats it decodes).
+# The maker of the seed corpora, from the project's own writers (and gdk-pixbuf's,
+# libpng's and libjpeg's, for the picture formats).
 function(quiz_add_seed_maker target)
     add_executable(${target} ${QUIZ_FUZZ_DIR}/seeds_main.cpp ${QUIZ_FUZZ_DIR}/seed_files.cpp
                              ${CMAKE_SOURCE_DIR}/tests/library/picture/picture_files.cpp
                              ${CMAKE_SOURCE_DIR}/tests/results/block_generator.cpp)
     target_link_libraries(${target} PRIVATE demo_pcx tasklib platform picturelib runner_core
-                                            PkgConfig::GDK_PIXBUF ZLIB::ZLIB)
+                                            PkgConfig::GDK_PIXBUF PNG::PNG JPEG::JPEG ZLIB::ZLIB)
 endfunction()

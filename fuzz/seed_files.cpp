@@ -118,7 +118,14 @@ bool writePictureFiles(const fs::path& folder) {
         {"alpha.png", tests_library_picture::encodeAs("png", image)},
         {"photo.jpg", tests_library_picture::encodeAs("jpeg", image)},
         {"frames.gif", tests_library_picture::twoFrameGif()},
-        {"plain.bmp", tests_library_picture::encodeAs("bmp", image)}};
+        {"plain.bmp", tests_library_picture::encodeAs("bmp", image)},
+        {"interlaced.png", tests_library_picture::interlacedPng(image)},
+        {"progressive.jpg",
+         tests_library_picture::jpegOf(image, tests_library_picture::JpegKind::PROGRESSIVE)},
+        {"cmyk.jpg",
+         tests_library_picture::jpegOf(image, tests_library_picture::JpegKind::ADOBE_CMYK)},
+        {"rgb24.pcx", tests_library_picture::colourPcx(image, 3)},
+        {"mapped256.pcx", tests_library_picture::colourPcx(image, 1)}};
     bool written = true;
     for (const auto& [name, bytes] : files) {
         const tests_library_picture::Bytes huge =
