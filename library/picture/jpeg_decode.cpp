@@ -83,9 +83,11 @@ void decodeInto(Decoding& d) {
         d.result = Decoded::TOO_LARGE;
         return;
     }
-    // The saved segments go when decoding ends.
+    // The saved segments go when decoding ends. Of the APP1 segments (Exif, XMP, ...)
+    // the first that turns the picture counts.
     for (jpeg_saved_marker_ptr m = d.info.marker_list; m != nullptr; m = m->next)
-        if (m->marker == JPEG_APP0 + 1) d.orientation = exifOrientation(m->data, m->data_length);
+        if (m->marker == JPEG_APP0 + 1 && d.orientation == 1)
+            d.orientation = exifOrientation(m->data, m->data_length);
     if (!readRows(d)) return;
     turnUpright(d.image, d.orientation);
     d.result = Decoded::OK;
