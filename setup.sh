@@ -81,6 +81,14 @@ build() {
     cmake --build build -j"$(nproc)"
 }
 
+# build_also FOLDER CC CXX OPTIONS...: the whole tree in another configuration, warnings
+# as errors.
+build_also() {
+    local folder=$1
+    CC=$2 CXX=$3 cmake -S . -B "$folder" -DQUIZ_WERROR=ON "${@:4}" >/dev/null
+    cmake --build "$folder" -j"$(nproc)"
+}
+
 command=${1:-build}
 case "$command" in
     run)
@@ -105,10 +113,11 @@ case "$command" in
         .ci/check-namespaces
         build -DQUIZ_WERROR=ON -DBUILD_TESTING=ON
         ctest --test-dir build --output-on-failure -j"$(nproc)"
-        # The whole tree once more with clang, warnings as errors: built, not run.
-        CC=clang-14 CXX=clang++-14 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug \
-              -DQUIZ_WERROR=ON >/dev/null
-        cmake --build build-clang -j"$(nproc)"
+        # Every configuration a user is told to build, warnings as errors: the default
+        # (above) and Release, with GCC and with clang. The others are built, not run.
+        build_also build-release gcc g++ -DCMAKE_BUILD_TYPE=Release
+        build_also build-clang clang-14 clang++-14 -DCMAKE_BUILD_TYPE=
+        build_also build-clang-release clang-14 clang++-14 -DCMAKE_BUILD_TYPE=Release
         # The readers and the platform once more under the address and
         # undefined-behaviour sanitizers.
         cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON \

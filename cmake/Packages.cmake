@@ -63,7 +63,14 @@ foreach(font futural cyrillic)
     quiz_require_file(${QUIZ_HERSHEY_FONTS}/${font}.jhf hershey-fonts-data)
 endforeach()
 
+# The tests and what only they use (the picture quality measure): BUILD_TESTING is on
+# unless turned off, and include(CTest) sets it only later.
 if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
+    set(QUIZ_TESTING ON)
+else()
+    set(QUIZ_TESTING OFF)
+endif()
+if(QUIZ_TESTING)
     find_package(GTest QUIET)
     if(NOT GTest_FOUND)
         message(FATAL_ERROR "GoogleTest is missing: install the Debian package libgtest-dev")

@@ -208,8 +208,8 @@ TEST(JournalFormat, OfTheFilesTwoRecordsTheWholeOneWrittenLastCounts) {
     };
     EXPECT_EQ(answeredIn(fileOf(first, second)), 2);
     EXPECT_EQ(answeredIn(fileOf(second, first)), 2) << "whichever half it is in";
-    std::vector<uint8_t> torn = second;
-    std::fill(torn.begin() + 40, torn.end(), 0);
+    std::vector<uint8_t> torn(second.begin(), second.begin() + 40);
+    torn.resize(second.size(), 0);
     EXPECT_EQ(answeredIn(fileOf(first, torn)), 1) << "a torn newer record";
     EXPECT_EQ(answeredIn(fileOf(torn, first)), 1);
     EXPECT_EQ(answeredIn(fileOf(torn, torn)), -1);

@@ -1,6 +1,8 @@
 # The picture conversion's quality measure: picture_error, the mean CIEDE2000 between
-# two pictures seen from a step back, used by measure.sh beside ImageMagick's best.
-if(TARGET PkgConfig::LCMS2)
+# two pictures seen from a step back, used by measure.sh beside ImageMagick's best. It
+# serves the tests (picture.quality), so it is built with them, and Little CMS is then
+# required (cmake/Packages.cmake stops the configure without it).
+if(QUIZ_TESTING)
     add_executable(picture_error ${CMAKE_CURRENT_LIST_DIR}/colour_error.cpp
                                  ${CMAKE_SOURCE_DIR}/imaging/host_files.cpp)
     target_link_libraries(picture_error PRIVATE picturelib PkgConfig::LCMS2)
