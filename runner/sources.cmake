@@ -1,6 +1,7 @@
 set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/centred_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/choice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/code_entry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/config.cpp
     ${CMAKE_CURRENT_LIST_DIR}/console_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp

@@ -3,13 +3,11 @@
 #include <cstring>
 
 #include "platform/bios/keyboard.h"
-#include "platform/bios/video.h"
 #include "platform/charset/cp866_literal.h"
-#include "platform/dos/line_edit.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/timebase.h"
+#include "runner/code_entry.h"
 #include "runner/countdown.h"
-#include "runner/teacher_code.h"
 
 namespace runner {
 
@@ -25,10 +23,11 @@ struct Box {
     int bottom = 0;
 };
 
-// Room for the prompt and a '*' for each character a code may have, a glyph around.
+// Room for the prompt and a '*' for each character a code may have, a glyph around, and
+// the keyboard's line below.
 Box centredBox() {
     const int width = GLYPH * (static_cast<int>(std::strlen(PROMPT)) + CODE_INPUT_MAX + 2);
-    const int height = 3 * GLYPH;
+    const int height = 5 * GLYPH;
     Box box;
     box.left = (platform::gfx::maxX() + 1 - width) / 2;
     box.top = (platform::gfx::maxY() + 1 - height) / 2;
@@ -37,7 +36,7 @@ Box centredBox() {
     return box;
 }
 
-void drawBox(const Box& box, int count) {
+void drawBox(const Box& box, int count, const char* status) {
     platform::gfx::setFillStyle(platform::gfx::SOLID_FILL, 0);
     platform::gfx::bar(box.left, box.top, box.right, box.bottom);
     platform::gfx::setColor(platform::gfx::maxColor());
@@ -52,14 +51,19 @@ void drawBox(const Box& box, int count) {
     platform::gfx::outTextXY(box.left + GLYPH, box.top + GLYPH, PROMPT);
     platform::gfx::outTextXY(box.left + GLYPH + platform::gfx::textWidth(PROMPT), box.top + GLYPH,
                              stars);
+    platform::gfx::outTextXY(box.left + GLYPH, box.top + 3 * GLYPH, status);
     platform::gfx::setTextStyle(saved.font, saved.direction, saved.charSize);
     platform::gfx::setTextJustify(saved.horizontal, saved.vertical);
 }
 
-// The next key, the task's time counted meanwhile; -1 when it ran out.
-int keyWhileTimeRuns() {
+// The next key, the task's time counted meanwhile and the box drawn again whenever its
+// keyboard line changes; -1 when the time ran out.
+int keyWhileTimeRuns(const Box& box, const TypedCode& code, char (&status)[CODE_STATUS_MAX + 1]) {
     while (!platform::bios::keyWaiting()) {
         if (tickClock() < 0) return -1;
+        char now[CODE_STATUS_MAX + 1];
+        codeStatus(now);
+        if (std::strcmp(now, status) != 0) drawBox(box, code.line.count, std::strcpy(status, now));
         platform::machine::waitFrame();
     }
     return platform::bios::readKey();
@@ -69,32 +73,25 @@ int keyWhileTimeRuns() {
 
 CodeAnswer askCodeOverTask() {
     const Box box = centredBox();
-    char code[CODE_INPUT_MAX + 1];
-    platform::dos::TypedLine line{code, CODE_INPUT_MAX, 0};
-    drawBox(box, 0);
+    TypedCode code;
+    char status[CODE_STATUS_MAX + 1];
+    codeStatus(status);
+    drawBox(box, 0, status);
     for (;;) {
-        const int key = keyWhileTimeRuns();
-        const platform::dos::LineEdit edit =
-            key < 0 ? platform::dos::LineEdit::CLEARED
-                    : platform::dos::editLine(&line, static_cast<uint16_t>(key));
-        switch (edit) {
-            case platform::dos::LineEdit::ADDED:
-            case platform::dos::LineEdit::ERASED:
-                drawBox(box, line.count);
+        const int key = keyWhileTimeRuns(box, code, status);
+        if (key < 0) {
+            wipeTypedCode(&code);
+            return CodeAnswer::TIME_UP;
+        }
+        switch (takeCodeKey(&code, static_cast<uint16_t>(key))) {
+            case CodeStep::CHANGED:
+                drawBox(box, code.line.count, status);
                 break;
-            case platform::dos::LineEdit::REFUSED:
-                platform::bios::bell();
-                break;
-            case platform::dos::LineEdit::CLEARED:
-                isTeacherCode(code, -1);  // wipes what was typed
-                if (key < 0) return CodeAnswer::TIME_UP;
-                platform::bios::bell();
+            case CodeStep::RIGHT:
+                return CodeAnswer::RIGHT;
+            case CodeStep::WRONG:
                 return CodeAnswer::WRONG;
-            case platform::dos::LineEdit::ENTERED:
-                if (isTeacherCode(code, line.count)) return CodeAnswer::RIGHT;
-                platform::bios::bell();
-                return CodeAnswer::WRONG;
-            case platform::dos::LineEdit::NONE:
+            case CodeStep::NONE:
                 break;
         }
     }

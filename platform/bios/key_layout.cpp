@@ -53,13 +53,6 @@ bool isLetter(uint8_t character) {
            character >= 0x80;
 }
 
-// Caps Lock shifts letters only; Shift with Caps Lock types small letters.
-uint8_t typedCharacter(uint8_t scan, Modifiers modifiers, Layout layout) {
-    uint8_t plain = layoutCharacter(scan, false, layout);
-    bool shifted = modifiers.shift != (modifiers.capsLock && isLetter(plain));
-    return layoutCharacter(scan, shifted, layout);
-}
-
 uint16_t withScan(uint8_t scan, uint8_t character) {
     return static_cast<uint16_t>(scan << 8 | character);
 }
@@ -170,6 +163,20 @@ uint8_t layoutCharacter(uint8_t scan, bool shifted, Layout layout) {
         if (uint8_t character = rowCharacter(CYRILLIC_ROWS, scan, shifted)) return character;
     }
     return rowCharacter(LATIN_ROWS, scan, shifted);
+}
+
+// Caps Lock shifts letters only; Shift with Caps Lock types small letters.
+uint8_t typedCharacter(uint8_t scan, Modifiers modifiers, Layout layout) {
+    uint8_t plain = layoutCharacter(scan, false, layout);
+    bool shifted = modifiers.shift != (modifiers.capsLock && isLetter(plain));
+    return layoutCharacter(scan, shifted, layout);
+}
+
+bool letterLayout(uint8_t character, Layout* layout) {
+    if (!isLetter(character) || (character >= 0xB0 && character < 0xE0) || character > 0xF1)
+        return false;
+    *layout = character >= 0x80 ? Layout::CYRILLIC : Layout::LATIN;
+    return true;
 }
 
 uint16_t characterCode(uint8_t character) {

@@ -36,6 +36,11 @@ Press pressKey(PcKey key, Modifiers modifiers, Layout layout);
 
 // The character a main-block key types on a layout (CP866), 0 when it types none there.
 uint8_t layoutCharacter(uint8_t scan, bool shifted, Layout layout);
+// The character a main-block key types with these Shift and Caps Lock on a layout
+// (Caps Lock shifts letters only), 0 when it types none there.
+uint8_t typedCharacter(uint8_t scan, Modifiers modifiers, Layout layout);
+// Whether the character (CP866) is a letter, and of which layout.
+bool letterLayout(uint8_t character, Layout* layout);
 // The code of a typed character: the key that types it on ЙЦУКЕН for Cyrillic letters,
 // on the US layout for the rest, scan code 0 when no key does.
 uint16_t characterCode(uint8_t character);

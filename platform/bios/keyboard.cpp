@@ -26,6 +26,7 @@ constexpr DataArea powerOnDataArea() {
 struct Keyboard {
     DataArea dataArea = powerOnDataArea();
     bool interruptsOff = false;
+    Layout layout = Layout::LATIN;
 };
 
 Keyboard keyboard;
@@ -97,6 +98,7 @@ bool storeKey(uint16_t code) {
     }
     writeDataWord(tail, code);
     writeDataWord(KB_TAIL, next);
+    letterLayout(static_cast<uint8_t>(code), &keyboard.layout);
     return true;
 }
 
@@ -104,9 +106,18 @@ void setShiftFlags(uint8_t flags) {
     writeDataByte(KB_FLAGS, flags);
 }
 
+Layout typingLayout() {
+    return keyboard.layout;
+}
+
+void setTypingLayout(Layout layout) {
+    keyboard.layout = layout;
+}
+
 void resetKeyboard() {
     keyboard.dataArea = powerOnDataArea();
     keyboard.interruptsOff = false;
+    keyboard.layout = Layout::LATIN;
 }
 
 bool keyBuffered() {

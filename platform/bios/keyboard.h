@@ -5,6 +5,8 @@
 // as the keyboard interrupt would put them.
 #include <cstdint>
 
+#include "platform/bios/key_layout.h"
+
 namespace platform::bios {
 
 constexpr uint16_t KB_FLAGS = 0x17;
@@ -18,6 +20,8 @@ constexpr uint8_t SHIFT_RIGHT = 0x01;
 constexpr uint8_t SHIFT_LEFT = 0x02;
 constexpr uint8_t SHIFT_CTRL = 0x04;
 constexpr uint8_t SHIFT_ALT = 0x08;
+constexpr uint8_t SHIFT_NUM_LOCK = 0x20;
+constexpr uint8_t SHIFT_CAPS_LOCK = 0x40;
 
 // Key codes the programs test: scan code in the high byte, character in the low byte.
 constexpr uint16_t KEY_ESC = 0x011B;
@@ -76,6 +80,11 @@ void pollHost();
 bool storeKey(uint16_t code);
 // Host side of the shift flags (the window and the script set them).
 void setShiftFlags(uint8_t flags);
+// The layout the keyboard types letters on, as far as the keyboard service can tell:
+// the one of the last letter stored, or the one the front end last switched to (the
+// window's own Right Ctrl switch). Latin at power-on.
+Layout typingLayout();
+void setTypingLayout(Layout layout);
 
 // Empties the buffer and clears the flags (power-on state).
 void resetKeyboard();

@@ -29,24 +29,21 @@ void erase(int count) {
     for (int i = 0; i < count; ++i) writeConsole("\b \b", 3);
 }
 
-// The line input of function 0x0A; masked, each character shows as '*' and Esc gives
-// up the line (-1).
-int readLine(char* buffer, int maxChars, bool masked) {
+// The line input of function 0x0A.
+int readLine(char* buffer, int maxChars) {
     TypedLine line{buffer, maxChars, 0};
     for (;;) {
         const int before = line.count;
         switch (editLine(&line, platform::bios::readKey())) {
             case LineEdit::ADDED:
-                platform::bios::teletype(masked ? '*' : static_cast<uint8_t>(buffer[before]));
+                platform::bios::teletype(static_cast<uint8_t>(buffer[before]));
                 break;
             case LineEdit::ERASED:
                 erase(1);
                 break;
             case LineEdit::CLEARED:
                 erase(before);
-                if (!masked) break;
-                buffer[0] = '\0';
-                return -1;
+                break;
             case LineEdit::REFUSED:
                 platform::bios::bell();
                 break;
@@ -102,11 +99,7 @@ int printConsoleText(const char* format, ...) {
 }
 
 int readConsoleLine(char* buffer, int maxChars) {
-    return readLine(buffer, maxChars, false);
-}
-
-int readMaskedConsoleLine(char* buffer, int maxChars) {
-    return readLine(buffer, maxChars, true);
+    return readLine(buffer, maxChars);
 }
 
 int32_t readConsoleBytes(char* buffer, uint32_t count) {

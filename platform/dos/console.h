@@ -20,9 +20,6 @@ int printConsoleText(const char* format, ...) __attribute__((format(printf, 1, 2
 // Esc clears what was typed; keys without a character are ignored, as are the control
 // characters (codes below 0x20 and 0x7F: Tab, Ctrl-Z, Ctrl-C, ...) and Ctrl-Break.
 int readConsoleLine(char* buffer, int maxChars);
-// The same for a code: each character echoed as '*', and Esc gives the line up: -1
-// with buffer empty.
-int readMaskedConsoleLine(char* buffer, int maxChars);
 // A read of the console handle: a line as function 0x0A reads it (up to 126 characters)
 // followed by CR LF, handed out over as many reads as count asks for.
 int32_t readConsoleBytes(char* buffer, uint32_t count);

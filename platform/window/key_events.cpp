@@ -7,10 +7,6 @@
 namespace platform::window {
 namespace {
 
-// BIOS shift flag bits beside those of keyboard.h.
-constexpr uint8_t FLAG_NUM_LOCK = 0x20;
-constexpr uint8_t FLAG_CAPS_LOCK = 0x40;
-
 // A shift change that comes within CHORD_MS of a stored key was pressed with it (a
 // chord sent at once, as by a tool that types); it is held until the program has
 // taken the key and GRACE_MS have passed, so that the program sees the shift state
@@ -42,8 +38,8 @@ uint8_t flagsOf(uint16_t mod) {
     if (mod & KMOD_LSHIFT) flags |= platform::bios::SHIFT_LEFT;
     if (mod & KMOD_CTRL) flags |= platform::bios::SHIFT_CTRL;
     if (mod & KMOD_ALT) flags |= platform::bios::SHIFT_ALT;
-    if (mod & KMOD_NUM) flags |= FLAG_NUM_LOCK;
-    if (mod & KMOD_CAPS) flags |= FLAG_CAPS_LOCK;
+    if (mod & KMOD_NUM) flags |= platform::bios::SHIFT_NUM_LOCK;
+    if (mod & KMOD_CAPS) flags |= platform::bios::SHIFT_CAPS_LOCK;
     return flags;
 }
 
@@ -51,7 +47,8 @@ platform::bios::Modifiers modifiersOf(uint8_t flags) {
     return platform::bios::Modifiers{
         (flags & (platform::bios::SHIFT_RIGHT | platform::bios::SHIFT_LEFT)) != 0,
         (flags & platform::bios::SHIFT_CTRL) != 0, (flags & platform::bios::SHIFT_ALT) != 0,
-        (flags & FLAG_CAPS_LOCK) != 0, (flags & FLAG_NUM_LOCK) != 0};
+        (flags & platform::bios::SHIFT_CAPS_LOCK) != 0,
+        (flags & platform::bios::SHIFT_NUM_LOCK) != 0};
 }
 
 void store(uint16_t code, uint32_t timestamp) {
@@ -119,10 +116,12 @@ void takeKeyDown(const SDL_KeyboardEvent& key) {
 void takeKeyUp(const SDL_KeyboardEvent& key) {
     state.textFollows = false;
     if (key.keysym.scancode != SDL_SCANCODE_RCTRL) return;
-    if (state.rightCtrlAlone)
+    if (state.rightCtrlAlone) {
         state.layout = state.layout == platform::bios::Layout::LATIN
                            ? platform::bios::Layout::CYRILLIC
                            : platform::bios::Layout::LATIN;
+        platform::bios::setTypingLayout(state.layout);
+    }
     state.rightCtrlAlone = false;
 }
 

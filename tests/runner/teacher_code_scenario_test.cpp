@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -172,13 +173,19 @@ TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
     // back; the code shows as stars and never in the clear.
     tests_support::Outcome run =
         tests_runner::runQuizrun(folder,
-                                 "key Esc\ntype ложь\nkey Enter\nkey Esc\ntype "
+                                 "key Esc\ntype ложь\nkey Enter\nwait 1\nkey Esc\ntype "
                                  "та\nkey Esc\nkey Esc\ntype тайна\nkey Enter\n",
                                  {}, {{"QUIZ_LOG", log}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(count(run.output, ASKED), 3u) << run.output;
-    EXPECT_EQ(count(run.output, ASKED + "****\r"), 1u) << run.output;
-    EXPECT_EQ(count(run.output, ASKED + "*****\r"), 1u) << run.output;
+    // The keyboard's line above is brought up to date as the first Cyrillic letter comes.
+    std::string typed = run.output;
+    for (size_t at = typed.find("Раскладка: ЙЦУКЕН (Рус)  "); at != std::string::npos;
+         at = typed.find("Раскладка: ЙЦУКЕН (Рус)  ", at))
+        typed.erase(at,
+                    typed.find_first_not_of(' ', at + std::strlen("Раскладка: ЙЦУКЕН (Рус)")) - at);
+    EXPECT_EQ(count(typed, ASKED + "****\r"), 1u) << typed;
+    EXPECT_EQ(count(typed, ASKED + "*****\r"), 1u) << typed;
     EXPECT_EQ(run.output.find("ложь"), std::string::npos);
     EXPECT_EQ(run.output.find("тайна"), std::string::npos);
     const std::string events = tests_support::readFile(log);
@@ -192,7 +199,7 @@ TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
          {"wait 12\n", "key Space\n", "key Esc\ntype ложь\nkey Enter\nkey Space\n"}) {
         run = tests_runner::runQuizrun(
             folder, STUDENT + "wait 2\nkey Enter\nwait 20\n" + "screen before.txt\n" + farewell +
-                        "screen after.txt\n" + "key Esc\ntype тайна\nkey Enter\n");
+                        "screen after.txt\n" + "wait 1\nkey Esc\ntype тайна\nkey Enter\n");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(tests_runner::readCp866(folder + "/out.res").find("│ 1 из 1 "),
                   std::string::npos);
@@ -211,6 +218,76 @@ TEST_F(TeacherCodeTest, OnlyTheRightCodeEndsTheRunner) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output.find(ASKED), std::string::npos);
     EXPECT_EQ(tests_support::readFile(log).find("kiosk"), std::string::npos);
+}
+
+// Each wrong code makes the next try wait longer, 1, 2, 4 ... up to 30 seconds, said
+// above the code line and written to the event log; keys typed meanwhile are dropped.
+TEST_F(TeacherCodeTest, EachWrongCodeMakesTheNextTryWaitLonger) {
+    tests_support::writeFile(folder + "/QUIZCONF", "Libname lib.qzl\r\nManyTask 1\r\n");
+    ASSERT_EQ(setCode("тайна1", "тайна1").exitCode, 0);
+    const std::string log = folder + "/events.log";
+    const std::string wrong = "key Esc\ntype ложь\nkey Enter\n";
+    std::string script = wrong + "key Esc\ntype тайна1\nkey Enter\nscreen waiting.txt\n" +
+                         "wait 1\ntype ложь\nkey Enter\n";
+    for (int seconds : {2, 4, 8, 16, 30})
+        script += "wait " + std::to_string(seconds) + "\n" + wrong;
+    script += "wait 29\nkey Esc\ntype тайна1\nkey Enter\nwait 1\ntype тайна1\nkey Enter\n";
+    const tests_support::Outcome run =
+        tests_runner::runQuizrun(folder, script, {}, {{"QUIZ_LOG", log}});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::string waits;
+    const std::string events = tests_support::readFile(log);
+    for (size_t at = events.find("teacher-code wrong "); at != std::string::npos;
+         at = events.find("teacher-code wrong ", at + 1))
+        waits += events.substr(at, events.find('\n', at) - at) + "\n";
+    EXPECT_EQ(waits,
+              "teacher-code wrong 1 wait 1\nteacher-code wrong 2 wait 2\n"
+              "teacher-code wrong 3 wait 4\nteacher-code wrong 4 wait 8\n"
+              "teacher-code wrong 5 wait 16\nteacher-code wrong 6 wait 30\n"
+              "teacher-code wrong 7 wait 30\n")
+        << "the right code typed within a wait is dropped\n"
+        << events;
+    EXPECT_NE(tests_support::readFile(folder + "/waiting.txt").find("Следующая попытка через 1 с"),
+              std::string::npos)
+        << tests_support::readFile(folder + "/waiting.txt");
+}
+
+// The code line tells the keyboard's layout, and the code counts when the same keys are
+// typed on the other layout or with Caps Lock the other way; other codes do not.
+TEST_F(TeacherCodeTest, TheSameKeysOnTheOtherLayoutOrWithCapsLockCount) {
+    tests_support::writeFile(folder + "/QUIZCONF", "Libname lib.qzl\r\nManyTask 1\r\n");
+    struct Typing {
+        const char* stored;
+        const char* typed;
+        bool right;
+    };
+    for (const Typing& typing : {
+             Typing{"Secret1", "Secret1", true},
+             Typing{"Secret1", "Ыускуе1", true},
+             Typing{"Secret1", "sECRET1", true},
+             Typing{"Secret1", "ыУСКУЕ1", true},
+             Typing{"пароль", "gfhjkm", true},
+             Typing{"пароль", "ПАРОЛЬ", true},
+             Typing{"пароль;", "gfhjkm;", false},  // ; is Ж on ЙЦУКЕН
+             Typing{"Secret1", "Secret2", false},
+             Typing{"Secret1", "secret1", false},
+         }) {
+        ASSERT_EQ(setCode(typing.stored, typing.stored).exitCode, 0);
+        const std::string log = folder + "/events.log";
+        const tests_support::Outcome run = tests_runner::runQuizrun(
+            folder, std::string("key Esc\ntype ") + typing.typed + "\nkey Enter\n", {},
+            {{"QUIZ_LOG", log}});
+        EXPECT_EQ(run.exitCode, typing.right ? 0 : 124) << typing.stored << " " << typing.typed;
+        EXPECT_EQ(tests_support::readFile(log).find("teacher-code wrong") == std::string::npos,
+                  typing.right)
+            << typing.stored << " " << typing.typed;
+    }
+    // The layout shown is the one the last letter was typed on.
+    const tests_support::Outcome run = tests_runner::runQuizrun(
+        folder, "key Esc\nwait 0.5\ntype ы\nkey Backspace\nwait 0.5\nkey Esc\n");
+    const size_t latin = run.output.find("Раскладка: QWERTY (Lat)\r\nКод учителя: ");
+    EXPECT_NE(latin, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Раскладка: ЙЦУКЕН (Рус)", latin), std::string::npos) << run.output;
 }
 
 // Esc in a task asks for the code in a box over the task while its time runs on: a

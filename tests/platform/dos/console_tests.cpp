@@ -68,25 +68,6 @@ TEST_F(ConsoleTest, CharactersPastTheLimitAreRefused) {
     EXPECT_EQ(row(0, 4), "ab\xEF ");
 }
 
-TEST_F(ConsoleTest, AMaskedLineShowsAStarForEachCharacterAndEscGivesItUp) {
-    typeKeys({KEY_A, KEY_CYRILLIC_YA, KEY_B, platform::bios::KEY_BACKSPACE, KEY_C, KEY_D,
-              platform::bios::KEY_ENTER});
-    char line[4];
-    EXPECT_EQ(platform::dos::readMaskedConsoleLine(line, 3), 3);
-    EXPECT_STREQ(line,
-                 "a\xEF"
-                 "c");
-    EXPECT_EQ(row(0, 5), "***  ");
-
-    typeKeys({KEY_A, KEY_B, platform::bios::KEY_ESC, KEY_C, platform::bios::KEY_ENTER});
-    platform::bios::setCursor(1, 0);
-    EXPECT_EQ(platform::dos::readMaskedConsoleLine(line, 3), -1);
-    EXPECT_STREQ(line, "");
-    EXPECT_EQ(row(1, 3), "   ") << "the stars are taken off";
-    EXPECT_TRUE(platform::bios::keyWaiting())
-        << "the keys after Esc are left for whoever reads next";
-}
-
 TEST_F(ConsoleTest, TheConsoleHandleHandsOutALineWithItsEndOverSeveralReads) {
     typeKeys({KEY_A, KEY_B, KEY_C, platform::bios::KEY_ENTER});
     char bytes[3] = {};
