@@ -124,6 +124,7 @@ TEST_F(KioskWindow, FullScreenForGoodAndOnlyTheCodeCloses) {
     ASSERT_NE(at, std::string::npos) << "a wrong code rings the bell";
     int status = 0;
     EXPECT_EQ(waitpid(runner, &status, WNOHANG), 0) << "and the runner goes on";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the wait for the next try
 
     tests_platform_window::typeLines("key alt+F4\n");
     at = logShows(log, "key 0x011B\n", at);
