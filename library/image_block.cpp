@@ -8,7 +8,12 @@ namespace library {
 
 namespace {
 
-constexpr int PLANES = 4;
+// Plane 3's strip comes first in each row.
+size_t stripOffset(const uint8_t* block, int row, int plane) {
+    const size_t strip = imageStripBytes(imageWidthMinus1(block));
+    return IMAGE_HEADER_BYTES +
+           (size_t(row) * IMAGE_PLANES + size_t(IMAGE_PLANES - 1 - plane)) * strip;
+}
 
 }  // namespace
 
@@ -18,18 +23,26 @@ uint32_t imageStripBytes(uint16_t widthMinus1) {
 
 uint32_t imageBlockSize(uint16_t widthMinus1, uint16_t heightMinus1) {
     return IMAGE_HEADER_BYTES +
-           PLANES * imageStripBytes(widthMinus1) * (uint32_t{heightMinus1} + 1) +
+           IMAGE_PLANES * imageStripBytes(widthMinus1) * (uint32_t{heightMinus1} + 1) +
            IMAGE_TRAILER_BYTES;
 }
 
+void putImageHeader(uint8_t* block, uint16_t widthMinus1, uint16_t heightMinus1) {
+    putWord(block, widthMinus1);
+    putWord(block + 2, heightMinus1);
+}
+
 const uint8_t* imagePlaneStrip(const uint8_t* block, int row, int plane) {
-    const size_t strip = imageStripBytes(imageWidthMinus1(block));
-    return block + IMAGE_HEADER_BYTES + (size_t(row) * PLANES + size_t(PLANES - 1 - plane)) * strip;
+    return block + stripOffset(block, row, plane);
+}
+
+uint8_t* imagePlaneStrip(uint8_t* block, int row, int plane) {
+    return block + stripOffset(block, row, plane);
 }
 
 uint8_t imagePixel(const uint8_t* block, int x, int row) {
     uint8_t colour = 0;
-    for (int p = 0; p < PLANES; ++p) {
+    for (int p = 0; p < IMAGE_PLANES; ++p) {
         const uint8_t byte = imagePlaneStrip(block, row, p)[x / 8];
         colour |= static_cast<uint8_t>(((byte >> (7 - x % 8)) & 1) << p);
     }

@@ -6,6 +6,7 @@
 
 namespace library {
 
+constexpr int IMAGE_PLANES = 4;
 constexpr uint32_t IMAGE_HEADER_BYTES = 4;
 constexpr uint32_t IMAGE_TRAILER_BYTES = 2;
 constexpr uint32_t MAX_IMAGE_BYTES = 65534;  // S stays below 65535
@@ -17,8 +18,11 @@ uint16_t imageWidthMinus1(const uint8_t* block);
 uint16_t imageHeightMinus1(const uint8_t* block);
 // Bytes of each plane's strip of a row: B = (w + 7) / 8, bit 7 of a byte leftmost.
 uint32_t imageStripBytes(uint16_t widthMinus1);
-// The strip of plane p (0-3) of a row of a valid block.
+// Writes the header words of a block.
+void putImageHeader(uint8_t* block, uint16_t widthMinus1, uint16_t heightMinus1);
+// The strip of plane p (0-3) of a row of a block whose header words are written.
 const uint8_t* imagePlaneStrip(const uint8_t* block, int row, int plane);
+uint8_t* imagePlaneStrip(uint8_t* block, int row, int plane);
 // The colour number (0-15) of the pixel at column x of a row, bit p from plane p.
 uint8_t imagePixel(const uint8_t* block, int x, int row);
 // True when size bytes at block are an image block of exactly its own size, at most

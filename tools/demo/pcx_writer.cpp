@@ -10,8 +10,6 @@ namespace {
 
 namespace picture = library::picture;
 
-constexpr int PLANES = 4;
-
 struct BlockShape {
     int width = 0;
     int height = 0;
@@ -37,10 +35,11 @@ std::vector<uint8_t> encodeFourPlanes(const uint8_t* image, const platform::gfx:
     const BlockShape shape = shapeOf(image);
     uint8_t map[picture::PCX_MAP_BYTES];
     colourMap(palette, map);
-    std::vector<uint8_t> out = picture::pcxHeader(shape.width, shape.height, PLANES, map);
+    std::vector<uint8_t> out =
+        picture::pcxHeader(shape.width, shape.height, library::IMAGE_PLANES, map);
     std::vector<uint8_t> line(size_t(picture::pcxLineBytes(shape.width)), 0);
     for (int row = 0; row < shape.height; ++row)
-        for (int plane = 0; plane < PLANES; ++plane) {
+        for (int plane = 0; plane < library::IMAGE_PLANES; ++plane) {
             const uint8_t* strip = library::imagePlaneStrip(image, row, plane);
             std::copy(strip, strip + shape.stripBytes, line.begin());
             picture::appendPcxLine(out, line.data(), int(line.size()));
@@ -58,7 +57,7 @@ std::vector<uint8_t> encodeOnePlane(const uint8_t* image, const platform::gfx::P
     for (int row = 0; row < shape.height; ++row) {
         for (int b = 0; b < shape.stripBytes; ++b) {
             line[size_t(b)] = 0;
-            for (int plane = 0; plane < PLANES; ++plane)
+            for (int plane = 0; plane < library::IMAGE_PLANES; ++plane)
                 line[size_t(b)] |= library::imagePlaneStrip(image, row, plane)[b];
         }
         picture::appendPcxLine(out, line.data(), int(line.size()));
