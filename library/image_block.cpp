@@ -62,4 +62,23 @@ bool imageBlockValid(const uint8_t* block, uint32_t size) {
            imageBlockSize(imageWidthMinus1(block), imageHeightMinus1(block)) == size;
 }
 
+std::vector<uint8_t> encodeImageBlock(int widthPx, int heightPx, const uint8_t* colours) {
+    const auto widthMinus1 = static_cast<uint16_t>(widthPx - 1);
+    const auto heightMinus1 = static_cast<uint16_t>(heightPx - 1);
+    std::vector<uint8_t> block(imageBlockSize(widthMinus1, heightMinus1), 0);
+    putWord(block.data(), widthMinus1);
+    putWord(block.data() + 2, heightMinus1);
+    const size_t strip = (static_cast<size_t>(widthPx) + 7) / 8;
+    for (int y = 0; y < heightPx; ++y) {
+        uint8_t* row = block.data() + IMAGE_HEADER_BYTES + 4 * strip * static_cast<size_t>(y);
+        for (int x = 0; x < widthPx; ++x) {
+            const uint8_t colour = colours[static_cast<size_t>(y) * widthPx + x];
+            for (int plane = 0; plane < 4; ++plane)
+                if ((colour >> plane) & 1)
+                    row[(3 - plane) * strip + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+        }
+    }
+    return block;
+}
+
 }  // namespace library

@@ -3,6 +3,7 @@
 // w - 1 and h - 1, then per row the strips of planes 3, 2, 1, 0, then a 2-byte
 // trailer. Leaves out drawing: the graphics library puts and gets these blocks.
 #include <cstdint>
+#include <vector>
 
 namespace library {
 
@@ -28,5 +29,8 @@ uint8_t imagePixel(const uint8_t* block, int x, int row);
 // True when size bytes at block are an image block of exactly its own size, at most
 // MAX_IMAGE_BYTES.
 bool imageBlockValid(const uint8_t* block, uint32_t size);
+
+// The block of a picture of colour numbers 0-15, one byte a pixel, rows top to bottom.
+std::vector<uint8_t> encodeImageBlock(int widthPx, int heightPx, const uint8_t* colours);
 
 }  // namespace library

@@ -36,8 +36,8 @@ enum class Fault : uint8_t {
     // Made into a task
     NOT_CP866,  // detail: the character
     TOO_MANY_ANSWERS,
-    WORD_TOO_LONG,
-    DOES_NOT_FIT,  // detail: the rows needed and the rows there are
+    TOO_MANY_LINES,  // detail: how many
+    DOES_NOT_FIT,    // detail: the rows needed and the rows there are
     RECORD_TOO_LARGE,
     PICTURE_UNREADABLE,  // detail: the file and why
     PICTURE_NO_ROOM,

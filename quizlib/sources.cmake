@@ -1,9 +1,12 @@
 set(QUIZLIB_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/aiken_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/base64_decode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cp866_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gift_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/html_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/moodle_xml_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question_reader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_draft.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_lines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/true_false.cpp)

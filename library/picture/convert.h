@@ -14,6 +14,9 @@ struct ConvertOptions {
     int mode = 1;  // display mode 0, 1 or 2
     bool dither = true;
     PaletteRule rule = blackBackgroundRule();
+    // The box the picture is fitted into, in screen pixels; 0: the whole screen's side.
+    int boxWidthPx = 0;
+    int boxHeightPx = 0;
 };
 
 struct IndexedPicture {
