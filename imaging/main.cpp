@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "command_line/version.h"
-#include "imaging/host_files.h"
 #include "imaging/quizimg_messages.h"
 #include "imaging/quizimg_options.h"
 #include "imaging/task_palette.h"
+#include "library/host_files.h"
 #include "library/picture/decode.h"
 #include "library/picture/pcx_encode.h"
 
@@ -73,15 +73,15 @@ int convertFile(imaging::Options& options) {
     if (const int refused = takeTaskPalette(options); refused != EXIT_WRITTEN) return refused;
     std::vector<uint8_t> bytes;
     std::string reason;
-    const imaging::Read read =
-        imaging::readWholeFile(options.input, picture::MAX_FILE_BYTES, &bytes, &reason);
-    if (read == imaging::Read::TOO_LARGE) return refuse(Text::TOO_LARGE, options.input);
-    if (read != imaging::Read::OK) return refuse(Text::CANNOT_READ, options.input, reason);
+    const library::Read read =
+        library::readWholeFile(options.input, picture::MAX_FILE_BYTES, &bytes, &reason);
+    if (read == library::Read::TOO_LARGE) return refuse(Text::TOO_LARGE, options.input);
+    if (read != library::Read::OK) return refuse(Text::CANNOT_READ, options.input, reason);
     picture::RgbaImage image;
     const picture::Decoded decoded = picture::decodePicture(bytes.data(), bytes.size(), &image);
     if (decoded != picture::Decoded::OK) return refuse(refusalOf(decoded), options.input);
     const picture::IndexedPicture converted = picture::convertPicture(image, options.convert);
-    if (!imaging::replaceFile(options.output, picture::encodePcx(converted), &reason))
+    if (!library::replaceFile(options.output, picture::encodePcx(converted), &reason))
         return refuse(Text::CANNOT_WRITE, options.output, reason);
     return EXIT_WRITTEN;
 }

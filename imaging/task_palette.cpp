@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "imaging/host_files.h"
 #include "library/directory_view.h"
+#include "library/host_files.h"
 #include "library/picture/task_rule.h"
 #include "library/record_view.h"
 
@@ -31,9 +31,9 @@ TaskPalette locate(const std::vector<uint8_t>& file, int task, library::TaskLoca
 TaskPalette taskPaletteRule(const std::string& path, int task, library::picture::PaletteRule* rule,
                             std::string* reason) {
     std::vector<uint8_t> file;
-    const Read read = readWholeFile(path, MAX_LIBRARY_BYTES, &file, reason);
-    if (read == Read::TOO_LARGE) return TaskPalette::NOT_A_LIBRARY;
-    if (read != Read::OK) return TaskPalette::CANNOT_READ;
+    const library::Read read = library::readWholeFile(path, MAX_LIBRARY_BYTES, &file, reason);
+    if (read == library::Read::TOO_LARGE) return TaskPalette::NOT_A_LIBRARY;
+    if (read != library::Read::OK) return TaskPalette::CANNOT_READ;
     library::TaskLocation location;
     const TaskPalette located = locate(file, task, &location);
     if (located != TaskPalette::OK) return located;

@@ -130,6 +130,15 @@ void markFrames(RgbImage& image, const RecordView& task) {
         label(image, task.frames[k], k, k == task.correctFrame ? RIGHT_FRAME : OTHER_FRAME);
 }
 
+void outlineFrame(RgbImage& image, const AnswerFrame& frame, uint32_t colour) {
+    outline(image, frame, colour);
+}
+
+void numberFrames(RgbImage& image, const RecordView& task, uint32_t colour, int firstNumber) {
+    for (int k = 0; k < task.frameCount; ++k) outline(image, task.frames[k], colour);
+    for (int k = 0; k < task.frameCount; ++k) label(image, task.frames[k], k + firstNumber, colour);
+}
+
 RgbImage scaledTo(const RgbImage& image, int width, int height) {
     RgbImage out{width, height, std::vector<uint32_t>(size_t(width) * size_t(height))};
     for (int ty = 0; ty < height; ++ty) {

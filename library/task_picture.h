@@ -42,6 +42,10 @@ RgbImage rgbOf(const TaskScreen& screen);
 // The frames as outlines with their numbers at the top left corner, the right one
 // green, the others orange.
 void markFrames(RgbImage& image, const RecordView& task);
+// One frame's outline, as markFrames draws it.
+void outlineFrame(RgbImage& image, const AnswerFrame& frame, uint32_t colour);
+// Every frame outlined and numbered from firstNumber in one colour, telling none apart.
+void numberFrames(RgbImage& image, const RecordView& task, uint32_t colour, int firstNumber);
 // Averaged down to width x height.
 RgbImage scaledTo(const RgbImage& image, int width, int height);
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "quizlib/base64_decode.h"
+#include "library/base64.h"
 #include "quizlib/html_text.h"
 #include "quizlib/text_lines.h"
 #include "quizlib/true_false.h"
@@ -76,7 +76,7 @@ bool takePicture(const xmlNode* questionText, const std::string& picture, Questi
     question->pictureName = picture;
     for (xmlNode* c = questionText->children; c != nullptr; c = c->next) {
         if (!named(c, "file") || attribute(c, "name") != picture) continue;
-        if (!decodeBase64(content(c), &question->pictureBytes)) {
+        if (!library::decodeBase64(content(c), &question->pictureBytes)) {
             *refusal = {lineOf(c), Fault::BAD_EMBEDDED_FILE, picture};
             return false;
         }
@@ -131,10 +131,12 @@ void readQuestion(const xmlNode* node, QuestionSet* set) {
             return;
         }
     }
-    question.title = tidyText(content(child(child(node, "name"), "text")));
+    const std::string name = tidyText(content(child(child(node, "name"), "text")));
     const xmlNode* questionText = child(node, "questiontext");
     const HtmlText text = questionText == nullptr ? HtmlText{} : textOf(questionText);
     question.text = text.text;
+    // A name that only repeats the text's start, as the platforms make one, is no title.
+    if (!startsWith(question.text, name)) question.title = name;
     Refusal refusal;
     if (!readChoices(node, type == "truefalse", &question, &refusal) ||
         (!text.picture.empty() && !takePicture(questionText, text.picture, &question, &refusal))) {

@@ -1,12 +1,25 @@
 set(QUIZLIB_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/aiken_reader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/base64_decode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/change_commands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/command_messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cp866_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/export_command.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gift_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/html_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/import_command.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/library_change.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/library_check.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/library_image.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/look_commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/moodle_xml_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question_reader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/question_writers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/quizlib_texts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheet_command.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheet_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_draft.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_images.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_layout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_lines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/true_false.cpp)

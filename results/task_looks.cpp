@@ -1,13 +1,13 @@
 #include "results/task_looks.h"
 
-#include <png.h>
-
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <limits>
 
+#include "library/base64.h"
 #include "library/directory_view.h"
+#include "library/task_png.h"
 #include "platform/charset/cp866.h"
 
 namespace results {
@@ -42,8 +42,8 @@ std::string textInFrame(const library::RecordView& task, const library::AnswerFr
 }
 
 std::string pngUri(const library::RgbImage& image) {
-    const std::string png = pngBytes(image);
-    return png.empty() ? "" : "data:image/png;base64," + base64(png);
+    const std::string png = library::pngOf(image);
+    return png.empty() ? "" : "data:image/png;base64," + library::encodeBase64(png);
 }
 
 TaskLook lookOf(const library::RecordView& task) {
@@ -83,45 +83,6 @@ int readTaskLooks(const std::string& path, const std::vector<TaskStats>& tasks,
         (*looks)[t.taskIndex] = lookOf(task);
     }
     return 0;
-}
-
-std::string pngBytes(const library::RgbImage& image) {
-    std::vector<uint8_t> rgb;
-    rgb.reserve(image.pixels.size() * 3);
-    for (uint32_t p : image.pixels)
-        for (int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(p >> shift));
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr)) return {};
-    std::string out(size, '\0');
-    if (!png_image_write_to_memory(&png, out.data(), &size, 0, rgb.data(), 0, nullptr)) return {};
-    out.resize(size);
-    return out;
-}
-
-std::string base64(const std::string& bytes) {
-    constexpr const char* DIGITS =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const uint32_t n = uint32_t(uint8_t(bytes[i])) << 16 |
-                           uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
-        for (int shift : {18, 12, 6, 0}) out += DIGITS[(n >> shift) & 0x3F];
-    }
-    if (i < bytes.size()) {
-        uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
-        if (i + 1 < bytes.size()) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-        out += DIGITS[(n >> 18) & 0x3F];
-        out += DIGITS[(n >> 12) & 0x3F];
-        out += i + 1 < bytes.size() ? DIGITS[(n >> 6) & 0x3F] : '=';
-        out += '=';
-    }
-    return out;
 }
 
 }  // namespace results

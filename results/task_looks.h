@@ -17,8 +17,4 @@ namespace results {
 int readTaskLooks(const std::string& path, const std::vector<TaskStats>& tasks,
                   std::map<int, TaskLook>* looks);
 
-// The image as PNG bytes (empty when libpng fails).
-std::string pngBytes(const library::RgbImage& image);
-std::string base64(const std::string& bytes);
-
 }  // namespace results

@@ -3,33 +3,23 @@
 #include <cassert>
 #include <cstring>
 
+#include "library/showable.h"
 #include "platform/bios/video.h"
 #include "platform/gfx/graphics.h"
 #include "platform/text/rom_text.h"
-#include "platform/vga/vga.h"
 
 namespace runner {
 
 namespace {
 
-constexpr int SCREEN_HEIGHTS[3] = {200, 350, 480};  // by display mode
 constexpr uint8_t GLYPH_HEIGHTS[3] = {8, 14, 16};
 
 platform::text::RomFont font;  // the video BIOS graphics character table of the task's mode
 
-bool frameOnScreen(const library::AnswerFrame& f, int mode) {
-    return f.width >= 0 && f.height >= 0 && f.x >= 0 && f.y >= 0 &&
-           f.x + f.width < platform::vga::WIDTH_PX && f.y + f.height < SCREEN_HEIGHTS[mode];
-}
-
 }  // namespace
 
 bool outlineShowable(const library::RecordOutline& task) {
-    if (task.frameCount < 1 || task.correctFrame < 0 || task.correctFrame >= task.frameCount)
-        return false;
-    for (int k = 0; k < task.frameCount; ++k)
-        if (!frameOnScreen(task.frames[k], task.mode)) return false;
-    return true;
+    return library::checkShowable(task).fault == library::ShowFault::NONE;
 }
 
 bool taskShowable(const uint8_t* record, uint32_t size) {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "imaging/host_files.h"
+#include "library/host_files.h"
 #include "library/picture/colour.h"
 #include "library/picture/decode.h"
 
@@ -29,8 +29,8 @@ bool readPicture(const char* path, Plane* plane) {
     std::vector<uint8_t> bytes;
     std::string reason;
     picture::RgbaImage image;
-    if (imaging::readWholeFile(path, picture::MAX_FILE_BYTES, &bytes, &reason) !=
-            imaging::Read::OK ||
+    if (library::readWholeFile(path, picture::MAX_FILE_BYTES, &bytes, &reason) !=
+            library::Read::OK ||
         picture::decodePicture(bytes.data(), bytes.size(), &image) != picture::Decoded::OK) {
         std::fprintf(stderr, "picture_error: cannot read %s\n", path);
         return false;

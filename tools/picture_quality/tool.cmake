@@ -3,7 +3,6 @@
 # serves the tests (picture.quality), so it is built with them, and Little CMS is then
 # required (cmake/Packages.cmake stops the configure without it).
 if(QUIZ_TESTING)
-    add_executable(picture_error ${CMAKE_CURRENT_LIST_DIR}/colour_error.cpp
-                                 ${CMAKE_SOURCE_DIR}/imaging/host_files.cpp)
-    target_link_libraries(picture_error PRIVATE picturelib PkgConfig::LCMS2)
+    add_executable(picture_error ${CMAKE_CURRENT_LIST_DIR}/colour_error.cpp)
+    target_link_libraries(picture_error PRIVATE picturelib taskformat PkgConfig::LCMS2)
 endif()

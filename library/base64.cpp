@@ -1,8 +1,8 @@
-#include "quizlib/base64_decode.h"
+#include "library/base64.h"
 
 #include <cstdint>
 
-namespace quizlib {
+namespace library {
 
 namespace {
 
@@ -16,6 +16,27 @@ int valueOf(char c) {
 }
 
 }  // namespace
+
+std::string encodeBase64(const std::string& bytes) {
+    constexpr const char* DIGITS =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const uint32_t n = uint32_t(uint8_t(bytes[i])) << 16 |
+                           uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
+        for (int shift : {18, 12, 6, 0}) out += DIGITS[(n >> shift) & 0x3F];
+    }
+    if (i < bytes.size()) {
+        uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
+        if (i + 1 < bytes.size()) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+        out += DIGITS[(n >> 18) & 0x3F];
+        out += DIGITS[(n >> 12) & 0x3F];
+        out += i + 1 < bytes.size() ? DIGITS[(n >> 6) & 0x3F] : '=';
+        out += '=';
+    }
+    return out;
+}
 
 bool decodeBase64(const std::string& text, std::string* bytes) {
     bytes->clear();
@@ -47,4 +68,4 @@ bool decodeBase64(const std::string& text, std::string* bytes) {
     return true;
 }
 
-}  // namespace quizlib
+}  // namespace library

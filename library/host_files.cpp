@@ -1,20 +1,22 @@
-#include "imaging/host_files.h"
+#include "library/host_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
-namespace imaging {
+namespace library {
 
 namespace {
 
-bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
+bool writeAll(int fd, const char* bytes, size_t size) {
     size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t wrote = ::write(fd, bytes + done, size - done);
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote == 0) errno = ENOSPC;
         if (wrote <= 0) return false;
@@ -59,24 +61,43 @@ Read readWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t
     return result;
 }
 
-bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason) {
-    std::string temporary = path + ".XXXXXX";
+Written replaceWholeFile(const std::string& path, const std::string& bytes, std::string* reason) {
+    // A link's file is replaced, not the link.
+    char target[PATH_MAX];
+    const std::string name = ::realpath(path.c_str(), target) != nullptr ? target : path;
+    std::string temporary = name + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         *reason = std::strerror(errno);
-        return false;
+        return Written::NOT_DONE;
     }
-    // mkstemp makes the file for its owner only; a picture is as readable as any file.
+    // mkstemp makes the file for its owner only: the new file takes the old one's
+    // permissions, or those of any new file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
+    struct stat old {};
+    const mode_t mode = ::stat(name.c_str(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~mask;
     int error = 0;
-    if (::fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0)
+        error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error == 0) return true;
-    *reason = std::strerror(error);
-    ::unlink(temporary.c_str());
-    return false;
+    if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
+    if (error != 0) {
+        *reason = std::strerror(error);
+        ::unlink(temporary.c_str());
+        return Written::NOT_DONE;
+    }
+    const size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool committed = folderFd >= 0 && ::fsync(folderFd) == 0;
+    if (folderFd >= 0) ::close(folderFd);
+    return committed ? Written::DONE : Written::UNCONFIRMED;
 }
 
-}  // namespace imaging
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason) {
+    return replaceWholeFile(path, std::string(bytes.begin(), bytes.end()), reason) !=
+           Written::NOT_DONE;
+}
+
+}  // namespace library
