@@ -3,7 +3,6 @@
 #include "tests/results/classroom_results.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <map>
@@ -14,6 +13,7 @@
 #include "results/item_analysis.h"
 #include "results/results_file.h"
 #include "results/summary_text.h"
+#include "tests/support/browser.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -206,30 +206,11 @@ TEST(ClassroomResults, TheWorkbookHoldsTheTableAndTheTaskFiguresAsNumbersAndDate
     EXPECT_EQ(roundedFloats(cells), roundedFloats(expected));
 }
 
-// The report in a real browser, headless Chromium: a fresh profile, nothing
-// fetched, no sandbox only for root (which Chromium refuses it to).
-tests_support::Outcome chromium(const std::string& folder, std::vector<std::string> args) {
-    std::vector<std::string> command = {"timeout",
-                                        "120",
-                                        "chromium",
-                                        "--headless",
-                                        "--disable-gpu",
-                                        "--disable-quic",
-                                        "--no-first-run",
-                                        "--disable-background-networking",
-                                        "--disable-component-update",
-                                        "--disable-sync",
-                                        "--user-data-dir=" + folder + "/chromium-profile"};
-    if (geteuid() == 0) command.push_back("--no-sandbox");
-    command.insert(command.end(), args.begin(), args.end());
-    return tests_support::runCommand(folder, command);
-}
-
 // The page as the browser shows it in a window of that size ("1000,1600").
 tests_support::Image screenshot(const std::string& folder, const std::string& page,
                                 const std::string& size, const std::string& name) {
-    const tests_support::Outcome shot =
-        chromium(folder, {"--window-size=" + size, "--screenshot=" + folder + "/" + name, page});
+    const tests_support::Outcome shot = tests_support::chromium(
+        folder, {"--window-size=" + size, "--screenshot=" + folder + "/" + name, page});
     EXPECT_EQ(shot.exitCode, 0) << shot.errors;
     return tests_support::readPng(folder + "/" + name);
 }
@@ -254,8 +235,9 @@ TEST(ClassroomResults, TheReportReadsInABrowserAndPrintsOnA4) {
     EXPECT_GT(pixelsOf(shot, 0x1565C0), 1000u) << "no histogram of the seconds";
     EXPECT_GT(pixelsOf(shot, 0x2E7D32), 200u) << "no bar of right answers";
 
-    ASSERT_EQ(chromium(files.folder, {"--no-pdf-header-footer",
-                                      "--print-to-pdf=" + files.folder + "/report.pdf", page})
+    ASSERT_EQ(tests_support::chromium(files.folder,
+                                      {"--no-pdf-header-footer",
+                                       "--print-to-pdf=" + files.folder + "/report.pdf", page})
                   .exitCode,
               0);
     const tests_support::Outcome info =
