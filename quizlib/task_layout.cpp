@@ -168,13 +168,6 @@ library::Palette paletteOf(const picture::EgaPalette& ega) {
     return palette;
 }
 
-picture::EgaPalette egaOf(const library::Palette& palette) {
-    picture::EgaPalette ega{};
-    for (int i = 0; i < library::PALETTE_ENTRIES; ++i)
-        ega[size_t(i)] = static_cast<uint8_t>(palette.colors[i]);
-    return ega;
-}
-
 bool refuse(Refusal* refusal, int line, Fault fault, std::string detail = "") {
     *refusal = {line, fault, std::move(detail)};
     return false;
@@ -195,11 +188,13 @@ bool placeTextAndPicture(const Question& q, const PictureFile* file, const Texts
     if (picture::decodePicture(reinterpret_cast<const uint8_t*>(file->bytes.data()),
                                file->bytes.size(), &image) != picture::Decoded::OK)
         return refuse(refusal, q.line, Fault::PICTURE_UNREADABLE, q.pictureName);
-    const uint16_t textColours = 1u << TITLE_COLOUR | 1u << TEXT_COLOUR | 1u << ANSWER_COLOUR;
+    const uint16_t textColours = picture::lineColourBit(TITLE_COLOUR) |
+                                 picture::lineColourBit(TEXT_COLOUR) |
+                                 picture::lineColourBit(ANSWER_COLOUR);
     picture::ConvertOptions convert;
     convert.mode = options.mode;
     convert.dither = options.dither;
-    convert.rule = picture::ruleForTask(false, egaOf(library::EGA_DEFAULT_PALETTE), textColours);
+    convert.rule = picture::ruleForTask(false, library::EGA_DEFAULT_PALETTE.colors, textColours);
     std::optional<Placed> beside = besideText(image, convert, texts.text, top, limit, m);
     std::optional<Placed> below = belowText(image, convert, texts.text, top, limit, m);
     if (!beside && !below) return refuse(refusal, q.line, Fault::PICTURE_NO_ROOM);

@@ -198,8 +198,10 @@ TEST(MoodleXmlReader, ReadsChoicesTrueFalseAndEmbeddedPictures) {
         "  </question>\n"
         "</quiz>\n";
     QuestionSet set = quizlib::readQuestions(xml);
-    expectQuestions(set, {{4, "Свет", "Что «быстрее»?\nВыберите.", {"звук", "свет"}, 1, "sky.png"},
-                          {13, "Земля", "Земля плоская.", {"Верно", "Неверно"}, 1}});
+    expectQuestions(
+        set,
+        {{4, "Свет", "Что «быстрее»?\nВыберите.", {"звук", "свет"}, 1, "sky.png"},
+         {13, "", "Земля плоская.", {"Верно", "Неверно"}, 1}});  // the name only repeats the text
     EXPECT_EQ(set.questions[0].pictureBytes, "\x89PNG\r\n\x1A\n");
     expectRefusals(set, {{19, Fault::UNSUPPORTED_TYPE, "essay"},
                          {20, Fault::UNSUPPORTED_TYPE, "multichoice"},
