@@ -38,6 +38,12 @@ int changeResult(Changed changed, const std::string& path, const std::string& re
             return EXIT_DONE;
         case Changed::REFUSED:
             return EXIT_FAILED;
+        case Changed::BUSY:
+            tell(language, Say::BUSY, path);
+            return EXIT_FAILED;
+        case Changed::NO_LOCK:
+            tell(language, Say::NO_LOCK, path);
+            return EXIT_FAILED;
         case Changed::MISSING:
             tell(language, Say::NO_LIBRARY, path);
             return EXIT_FAILED;

@@ -2,12 +2,15 @@
 
 #include "library/directory_view.h"
 #include "library/host_files.h"
+#include "library/library_lock.h"
 #include "quizlib/library_image.h"
 
 namespace quizlib {
 
-Changed changeLibrary(const std::string& path, bool mayCreate, const RecordEdit& edit,
-                      std::string* reason) {
+namespace {
+
+Changed changeLocked(const std::string& path, bool mayCreate, const RecordEdit& edit,
+                     std::string* reason) {
     LibraryImage image;
     switch (readLibrary(path, &image, reason)) {
         case Opened::OK:
@@ -33,6 +36,24 @@ Changed changeLibrary(const std::string& path, bool mayCreate, const RecordEdit&
             break;
     }
     return Changed::CANNOT_WRITE;
+}
+
+}  // namespace
+
+Changed changeLibrary(const std::string& path, bool mayCreate, const RecordEdit& edit,
+                      std::string* reason) {
+    library::LibraryLock lock;
+    switch (library::lockLibrary(path.c_str(), library::LOCK_WAIT_MS, &lock)) {
+        case library::LockResult::TAKEN:
+            break;
+        case library::LockResult::BUSY:
+            return Changed::BUSY;
+        case library::LockResult::NO_LOCK_FILE:
+            return Changed::NO_LOCK;
+    }
+    const Changed changed = changeLocked(path, mayCreate, edit, reason);
+    library::unlockLibrary(&lock);
+    return changed;
 }
 
 }  // namespace quizlib

@@ -1,8 +1,10 @@
 #pragma once
-// A change of a task library from the command line: the library read as it is, its
-// list of records changed, and the changed library written through the host's safe
-// write (library/host_files.h), so that whatever fails the library is the old one or
-// the new one, whole.
+// A change of a task library from the command line, made under the library's lock
+// (library/library_lock.h, the one every program takes) for the whole change: the
+// library read as it is under the lock, its list of records changed, and the changed
+// library written through the host's safe write (library/host_files.h), so that no
+// other program's change is lost and whatever fails the library is the old one or the
+// new one, whole.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +17,8 @@ enum class Changed : uint8_t {
     DONE,
     UNCONFIRMED,  // in place, but the disk did not confirm it
     REFUSED,      // the edit refused; nothing written
+    BUSY,         // another program's change held the lock for the whole wait
+    NO_LOCK,      // the lock file cannot be made: the folder cannot be written
     MISSING,
     CANNOT_READ,
     NOT_A_LIBRARY,

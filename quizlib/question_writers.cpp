@@ -1,35 +1,13 @@
 #include "quizlib/question_writers.h"
 
 #include "library/base64.h"
+#include "quizlib/markup_text.h"
 
 namespace quizlib {
 
 namespace {
 
 constexpr size_t NAME_BYTES = 40;
-
-std::string escapedXml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 // Paragraphs as HTML <p> elements.
 std::string htmlOf(const std::string& text) {

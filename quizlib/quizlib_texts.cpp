@@ -87,6 +87,9 @@ constexpr Pair SAYINGS[] = {
      "quizlib: %s: в библиотеке не больше 8191 задачи; ничего не изменено\n"},
     {"quizlib: %s: another program is changing the library; nothing changed\n",
      "quizlib: %s: библиотеку меняет другая программа; ничего не изменено\n"},
+    {"quizlib: %s: its lock file cannot be made (can the folder be written?); nothing changed\n",
+     "quizlib: %s: не удаётся создать файл блокировки (можно ли писать в папку?); ничего не "
+     "изменено\n"},
     {"quizlib: %s: no task %d (the library has %d, from 0)\n",
      "quizlib: %s: нет задачи %d (в библиотеке %d, с 0)\n"},
     {"%d tasks added to %s, %d in it now\n", "Добавлено задач: %d в %s, теперь в ней %d\n"},

@@ -22,6 +22,7 @@ enum class Say : uint8_t {
     UNCONFIRMED,        // %s: the file
     TOO_MANY_TASKS,     // %s: the file
     BUSY,               // %s: the file
+    NO_LOCK,            // %s: the file
     NO_SUCH_TASK,       // %s: the library, %d: the task, %d: the task count
     IMPORTED,           // %d: tasks added, %s: the library, %d: tasks in it now
     NOTHING_IMPORTED,   // %s: the questions

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "library/base64.h"
+#include "quizlib/markup_text.h"
 
 namespace quizlib {
 
@@ -19,23 +20,6 @@ constexpr const char* STYLE =
     ".task h2{font-size:11pt;margin:0 0 1mm}"
     ".task ul{margin:0;padding-left:4mm}"
     ".problem{color:#b00020}.clean{color:#1b5e20}";
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::string formatted(const char* format, int a, int b = 0) {
     char text[160];
@@ -54,8 +38,8 @@ std::string sheetPage(const std::string& libraryName, const std::vector<SheetTas
     std::string page =
         std::string("<!DOCTYPE html>\n<html lang=\"") +
         (language == Language::RUSSIAN ? "ru" : "en") +
-        "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escaped(title) + "</title>\n<style>" +
-        STYLE + "</style>\n</head>\n<body>\n<h1>" + escaped(title) +
+        "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escapedXml(title) + "</title>\n<style>" +
+        STYLE + "</style>\n</head>\n<body>\n<h1>" + escapedXml(title) +
         "</h1>\n<p class=\"summary\">" +
         formatted(sayText(Say::SHEET_SUMMARY, language), int(tasks.size()), withProblems) +
         "</p>\n";
@@ -74,7 +58,7 @@ std::string sheetPage(const std::string& libraryName, const std::vector<SheetTas
         } else {
             page += "<ul class=\"problem\">";
             for (const std::string& finding : task.findings)
-                page += "<li>" + escaped(finding) + "</li>";
+                page += "<li>" + escapedXml(finding) + "</li>";
             page += "</ul>";
         }
         page += "</div></section>\n";

@@ -1,6 +1,7 @@
 #include "quizlib/task_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "library/image_block.h"
@@ -34,6 +35,9 @@ constexpr int BESIDE_WIDTH = 264;  // the widest picture beside the text
 constexpr int BESIDE_CHARS = (SCREEN_WIDTH - 2 * SIDE - PICTURE_GAP - BESIDE_WIDTH) / CHAR_WIDTH;
 constexpr int MIN_PICTURE_ROWS = 16;
 constexpr uint32_t MAX_RECORD_BYTES = 0xFFFF;  // the runner reads a task as one 16-bit block
+// What a picture's block may take: the record less the most its other entries can take
+// (header, 16 frames, 32 lines of 78 characters).
+constexpr uint32_t MAX_PICTURE_BYTES = MAX_RECORD_BYTES - 27 - 8 - 16 * 10 - 32 * 86;
 
 struct Row {
     std::string text;        // CP866
@@ -98,6 +102,21 @@ int heightOf(const std::vector<Row>& rows, const Metrics& m) {
     return rows.empty() ? 0 : place(rows, 0, 0, 0, m, nullptr);
 }
 
+// The picture converted to fit the box and, its image block kept clear of the runner's
+// 64 KiB with room for the rest of the record, shrunk further where it needs to be.
+picture::IndexedPicture convertWithin(const picture::RgbaImage& image,
+                                      picture::ConvertOptions options) {
+    for (;;) {
+        picture::IndexedPicture converted = picture::convertPicture(image, options);
+        const uint32_t bytes = library::imageBlockSize(uint16_t(converted.widthPx - 1),
+                                                       uint16_t(converted.heightPx - 1));
+        if (bytes <= MAX_PICTURE_BYTES || converted.widthPx <= 8) return converted;
+        const double scale = std::sqrt(double(MAX_PICTURE_BYTES) / bytes) * 0.98;
+        options.boxWidthPx = std::max(8, int(converted.widthPx * scale));
+        options.boxHeightPx = std::max(1, int(converted.heightPx * scale));
+    }
+}
+
 struct Placed {
     std::vector<Row> textRows;
     int textChars = TEXT_CHARS;
@@ -113,7 +132,7 @@ std::optional<Placed> besideText(const picture::RgbaImage& image, picture::Conve
     options.boxHeightPx = limit - top;
     if (options.boxHeightPx < MIN_PICTURE_ROWS || top + heightOf(p.textRows, m) > limit)
         return std::nullopt;
-    p.image = picture::convertPicture(image, options);
+    p.image = convertWithin(image, options);
     p.x = SCREEN_WIDTH - SIDE - p.image.widthPx;
     p.bottom = std::max(top + heightOf(p.textRows, m), p.y + p.image.heightPx);
     return p;
@@ -126,7 +145,7 @@ std::optional<Placed> belowText(const picture::RgbaImage& image, picture::Conver
     options.boxWidthPx = SCREEN_WIDTH - 2 * SIDE;
     options.boxHeightPx = limit - p.y;
     if (options.boxHeightPx < MIN_PICTURE_ROWS) return std::nullopt;
-    p.image = picture::convertPicture(image, options);
+    p.image = convertWithin(image, options);
     p.x = (SCREEN_WIDTH - p.image.widthPx) / 2;
     p.bottom = p.y + p.image.heightPx;
     return p;
