@@ -81,7 +81,7 @@ TEST(QuizlibCheck, FindsEachPlantedProblemAndNothingInTheDemo) {
     EXPECT_EQ(run.output,
               "planted.qzl: 1: no answer frame: quizrun will not show it\n"
               "planted.qzl: 2: frame 1 lies partly off the screen: quizrun will not show it\n"
-              "planted.qzl: 3: the right frame is none of the frames: no answer can be right\n"
+              "planted.qzl: 3: the right frame is none of the frames: quizrun will not show it\n"
               "planted.qzl: 4: frames 0 and 1 overlap\n"
               "planted.qzl: 5: line 0 runs off the screen\n"
               "planted.qzl: 6: the same text as task 0\n"

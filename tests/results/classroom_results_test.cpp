@@ -275,11 +275,12 @@ TEST(ClassroomResults, ASlipPerStudentPrintsWholeOnA4) {
     const tests_support::Outcome run =
         quizres({"--library", "quiz_lib.qzl", "--slips", "slips.html"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(chromium(files.folder,
-                       {"--no-pdf-header-footer", "--print-to-pdf=" + files.folder + "/slips.pdf",
-                        "file://" + files.folder + "/slips.html"})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        tests_support::chromium(files.folder, {"--no-pdf-header-footer",
+                                               "--print-to-pdf=" + files.folder + "/slips.pdf",
+                                               "file://" + files.folder + "/slips.html"})
+            .exitCode,
+        0);
     EXPECT_NE(tests_support::runCommand(files.folder, {"pdfinfo", "slips.pdf"}).output.find("(A4)"),
               std::string::npos);
     const std::string text =
