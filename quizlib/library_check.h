@@ -12,13 +12,13 @@
 namespace quizlib {
 
 enum class Finding : uint8_t {
-    BROKEN_RECORD,     // the record breaks the layout (cannot be shown)
-    RECORD_TOO_LARGE,  // 64 KiB or more (cannot be shown)
-    NO_FRAME,          // (cannot be shown)
-    FRAME_OFF_SCREEN,  // a: the frame (cannot be shown)
+    BROKEN_RECORD,        // the record breaks the layout (cannot be shown)
+    RECORD_TOO_LARGE,     // 64 KiB or more (cannot be shown)
+    NO_FRAME,             // (cannot be shown)
+    FRAME_OFF_SCREEN,     // a: the frame (cannot be shown)
     CORRECT_NOT_A_FRAME,  // (cannot be shown)
-    FRAMES_OVERLAP,   // a and b: the frames
-    TEXT_OFF_SCREEN,  // a: the line
+    FRAMES_OVERLAP,       // a and b: the frames
+    TEXT_OFF_SCREEN,      // a: the line
     RECORD_NEAR_LIMIT,
     SAME_AS,       // a: the earlier task with the same bytes
     SAME_TEXT_AS,  // a: the earlier task with the same text lines
