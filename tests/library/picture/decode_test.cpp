@@ -253,7 +253,15 @@ TEST(PictureDecode, ATurnedPhotographComesOutUpright) {
             for (int x : {2, decoded.widthPx - 3})
                 corners += nameOf(&decoded.rgba[4 * (size_t{1} * y * decoded.widthPx + x)]);
         EXPECT_EQ(corners, c.corners);
-    }
+    }  // An XMP segment (APP1 as well) after the Exif one leaves the picture turned.
+    const std::string xmp = std::string("http://ns.adobe.com/xap/1.0/") + '\0';
+    Bytes segment = {0xFF, 0xE1, 0, static_cast<uint8_t>(2 + xmp.size())};
+    segment.insert(segment.end(), xmp.begin(), xmp.end());
+    Bytes both = withOrientation(jpeg, 6);
+    both.insert(both.begin() + 2 + 36, segment.begin(), segment.end());  // after SOI and Exif
+    picture::RgbaImage decoded;
+    ASSERT_EQ(decode(both, &decoded), picture::Decoded::OK);
+    EXPECT_EQ(decoded.widthPx, 16);
 }
 
 TEST(PictureDecode, WhatIsNoPictureIsUnknown) {
