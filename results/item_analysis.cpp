@@ -62,7 +62,7 @@ double groupShare(const std::vector<Observation>& obs, double weight, bool fromT
         taken += take;
         i = end;
     }
-    return correct / weight;
+    return std::clamp(correct / weight, 0.0, 1.0);  // a share, rounding aside
 }
 
 // The students who got the task and others, ranked by their share correct over the
