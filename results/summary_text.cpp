@@ -25,7 +25,6 @@ struct Words {
     const char* noPairs;        // no pair got by enough students: that many, students
     const char* sem;            // "SEM %s correct answers"
     const char* boundaries;
-    const char* from;  // "from %d correct"
     const char* nearNext;
     std::array<const char*, 9> classHeadings;
     const char* noClass;
@@ -52,8 +51,7 @@ constexpr Words ENGLISH = {
     "not known (no spread)",
     "not known: no pair of tasks was got by at least %d students (of %d)",
     "SEM %s correct answers",
-    "Mark boundaries",
-    "from %d correct",
+    "Mark boundaries (the least number correct)",
     "within one SEM of the next",
     {"Class", "Students", "«5»", "«4»", "«3»", "«2»", "Mean mark", "Mean share", "Median s"},
     "(none)",
@@ -86,8 +84,7 @@ constexpr Words RUSSIAN = {
     "не известна (нет разброса)",
     "не известна: ни одну пару задач не получили хотя бы %d учеников (из %d)",
     "ошибка измерения %s верного ответа",
-    "Границы отметок",
-    "от %d верных",
+    "Границы отметок (наименьшее число верных)",
     "ближе одной ошибки измерения к следующей",
     {"Класс", "Учеников", "«5»", "«4»", "«3»", "«2»", "Средняя отметка", "Средняя доля",
      "Медиана, с"},
@@ -186,7 +183,7 @@ std::string boundariesLine(const Words& w, const TestStats& t) {
     for (size_t i = 0; i < t.boundaries.size(); ++i) {
         const MarkBoundary& b = t.boundaries[i];
         out += std::string(i == 0 ? " " : ", ") + "«" + std::to_string(b.mark) + "» " +
-               formatted(w.from, b.correct);
+               std::to_string(b.correct);
         if (b.nearNext)
             near += std::string(near.empty() ? "" : ", ") + "«" + std::to_string(b.mark) + "»";
     }

@@ -163,7 +163,7 @@ TEST(QuizresCommand, TheSummaryOfASmallClass) {
               "Correct answers: mean 2.00, median 2.00, SD 0.82, skewness 0.00, kurtosis 1.50\n"
               "Share correct: mean 0.67, median 0.67, SD 0.27, skewness 0.00, kurtosis 1.50\n"
               "Reliability: not known: no pair of tasks was got by at least 10 students (of 4)\n"
-              "Mark boundaries: «3» from 2 correct, «5» from 3 correct\n"
+              "Mark boundaries (the least number correct): «3» 2, «5» 3\n"
               "\n"
               "Class  Students  «5»  «4»  «3»  «2»  Mean mark  Mean share  Median s\n"
               "   9А         1    0    0    0    1       2.00        0.33       102\n"
