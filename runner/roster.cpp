@@ -9,6 +9,7 @@
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "runner/config.h"
+#include "runner/open_failure.h"
 #include "runner/text_append.h"
 #include "runner/text_reading.h"
 
@@ -141,7 +142,12 @@ int identifyStudent() {
     student.personalNumber = static_cast<int16_t>(number);
     if (config.persons[0] != '\0') {
         int file = platform::dos::open(config.persons, platform::dos::OPEN_READ);
-        if (file < 0) {
+        const char* why = file < 0 ? openFailure() : nullptr;
+        if (why != nullptr) {
+            platform::dos::printConsoleText(
+                "\t!\t!\tОшибка!\nНе удаётся открыть файл-список %s: %s\n"_cp866, config.persons,
+                why);
+        } else if (file < 0) {
             platform::dos::printConsoleText("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866,
                                             config.persons);
         } else {

@@ -14,6 +14,7 @@
 #include "runner/choice.h"
 #include "runner/config.h"
 #include "runner/console_screen.h"
+#include "runner/open_failure.h"
 #include "runner/student_loop.h"
 #include "runner/task_library.h"
 
@@ -55,11 +56,12 @@ void printHelp() {
         "QUIZSMTH.EXE"_cp866);
 }
 
-// The configuration in the first of its places that has it; -1 when in none.
+// The configuration in the first of its places that has it; -1 when in none, or when
+// the first that has it cannot be opened.
 int openConfigFile(const char* name) {
     for (const std::string& place : configPlaces(name)) {
         int file = platform::dos::open(place.c_str(), platform::dos::OPEN_READ);
-        if (file >= 0) return file;
+        if (file >= 0 || !platform::dos::lastErrorIsMissing()) return file;
     }
     return -1;
 }
@@ -83,7 +85,11 @@ int openConfigAndLibrary(int argc, char** argv) {
     const char* name = argc > 1 ? argv[1] : DEFAULT_CONFIG_NAME;
     int file = openConfigFile(name);
     if (file < 0) {
-        platform::dos::printConsoleText("Нет файла конфигурации: %s\n"_cp866, name);
+        if (const char* why = openFailure())
+            platform::dos::printConsoleText("Не удаётся открыть файл конфигурации %s: %s\n"_cp866,
+                                            name, why);
+        else
+            platform::dos::printConsoleText("Нет файла конфигурации: %s\n"_cp866, name);
         return -1;
     }
     useConfigFile(file, name);

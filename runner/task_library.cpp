@@ -6,6 +6,7 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
+#include "runner/open_failure.h"
 #include "runner/task_view.h"
 
 namespace runner {
@@ -49,7 +50,11 @@ void checkTasks(const char* libName) {
 int openTaskLibrary(const char* configName, const char* libName) {
     taskLibrary.file = platform::dos::open(libName, platform::dos::OPEN_READ);
     if (taskLibrary.file < 0) {
-        platform::dos::printConsoleText("Не найден файл библиотеки : %s\n"_cp866, libName);
+        if (const char* why = openFailure())
+            platform::dos::printConsoleText("Не удаётся открыть файл библиотеки %s: %s\n"_cp866,
+                                            libName, why);
+        else
+            platform::dos::printConsoleText("Не найден файл библиотеки : %s\n"_cp866, libName);
         return -1;
     }
     // The runner tests the first byte only; a directory that is not sound is refused too.

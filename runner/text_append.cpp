@@ -113,9 +113,11 @@ AppendResult appendToDevice(int file, const char* bytes, uint32_t count) {
 
 }  // namespace
 
-int openForAppend(const char* name) {
+int openForAppend(const char* name, bool* created) {
     int file = platform::dos::open(name, platform::dos::OPEN_READ_WRITE);
-    if (file < 0) file = platform::dos::create(name, ARCHIVE);
+    if (file >= 0) return file;
+    file = platform::dos::create(name, ARCHIVE);
+    if (file >= 0 && created != nullptr) *created = true;
     if (file < 0) file = platform::dos::open(name, platform::dos::OPEN_READ_WRITE);
     return file;
 }
@@ -133,14 +135,23 @@ int32_t endMarkerPlace(int file, int window) {
     return from + place;
 }
 
-AppendResult appendAndClose(int file, const char* name, const char* bytes, uint32_t count) {
+AppendResult appendAndClose(int file, const char* name, const char* bytes, uint32_t count,
+                            bool created) {
     if (platform::dos::isDevice(file)) return appendToDevice(file, bytes, count);
     lockSayingWhy(file, name);
+    for (int reopened = 0; !platform::dos::namesFile(name, file) && reopened < 3; ++reopened) {
+        platform::dos::close(file);  // removed while this runner waited: the file there now
+        created = false;
+        file = openForAppend(name, &created);
+        if (file < 0) return AppendResult::NOT_OPENED;
+        lockSayingWhy(file, name);
+    }
     AppendPlace place;
     place.oldSize = platform::dos::length(file);
     place.start = endMarkerPlace(file, END_MARKER_WINDOW);
     const std::vector<char> text = placedText(needsLineEnd(file, place.start), bytes, count);
     const int written = place.oldSize < 0 ? -1 : writeLocked(file, text, place);
+    if (written != 0 && created && platform::dos::length(file) == 0) platform::dos::remove(name);
     platform::dos::unlock(file);
     if (platform::dos::close(file) != 0) {
         if (written == 0) takeBack(name, text, place);
@@ -150,9 +161,10 @@ AppendResult appendAndClose(int file, const char* name, const char* bytes, uint3
 }
 
 AppendResult appendToFile(const char* name, const char* bytes, uint32_t count) {
-    int file = openForAppend(name);
+    bool created = false;
+    int file = openForAppend(name, &created);
     if (file < 0) return AppendResult::NOT_OPENED;
-    return appendAndClose(file, name, bytes, count);
+    return appendAndClose(file, name, bytes, count, created);
 }
 
 }  // namespace runner

@@ -18,8 +18,9 @@ enum class AppendResult : uint8_t {
 };
 
 // Opens name for reading and writing, creating it (archive attribute) when it does not
-// exist; when another runner creates it first, opens that one. The handle, or -1.
-int openForAppend(const char* name);
+// exist (then *created is set); when another runner creates it first, opens that one.
+// The handle, or -1.
+int openForAppend(const char* name, bool* created = nullptr);
 
 // Where text goes: the first Ctrl-Z within the file's last window bytes that has
 // nothing but Ctrl-Z bytes after it, or the end of the file. A Ctrl-Z with other text
@@ -28,10 +29,13 @@ int32_t endMarkerPlace(int file, int window);
 
 // Writes count bytes (ending with their own Ctrl-Z) in place of the file's end marker,
 // after a CR LF when the line before lacks its line end, commits the file and closes
-// it; name is the file's path, to check it again when the close fails.
-AppendResult appendAndClose(int file, const char* name, const char* bytes, uint32_t count);
+// it; name is the file's path, to take the file it names when another runner removed
+// the one opened, and to check it again when the close fails. created: the file was
+// made for this text, and goes again, still empty, when the text cannot go in.
+AppendResult appendAndClose(int file, const char* name, const char* bytes, uint32_t count,
+                            bool created = false);
 
-// openForAppend and appendAndClose.
+// openForAppend and appendAndClose: no empty file is left when the text cannot go in.
 AppendResult appendToFile(const char* name, const char* bytes, uint32_t count);
 
 }  // namespace runner

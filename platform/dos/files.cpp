@@ -62,6 +62,7 @@ struct Files {
     HandleTable handles = standardHandles();
     ReadBlock blocks[MAX_HANDLES];  // each file handle's block read ahead
     uint32_t temporaries = 0;       // names tried by createTemporary
+    FileError lastError = FileError::NONE;
 };
 
 Files files;
@@ -83,11 +84,40 @@ int freeHandle() {
     return -1;
 }
 
+// The DOS error a failed host call's errno stands for.
+FileError errorOf(int error) {
+    switch (error) {
+        case ENOENT:
+            return FileError::NOT_FOUND;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            return FileError::PATH_NOT_FOUND;
+        case EMFILE:
+        case ENFILE:
+            return FileError::TOO_MANY_OPEN;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case EEXIST:
+            return FileError::ACCESS_DENIED;
+        case EIO:
+            return FileError::READ_FAULT;
+        default:
+            return FileError::GENERAL_FAILURE;
+    }
+}
+
+int failedWith(FileError error) {
+    files.lastError = error;
+    return -1;
+}
+
 int take(DeviceKind kind, int fd) {
     int h = freeHandle();
     if (h < 0) {
         if (fd >= 0) ::close(fd);
-        return -1;
+        return failedWith(FileError::TOO_MANY_OPEN);
     }
     struct stat info {};
     if (fd >= 0) fstat(fd, &info);
@@ -110,13 +140,14 @@ void dropBlocksOf(const Handle& changed) {
 // Opens the host file with flags; a folder is refused as DOS refuses it.
 int openHost(const char* path, int flags, mode_t mode) {
     char host[PATH_MAX];
-    if (!hostPath(path, host, sizeof host)) return -1;
+    if (!hostPath(path, host, sizeof host)) return failedWith(FileError::PATH_NOT_FOUND);
     int fd = (flags & O_CREAT) != 0 ? hostCreate(host, flags | O_CLOEXEC, mode)
                                     : ::open(host, flags | O_CLOEXEC, mode);
+    if (fd < 0) return failedWith(errorOf(errno));
     struct stat info;
-    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return -1;
+        return failedWith(FileError::ACCESS_DENIED);
     }
     return fd;
 }
@@ -201,8 +232,11 @@ int32_t read(int handle, void* buffer, uint32_t count) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     switch (entry->kind) {
-        case DeviceKind::FILE:
-            return readAhead(entry->fd, &entry->position, files.blocks[handle], buffer, count);
+        case DeviceKind::FILE: {
+            const int32_t got =
+                readAhead(entry->fd, &entry->position, files.blocks[handle], buffer, count);
+            return got >= 0 ? got : failedWith(errorOf(errno));
+        }
         case DeviceKind::CONSOLE:
             return readConsoleBytes(static_cast<char*>(buffer), count);
         default:
@@ -327,6 +361,14 @@ int unlock(int handle) {
     Handle* entry = handleAt(handle);
     if (entry == nullptr) return -1;
     return entry->fd < 0 || recordLock(entry->fd, F_UNLCK) == 0 ? 0 : -1;
+}
+
+FileError lastError() {
+    return files.lastError;
+}
+
+bool lastErrorIsMissing() {
+    return files.lastError == FileError::NOT_FOUND || files.lastError == FileError::PATH_NOT_FOUND;
 }
 
 LockTry tryLock(int handle) {

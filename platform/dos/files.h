@@ -25,6 +25,21 @@ int open(const char* path, OpenMode mode);
 // Creates a new file (read and write) with the name as given; a file that exists is
 // never truncated: the create is refused with -1.
 int create(const char* path, uint8_t attributes = 0);
+// Why the last open, create or read that failed did (function 0x59's extended error,
+// the DOS codes). A folder in a file's place is ACCESS_DENIED, as DOS has it.
+enum class FileError : uint8_t {
+    NONE = 0,
+    NOT_FOUND = 2,
+    PATH_NOT_FOUND = 3,
+    TOO_MANY_OPEN = 4,
+    ACCESS_DENIED = 5,
+    READ_FAULT = 0x1E,
+    GENERAL_FAILURE = 0x1F,
+};
+FileError lastError();
+// True when the last failure was that the file or its folder does not exist.
+bool lastErrorIsMissing();
+
 // Reads up to count bytes; returns the count read (0 at the end) or -1. The host file is
 // read in blocks (read_ahead.h), so reading a byte at a time costs next to nothing; a
 // block is read again after a lock, a move to a given place (seek from the start or the

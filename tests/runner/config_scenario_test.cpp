@@ -112,6 +112,14 @@ TEST_F(ConfigTest, FoundHereInTheProgramsFolderAndByArgument) {
     tests_support::Outcome none = runQuizrun(folder, "", {"absent.cfg"});
     EXPECT_EQ(none.exitCode, 10);
     EXPECT_EQ(startText(none), "Нет файла конфигурации: absent.cfg\r\n" + HELP);
+    // One that is there but cannot be read is said as what it is.
+    std::filesystem::create_directory(folder + "/folder.cfg");
+    tests_support::Outcome unreadable = runQuizrun(folder, "", {"folder.cfg"});
+    EXPECT_EQ(unreadable.exitCode, 10);
+    EXPECT_EQ(startText(unreadable),
+              "Не удаётся открыть файл конфигурации folder.cfg: доступ запрещён (или это "
+              "папка)\r\n" +
+                  HELP);
 }
 
 struct KeyCase {
@@ -309,6 +317,7 @@ TEST_F(ConfigTest, NamesAreTakenWholeUpToTheLongestDosPath) {
 }
 
 TEST_F(ConfigTest, LibraryChecks) {
+    std::filesystem::create_directory(folder + "/folder.qzl");
     tests_support::writeFile(folder + "/notlib.qzl",
                              std::string("\x01\x00\x00\x00\x04\x00\x00\x00", 8));
     tests_runner::TaskSpec noFrames;
@@ -332,6 +341,9 @@ TEST_F(ConfigTest, LibraryChecks) {
     };
     const LibraryCase cases[] = {
         {"absent.qzl", 10, "Не найден файл библиотеки : absent.qzl\r\n" + HELP},
+        {"folder.qzl", 10,
+         "Не удаётся открыть файл библиотеки folder.qzl: доступ запрещён (или это папка)\r\n" +
+             HELP},
         {"notlib.qzl", 10,
          "Указанный в QUIZCONF файл \"notlib.qzl\"\r\nне соответствует формату библиотеки\r\n" +
              HELP},

@@ -2,6 +2,7 @@
 // found, and new students appended to a roster that exists or is created.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -138,15 +139,29 @@ TEST_F(RosterTest, NoRosterKeyCreatesStudentsNamAndFindsTheNextStudentThere) {
         << run.output;
 }
 
-TEST_F(RosterTest, AbsentRosterIsReportedThenCreated) {
-    writeConfig("absent.nam");
-    tests_support::Outcome run =
-        runQuizrun(folder, "type 5\nkey Enter\ntype Лебедев\nkey Enter\nkey Space\n" + ABANDON);
-    EXPECT_NE(run.output.find("\t!\t!\tОшибка!\r\nНе найден файл-список : absent.nam\r\n"
-                              "Ваша Фамилия и  N группы?:\r\n"),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(tests_runner::readCp866(folder + "/absent.nam"), "    5.\tЛебедев\r\n\x1A");
+TEST_F(RosterTest, AnAbsentRosterIsSaidAndMadeOneThatCannotBeOpenedSaidAsSuch) {
+    std::filesystem::create_directory(folder + "/folder.nam");
+    const struct {
+        const char* roster;
+        std::string said;
+        std::string left;  // the roster after the student was added
+    } cases[] = {
+        {"absent.nam", "Не найден файл-список : absent.nam", "    5.\tЛебедев\r\n\x1A"},
+        {"folder.nam", "Не удаётся открыть файл-список folder.nam: доступ запрещён (или это папка)",
+         ""},
+    };
+    for (const auto& c : cases) {
+        writeConfig(c.roster);
+        tests_support::Outcome run =
+            runQuizrun(folder, "type 5\nkey Enter\ntype Лебедев\nkey Enter\nkey Space\n" + ABANDON);
+        EXPECT_NE(
+            run.output.find("\t!\t!\tОшибка!\r\n" + c.said + "\r\nВаша Фамилия и  N группы?:\r\n"),
+            std::string::npos)
+            << run.output;
+        if (!c.left.empty()) {
+            EXPECT_EQ(tests_runner::readCp866(folder + "/" + c.roster), c.left);
+        }
+    }
 }
 
 TEST_F(RosterTest, EscAtThePromptsEndsTheRunAndWritesNothing) {

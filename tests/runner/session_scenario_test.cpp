@@ -312,6 +312,13 @@ TEST_F(SessionTest, ResultsThatCannotBeWrittenAreKeptInUnprintedRes) {
         EXPECT_NE(run.output.find(SHOWN_BOTTOM + said + FAREWELL), std::string::npos)
             << c.what << run.output;
     }
+    // With no unprinted.res before, a disk that stays full leaves none, not an empty one.
+    std::remove((folder + "/unprinted.res").c_str());
+    writeConfig({"ManyTask 1", "Output out.res", "Show-Yes 1"});
+    const tests_support::Outcome full =
+        runQuizrun(folder, answer + "key Space\nkey Esc\n", {}, {{"QUIZ_FAIL_WRITE", "1"}});
+    EXPECT_EQ(full.exitCode, 0) << full.output;
+    EXPECT_FALSE(tests_support::fileExists(folder + "/unprinted.res"));
 }
 
 }  // namespace
