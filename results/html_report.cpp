@@ -414,9 +414,21 @@ std::string frameName(const TaskLook* look, int frame) {
 std::vector<const StudentBlock*> byName(const std::vector<StudentBlock>& students) {
     std::vector<std::pair<std::string, const StudentBlock*>> keyed;
     for (const StudentBlock& s : students) keyed.emplace_back(nameKey(s.name), &s);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.first, a.second->personalNumber) <
-               std::tie(b.first, b.second->personalNumber);
+    // Blocks of one name and number (a test taken twice) by their contents, so that the
+    // order the files were read in changes nothing.
+    const auto cellBefore = [](const TaskCell& a, const TaskCell& b) {
+        return std::tie(a.taskIndex, a.answer, a.frame, a.seconds) <
+               std::tie(b.taskIndex, b.answer, b.frame, b.seconds);
+    };
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        const StudentBlock &x = *a.second, &y = *b.second;
+        const auto head = [](const std::string& key, const StudentBlock& s) {
+            return std::tie(key, s.personalNumber, s.date.year, s.date.month, s.date.day,
+                            s.usedSeconds, s.correctCount, s.mark, s.name);
+        };
+        if (head(a.first, x) != head(b.first, y)) return head(a.first, x) < head(b.first, y);
+        return std::lexicographical_compare(x.cells.begin(), x.cells.end(), y.cells.begin(),
+                                            y.cells.end(), cellBefore);
     });
     std::vector<const StudentBlock*> out;
     for (const auto& [key, s] : keyed) out.push_back(s);

@@ -42,7 +42,8 @@ std::string dottedDate(const BlockDate& date);
 std::string frameName(const TaskLook* look, int frame);
 
 // The students in the order of their names as a Russian reader sorts them (ё after
-// е, capitals with small letters), then by number.
+// е, capitals with small letters), then by number, then (a test taken twice) by the
+// blocks' contents.
 std::vector<const StudentBlock*> byName(const std::vector<StudentBlock>& students);
 
 }  // namespace results

@@ -309,6 +309,9 @@ TEST(QuizresCommand, TheOrderOfFilesAndBlocksChangesNoFigure) {
     // Three tasks of a library of four: many students share a rest score.
     std::vector<results::StudentBlock> students =
         tests_results::randomClass(21, {54, 4, 3, 4, 0.1});
+    // A student who took the test twice: one name and number, other answers.
+    students[30].name = students[3].name;
+    students[30].personalNumber = students[3].personalNumber;
     for (int pc = 0; pc < 3; ++pc)
         tests_support::writeFile(folder + "/pc" + std::to_string(pc + 1) + ".res",
                                  tests_results::resultsFile({students.begin() + 18 * pc,
