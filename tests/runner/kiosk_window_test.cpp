@@ -134,9 +134,9 @@ TEST_F(KioskWindow, FullScreenForGoodAndOnlyTheCodeCloses) {
 }
 
 // Under a window manager nothing a student can do takes the screen or the keyboard
-// away: Alt+Tab and Alt+wheel reach no manager, and a window minimized, resized, moved
-// or left on another desktop comes back at once; the keyboard is then still the
-// runner's, where the code ends it.
+// away: Alt+Tab and Alt+wheel reach no manager, and a window minimized, resized, moved,
+// left on another desktop or taken out of full screen comes back at once; the keyboard is then
+// still the runner's, where the code ends it.
 class KioskUnderManager : public KioskWindow, public testing::WithParamInterface<const char*> {};
 
 TEST_P(KioskUnderManager, NothingTakesTheScreenAway) {
@@ -158,8 +158,12 @@ TEST_P(KioskUnderManager, NothingTakesTheScreenAway) {
              Step{"resized", "windowsize " + window + " 600 400"},
              Step{"moved", "windowmove " + window + " 100 100"},
              Step{"another desktop", "set_desktop 1"},
+             Step{"out of full screen", ""},
          }) {
-        tests_platform_window::runOn("xdotool " + step.xdotool);
+        if (step.xdotool.empty())
+            tests_platform_window::leaveFullScreen(window);
+        else
+            tests_platform_window::runOn("xdotool " + step.xdotool);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_EQ(held(), whole) << step.what;
     }
