@@ -2,7 +2,8 @@
 # reliability tests build them with replay_main.cpp to run the inputs kept under
 # tests/data/fuzz/<harness>/.
 set(QUIZ_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(QUIZ_HARNESSES library pcx config roster end_marker script picture results journal)
+set(QUIZ_HARNESSES library pcx config roster end_marker script picture results journal gift aiken
+    moodle_xml)
 set(QUIZ_HARNESS_LIBS_library editor_core runner_core)
 set(QUIZ_HARNESS_LIBS_pcx editor_core)
 set(QUIZ_HARNESS_LIBS_config runner_core)
@@ -13,6 +14,10 @@ set(QUIZ_HARNESS_LIBS_picture picturelib)
 set(QUIZ_HARNESS_LIBS_results results_core runner_core)
 set(QUIZ_HARNESS_SOURCES_results ${CMAKE_SOURCE_DIR}/tests/results/block_generator.cpp)
 set(QUIZ_HARNESS_LIBS_journal runner_core ZLIB::ZLIB)
+foreach(reader gift aiken moodle_xml)
+    set(QUIZ_HARNESS_LIBS_${reader} quizlib_core)
+    set(QUIZ_HARNESS_SOURCES_${reader} ${CMAKE_SOURCE_DIR}/fuzz/question_checks.cpp)
+endforeach()
 
 # A program of harness `name`, with the extra sources given after it.
 function(quiz_add_harness target name)
@@ -27,6 +32,6 @@ function(quiz_add_seed_maker target)
     add_executable(${target} ${QUIZ_FUZZ_DIR}/seeds_main.cpp ${QUIZ_FUZZ_DIR}/seed_files.cpp
                              ${CMAKE_SOURCE_DIR}/tests/library/picture/picture_files.cpp
                              ${CMAKE_SOURCE_DIR}/tests/results/block_generator.cpp)
-    target_link_libraries(${target} PRIVATE demo_pcx tasklib platform picturelib runner_core
+    target_link_libraries(${target} PRIVATE demo_pcx tasklib platform picturelib runner_core quizlib_core
                                             PkgConfig::GDK_PIXBUF PNG::PNG JPEG::JPEG ZLIB::ZLIB)
 endfunction()

@@ -14,6 +14,7 @@
 #include "platform/dos/files.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
+#include "quizlib/question_writers.h"
 #include "runner/journal_format.h"
 #include "tests/library/picture/picture_files.h"
 #include "tests/results/block_generator.h"
@@ -224,17 +225,40 @@ bool writeJournals(const fs::path& folder) {
 
 }  // namespace
 
+// Question files as quizlib writes them (GIFT and Moodle XML) and as Aiken is typed.
+bool writeQuestionFiles(const fs::path& root) {
+    quizlib::Question sum{1,  "Сложение", "Сколько будет 2 + 2?\nОдин ответ.", {"3", "4 = {IV}"}, 1,
+                          "", ""};
+    quizlib::Question truth{1,  "", "Волга ~ река: впадает в #Каспий", {"Верно", "Неверно"}, 0,
+                            "", ""};
+    const std::vector<quizlib::ExportedQuestion> questions = {
+        {sum, "", ""}, {truth, "sum.png", "\x89PNG\r\n\x1A\n"}};
+    return writeText(root / "gift" / "two_questions.gift", quizlib::giftOf(questions)) &&
+           writeText(root / "gift" / "true_false.gift",
+                     "// picture: a.png\n::T::Верно?{T}\n\n[html]<p>Нет?</p>{FALSE#no}\n") &&
+           writeText(root / "moodle_xml" / "two_questions.xml", quizlib::moodleXmlOf(questions)) &&
+           writeText(root / "moodle_xml" / "true_false.xml",
+                     "<?xml version=\"1.0\"?>\n<quiz><question type=\"truefalse\"><questiontext>"
+                     "<text>Да?</text></questiontext><answer fraction=\"100\"><text>true</text>"
+                     "</answer><answer fraction=\"0\"><text>false</text></answer></question>"
+                     "</quiz>\n") &&
+           writeText(root / "aiken" / "two_questions.txt",
+                     "Сколько будет 2 + 2?\nA) 3\nB) 4\nANSWER: B\n\n// picture: x.png\n"
+                     "Где Волга?\nA. в России\nB. в Африке\nANSWER: A\n");
+}
+
 bool writeSeeds(const std::string& folder) {
     platform::dos::resetMemory(0xFFFF * 16);
     const fs::path root = folder;
     for (const char* harness : {"library", "pcx", "config", "roster", "end_marker", "script",
-                                "picture", "results", "journal"})
+                                "picture", "results", "journal", "gift", "aiken", "moodle_xml"})
         fs::create_directories(root / harness);
     const bool written = writeLibraries(root / "library") && writePictures(root / "pcx") &&
                          writeConfigurations(root / "config") && writeRosters(root / "roster") &&
                          writeResultsFiles(root / "end_marker") && writeScripts(root / "script") &&
                          writePictureFiles(root / "picture") &&
-                         writeClassResults(root / "results") && writeJournals(root / "journal");
+                         writeClassResults(root / "results") && writeJournals(root / "journal") &&
+                         writeQuestionFiles(root);
     platform::gfx::close();
     return written;
 }

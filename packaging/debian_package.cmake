@@ -32,8 +32,9 @@ student, puts random tasks under time limits, marks and grades them and
 appends the results to a file or the printer. Both run on an emulated
 EGA/VGA PC in a window and speak Russian. quizres turns the results into
 marks for the gradebook, spreadsheets and task statistics; quizimg makes
-pictures into 16-colour PCX files. A demo classroom and a classroom kiosk
-session are included.")
+pictures into 16-colour PCX files; quizlib imports questions written as
+text (GIFT, Aiken, Moodle XML), checks, shows, prints and exports a task
+library. A demo classroom and a classroom kiosk session are included.")
 # The runner prints through lp.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
@@ -47,6 +48,6 @@ if(QUIZ_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libc6, libstdc++6, libsdl2-2.0-0, libpng16-16, libjpeg62-turbo, zlib1g, libxlsxwriter4, libgdk-pixbuf-2.0-0")
+        "libc6, libstdc++6, libsdl2-2.0-0, libpng16-16, libjpeg62-turbo, zlib1g, libxlsxwriter4, libgdk-pixbuf-2.0-0, libxml2")
 endif()
 include(CPack)

@@ -17,6 +17,7 @@ install(TARGETS
     quizrun
     quizres
     quizimg
+    quizlib
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES
     ${QUIZ_PACKAGING_DIR}/quizsmth.desktop
@@ -57,6 +58,7 @@ set(QUIZ_MANUAL_PAGES
     quiz-classroom.1
     quizres.1
     quizimg.1
+    quizlib.1
 )
 foreach(page ${QUIZ_MANUAL_PAGES})
     string(REGEX REPLACE "^.*\\." "man" section ${page})

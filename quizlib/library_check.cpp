@@ -1,5 +1,6 @@
 #include "quizlib/library_check.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -30,6 +31,15 @@ bool lineOnScreen(const library::LineEntry& line, int mode) {
                       ((line.x & SLANT_FLAG) ? SLANT_PX : 0);
     return right < SCREEN_WIDTH && line.y + 1 >= 0 &&
            line.y + GLYPH_HEIGHTS[mode] < library::screenHeightOf(mode);
+}
+
+// What tells records apart without reading them whole: the size and the bytes at both
+// ends (the header, frames and lines). Records of one key are compared byte for byte.
+std::string keyOf(std::string_view record) {
+    constexpr size_t ENDS = 64;
+    std::string key = std::to_string(record.size()) + ':';
+    if (record.size() <= 2 * ENDS) return key.append(record);
+    return key.append(record.substr(0, ENDS)).append(record.substr(record.size() - ENDS));
 }
 
 std::string textOf(const library::RecordView& view) {
@@ -64,7 +74,7 @@ bool cannotShow(Finding finding) {
 
 std::vector<TaskFinding> checkLibrary(const LibraryImage& image) {
     std::vector<TaskFinding> out;
-    std::unordered_map<std::string_view, int> records;
+    std::unordered_map<std::string, std::vector<int>> records;  // tasks by keyOf
     std::unordered_map<std::string, int> texts;
     for (int k = 0; k < image.directory.taskCount; ++k) {
         const std::string_view record = recordAt(image, k);
@@ -78,11 +88,14 @@ std::vector<TaskFinding> checkLibrary(const LibraryImage& image) {
         checkShown(k, view, out);
         if (record.size() > NEAR_LIMIT_BYTES && record.size() <= MAX_SHOWN_BYTES)
             out.push_back({k, Finding::RECORD_NEAR_LIMIT});
-        const auto [same, first] = records.try_emplace(record, k);
-        if (!first) {
-            out.push_back({k, Finding::SAME_AS, same->second});
+        std::vector<int>& alike = records[keyOf(record)];
+        const auto same = std::find_if(alike.begin(), alike.end(),
+                                       [&](int j) { return recordAt(image, j) == record; });
+        if (same != alike.end()) {
+            out.push_back({k, Finding::SAME_AS, *same});
             continue;
         }
+        alike.push_back(k);
         if (view.lineCount == 0) continue;
         const auto [sameText, firstText] = texts.try_emplace(textOf(view), k);
         if (!firstText) out.push_back({k, Finding::SAME_TEXT_AS, sameText->second});

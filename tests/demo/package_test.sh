@@ -14,6 +14,7 @@ fail() { echo "package: $*" >&2; exit 1; }
 deb=$(ls "$work"/quiz_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/contents"
 for path in usr/bin/quizrun usr/bin/quizsmth usr/bin/quiz-classroom usr/bin/quizres usr/bin/quizimg \
+            usr/bin/quizlib usr/share/man/man1/quizlib.1.gz usr/share/man/ru/man1/quizlib.1.gz \
             usr/share/man/man1/quizimg.1.gz usr/share/man/ru/man1/quizimg.1.gz \
             usr/share/applications/quizrun.desktop usr/share/applications/quizsmth.desktop \
             usr/share/xsessions/quiz-kiosk.desktop usr/share/quiz/quizrun-autostart.desktop \
@@ -38,14 +39,14 @@ case "$depends" in *libgdk-pixbuf*) ;; *) fail "Depends lacks gdk-pixbuf: $depen
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for program in quizrun quizsmth quiz-classroom quizres quizimg; do
+for program in quizrun quizsmth quiz-classroom quizres quizimg quizlib; do
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$program" --version) ||
         fail "$program --version failed"
     case "$out" in *"$program"*) ;; *) fail "$program --version says: $out" ;; esac
 done
 # The programs are built hardened as Debian's own: relocations bound at start and
 # read-only, position-independent, fortified calls.
-for program in quizrun quizsmth quizres quizimg; do
+for program in quizrun quizsmth quizres quizimg quizlib; do
     dynamic=$(readelf -d "$root/usr/bin/$program")
     case "$dynamic" in *"Flags: NOW PIE"*) ;; *) fail "$program is not bound now and PIE" ;; esac
     case "$(nm -D "$root/usr/bin/$program")" in *_chk@*) ;; *) fail "$program has no fortified calls" ;; esac
