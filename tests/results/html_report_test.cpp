@@ -12,6 +12,7 @@
 #include "platform/charset/cp866.h"
 #include "results/svg_charts.h"
 #include "results/test_sections.h"
+#include "tests/results/block_generator.h"
 
 namespace {
 
@@ -169,6 +170,27 @@ TEST(SvgCharts, CountsOfManyDigitsAndLongLabelsStayWhole) {
     expectTextsInside(results::columnChart("время", bins));
     const std::string row = results::rowChart("рамки", {{"рамка 1", 2443, "#000"}});
     EXPECT_NE(row.find(">2443</text>"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HtmlReport, TheStudentsTableFoldsPast200AndMovesToTheSpreadsheetsPast3000) {
+    const struct {
+        int students;
+        bool open, table;
+    } cases[] = {{200, true, true}, {201, false, true}, {3001, false, false}};
+    for (const auto& c : cases) {
+        const std::string page = report(tests_results::randomClass(5, {c.students, 10, 5, 4, 0}));
+        EXPECT_EQ(page.find("<details class=\"class\" open>") != std::string::npos,
+                  c.open && c.table)
+            << c.students;
+        EXPECT_EQ(page.find("<table class=\"cards students\">") != std::string::npos, c.table)
+            << c.students;
+        EXPECT_EQ(page.find("их таблица — в выводах CSV и XLSX") != std::string::npos, !c.table)
+            << c.students;
+    }
 }
 
 }  // namespace
