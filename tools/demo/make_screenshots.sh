@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes README's screenshots in docs/screenshots/ from runs of the built programs on
-# the demo classroom: headless snaps of key scripts, and the window of ./setup.sh run
-# on a virtual X display, and quizres's class report in headless Chromium. Needs xvfb-run,
-# xdotool, ImageMagick, python3 and chromium.
+# Makes the screenshots of README and the teacher's guide in docs/screenshots/ from runs
+# of the built programs on the demo classroom and on the guide's commands: headless snaps
+# of key scripts, the window of ./setup.sh run on a virtual X display, and quizres's
+# class report in headless Chromium. Needs xvfb-run, xdotool, ImageMagick, python3 and
+# chromium.
 # Usage: tools/demo/make_screenshots.sh [BUILD_DIR]   (default build, as setup.sh builds)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -81,6 +82,12 @@ headless "$editor" "$edit" "key Enter Enter Enter\nkey Esc\nsnap browse.png\nkey
 key Right\nsnap menu.png\nkey Esc Esc\nkey Enter\n"
 keep "$edit" browse.png editor-task
 keep "$edit" menu.png editor-menu
+
+# The teacher's guide: its commands run as written, each snap of its key scripts kept.
+bash tools/demo/run_guide.sh "$build" "$work/guide" >/dev/null
+for snap in "$work"/guide/home/*/guide-*.png; do
+    keep "$(dirname "$snap")" "$(basename "$snap")" "$(basename "$snap" .png)"
+done
 
 # After the test: fourteen students' tests on the demo classroom, read by quizres into
 # the class report, as headless Chromium shows it.
