@@ -26,6 +26,7 @@ BUILD_PACKAGES=(
 )
 # The tests, benchmarks and the picture quality measure need these besides.
 TEST_PACKAGES=(
+    strace
     googletest
     libgtest-dev
     libbenchmark-dev
