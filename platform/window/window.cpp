@@ -44,7 +44,7 @@ uint64_t nowUs() {
 }
 
 void showTitle() {
-    state.titleLayout = keyboardLayout();
+    state.titleLayout = platform::bios::typingLayout();
     char title[96];
     std::snprintf(title, sizeof title, "%s [%s]", state.programName,
                   state.titleLayout == platform::bios::Layout::LATIN ? "Lat" : "Рус");
@@ -95,7 +95,7 @@ bool takeEvents() {
     processKeyEvents(SDL_GetTicks64());
     holdKiosk(SDL_GetTicks64());
     if (platform::bios::keyBuffered()) state.keyAnswerDue = true;
-    if (keyboardLayout() != state.titleLayout) showTitle();
+    if (platform::bios::typingLayout() != state.titleLayout) showTitle();
     return any;
 }
 

@@ -110,11 +110,15 @@ TEST_F(WindowKeys, GiveTheBiosCodesAndRightCtrlSwitchesToCyrillic) {
               "0x31E2 0x00\n0x011B 0x00\n");
 }
 
+// The title tells the desktop's layout too, once a letter of it is typed.
 TEST_F(WindowKeys, TakeCyrillicFromTheDesktopsRussianLayoutWithThePhysicalKeysScanCodes) {
     tests_platform_window::runOn("setxkbmap -layout us,ru");
     type("type --delay 50 Мир");
+    expectTitle("window_probe [Рус]");
     tests_platform_window::runOn("setxkbmap -layout us");
-    EXPECT_EQ(keysRead(), "0x2F8C 0x02\n0x30A8 0x00\n0x23E0 0x00\n0x011B 0x00\n");
+    type("type a");
+    expectTitle("window_probe [Lat]");
+    EXPECT_EQ(keysRead(), "0x2F8C 0x02\n0x30A8 0x00\n0x23E0 0x00\n0x1E61 0x00\n0x011B 0x00\n");
 }
 
 }  // namespace
