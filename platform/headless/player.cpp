@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/bios/keyboard.h"
+#include "platform/bios/mouse.h"
 #include "platform/headless/snapshot.h"
 #include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
@@ -33,7 +34,8 @@ struct Player {
     int64_t pausingSinceUs = NOT_YET;  // start of the program's present timed pause
     int64_t endedUs = NOT_YET;         // when the last item was done
     int64_t idleLimitUs = 0;
-    int64_t frameCarry = 0;  // sixtieths of a microsecond the frames so far fell short
+    int64_t frameCarry = 0;    // sixtieths of a microsecond the frames so far fell short
+    int64_t pointerSteps = 0;  // the mouse's steps done, which end a wait as a key does
 };
 
 Player player;
@@ -92,6 +94,15 @@ void perform(const ScriptItem& item) {
         case ItemKind::AWAIT:
             awaitFile(item.path.c_str());
             break;
+        case ItemKind::POINTER:
+            platform::bios::moveMouse(item.pointer.x, item.pointer.y);
+            if (item.pointer.press)
+                platform::bios::setMouseButton(platform::bios::MOUSE_LEFT, true);
+            if (item.pointer.release)
+                platform::bios::setMouseButton(platform::bios::MOUSE_LEFT, false);
+            player.lookingSinceUs = NOT_YET;  // as a key: the next step needs a look of its own
+            ++player.pointerSteps;
+            break;
         case ItemKind::WAIT:
             break;
     }
@@ -127,9 +138,12 @@ void stopWhenIdle() {
 // A hang-up a signal asked for ends it at once, so the program gets to it.
 void runUntil(int64_t deadlineUs, bool stopOnKey) {
     uint16_t tail = platform::bios::readDataWord(platform::bios::KB_TAIL);
+    const int64_t pointerSteps = player.pointerSteps;
     for (;;) {
         advance();
-        bool keyCame = stopOnKey && platform::bios::readDataWord(platform::bios::KB_TAIL) != tail;
+        bool keyCame =
+            stopOnKey && (platform::bios::readDataWord(platform::bios::KB_TAIL) != tail ||
+                          player.pointerSteps != pointerSteps);
         if (keyCame || platform::machine::hangUpDue() || player.nowUs >= deadlineUs) return;
         int64_t step = std::min({deadlineUs, dueUs(), idleDeadlineUs()});
         if (step == platform::machine::NEVER) {

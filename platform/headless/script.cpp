@@ -93,6 +93,43 @@ bool fileItem(const std::string& arguments, ItemKind kind, std::vector<ScriptIte
     return true;
 }
 
+// move X Y, click X Y and drag X1 Y1 X2 Y2: points of the largest screen, 640 x 480.
+bool pointerItems(const std::string& command, const std::string& arguments,
+                  std::vector<ScriptItem>* items, std::string* reason) {
+    std::istringstream words(arguments);
+    std::vector<int> numbers;
+    std::string word;
+    while (words >> word) {
+        if (word.find_first_not_of("0123456789") != std::string::npos || word.size() > 3) {
+            *reason = command + " takes whole numbers of pixels";
+            return false;
+        }
+        numbers.push_back(std::stoi(word));
+    }
+    const size_t wanted = command == "drag" ? 4 : 2;
+    if (numbers.size() != wanted) {
+        *reason = command + (wanted == 4 ? " needs X1 Y1 X2 Y2" : " needs X Y");
+        return false;
+    }
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] >= (i % 2 == 0 ? 640 : 480)) {
+            *reason = "a point outside the screen's 640 x 480 pixels";
+            return false;
+        }
+    }
+    auto step = [&](size_t at, bool press, bool release) {
+        ScriptItem item;
+        item.kind = ItemKind::POINTER;
+        item.pointer = {static_cast<int16_t>(numbers[at]), static_cast<int16_t>(numbers[at + 1]),
+                        press, release};
+        items->push_back(item);
+    };
+    const bool click = command == "click";
+    step(0, click || command == "drag", click);
+    if (command == "drag") step(2, false, true);
+    return true;
+}
+
 struct SignalName {
     const char* name;
     int signal;
@@ -138,6 +175,8 @@ bool parseLine(const std::string& line, std::vector<ScriptItem>* items, std::str
     if (command == "snap") return fileItem(arguments, ItemKind::SNAP, items, reason);
     if (command == "screen") return fileItem(arguments, ItemKind::SCREEN, items, reason);
     if (command == "await") return fileItem(arguments, ItemKind::AWAIT, items, reason);
+    if (command == "move" || command == "click" || command == "drag")
+        return pointerItems(command, arguments, items, reason);
     if (command == "kill" || command == "signal")
         return signalItem(command, arguments, items, reason);
     *reason = "unknown command " + command;

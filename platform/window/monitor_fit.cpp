@@ -16,4 +16,8 @@ SDL_Rect fitMonitor(int windowWidthPx, int windowHeightPx) {
     return rect;
 }
 
+int sourceOf(int d, int sourceExtent, int extent) {
+    return static_cast<int>((2LL * d + 1) * sourceExtent / (2LL * extent));
+}
+
 }  // namespace platform::window

@@ -7,4 +7,8 @@ namespace platform::window {
 
 SDL_Rect fitMonitor(int windowWidthPx, int windowHeightPx);
 
+// Nearest scaling with the source pixel taken at each window pixel's centre: window
+// pixel d of extent D shows source pixel (2d + 1) S / 2D.
+int sourceOf(int d, int sourceExtent, int extent);
+
 }  // namespace platform::window

@@ -108,12 +108,7 @@ void refreshRow(int row) {
     }
 }
 
-// Nearest scaling with the source pixel taken at each window pixel's centre: window
-// pixel d of extent D shows source pixel (2d + 1) S / 2D, and source pixel s starts at
-// the first d that shows it.
-int sourceOf(int d, int sourceExtent, int extent) {
-    return static_cast<int>((2LL * d + 1) * sourceExtent / (2LL * extent));
-}
+// The first window pixel that shows source pixel s (sourceOf the other way).
 int firstTargetOf(int s, int sourceExtent, int extent) {
     return static_cast<int>((2LL * s * extent + sourceExtent - 1) / (2LL * sourceExtent));
 }

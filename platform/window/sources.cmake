@@ -4,6 +4,7 @@ set(ROOM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/key_events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kiosk.cpp
     ${CMAKE_CURRENT_LIST_DIR}/monitor_fit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mouse_events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/signal_wake.cpp

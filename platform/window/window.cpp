@@ -13,6 +13,7 @@
 #include "platform/window/display_loss.h"
 #include "platform/window/key_events.h"
 #include "platform/window/kiosk.h"
+#include "platform/window/mouse_events.h"
 #include "platform/window/screen.h"
 #include "platform/window/signal_wake.h"
 #include "platform/window/speaker.h"
@@ -58,7 +59,7 @@ bool isFullscreenKey(const SDL_KeyboardEvent& key) {
 }
 
 void handleEvent(const SDL_Event& event) {
-    if (kioskKeeps(event)) return;
+    if (kioskKeeps(event) || takeMouseEvent(event)) return;
     switch (event.type) {
         case SDL_QUIT:
             platform::machine::requestClose();
@@ -205,9 +206,8 @@ bool start(const char* programName, bool fullscreen, platform::machine::Frontend
     if (!openScreen(programName, fullscreen)) return refuse(programName, SDL_GetError());
     watchDisplayConnection();
     wakeOnSignals();
-    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-    SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
-    SDL_EventState(SDL_MOUSEBUTTONUP, SDL_IGNORE);
+    // The mouse service takes motion and buttons (touch comes as the left button); the
+    // wheel has no use and wakes no wait.
     SDL_EventState(SDL_MOUSEWHEEL, SDL_IGNORE);
     showTitle();
     openSpeaker();

@@ -11,10 +11,14 @@
 //   a         paces 60 animation frames and prints the milliseconds they took
 //   f         creates probe.out and writes one byte three times, printing each count
 //   r         prints a CP866 line on PRN
+//   m         watches the mouse until a key waits: prints each press and release of the
+//             left button with its place, the buttons held and the pointer's place then
 //   Esc       ends with exit code 7
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/bios/keyboard.h"
+#include "platform/bios/mouse.h"
 #include "platform/bios/ticks.h"
 #include "platform/bios/video.h"
 #include "platform/boot/boot.h"
@@ -94,6 +98,22 @@ void writeFile() {
     platform::dos::printConsole("wrote %d %d %d\r\n", counts[0], counts[1], counts[2]);
 }
 
+void watchMouse() {
+    platform::bios::resetMouse();
+    while (!platform::bios::keyWaiting()) {
+        for (bool press : {true, false}) {
+            const platform::bios::MouseClicks clicks =
+                press ? platform::bios::mousePresses(platform::bios::MOUSE_LEFT)
+                      : platform::bios::mouseReleases(platform::bios::MOUSE_LEFT);
+            if (clicks.count == 0) continue;
+            const platform::bios::MouseStatus now = platform::bios::mouseStatus();
+            platform::dos::printConsole("%s %d at %d %d, held %d at %d %d\r\n",
+                                        press ? "press" : "release", clicks.count, clicks.x,
+                                        clicks.y, now.buttons, now.x, now.y);
+        }
+    }
+}
+
 void printLine() {
     int handle = platform::dos::open("PRN", platform::dos::OPEN_WRITE);
     platform::dos::write(handle, "\x8F\xA5\xE7\xA0\xE2\xEC\r\n", 8);  // "Печать"
@@ -137,6 +157,9 @@ void act(uint16_t key) {
             break;
         case 'a':
             animate();
+            break;
+        case 'm':
+            watchMouse();
             break;
         case 'f':
             writeFile();

@@ -101,6 +101,22 @@ TEST_F(ProbeTest, TypedAheadKeysGoInAtOnceAndAFullBufferDropsTheRestWithTheBell)
     EXPECT_EQ(log().substr(0, 31), "mode text\nbell\nbell\nkey 0x0231\n");
 }
 
+TEST_F(ProbeTest, ScriptedClicksAndDragsReachTheMouseInScreenPixels) {
+    // A click is a press and a release at one place; a drag presses at its first point and
+    // lets go at its second, each step taken at a look of its own; a point beyond the
+    // 640 x 200 mode's last row is kept on the screen.
+    auto outcome = run("type c\ntype m\nclick 10 20\nmove 600 100\ndrag 5 6 639 479\nkey Esc\n");
+    EXPECT_EQ(outcome.exitCode, 7);
+    EXPECT_NE(outcome.output.find("key 326D shift 0\r\n"
+                                  "press 1 at 10 20, held 0 at 10 20\r\n"
+                                  "release 1 at 10 20, held 0 at 10 20\r\n"
+                                  "press 1 at 5 6, held 1 at 5 6\r\n"
+                                  "release 1 at 639 199, held 0 at 639 199\r\n"
+                                  "key 011B"),
+              std::string::npos)
+        << outcome.output;
+}
+
 TEST_F(ProbeTest, AProgramStillWaitingWhenTheScriptEndsIsStopped) {
     // After the idle limit of virtual time the run ends with 124 and says why.
     auto outcome = run("type b\n", {{"QUIZ_IDLE_LIMIT", "3"}});
@@ -120,6 +136,15 @@ TEST_F(ProbeTest, BadSettingsAndScriptsAreRefusedBeforeAnythingRuns) {
         {"key Esc\nkey Enter Return\n",
          {"QUIZ_SEED", "1"},
          "platform_probe: key script line 2: unknown key name Return\n"},
+        {"click 640 10\n",
+         {"QUIZ_SEED", "1"},
+         "platform_probe: key script line 1: a point outside the screen's 640 x 480 pixels\n"},
+        {"key Esc\ndrag 1 2 3\n",
+         {"QUIZ_SEED", "1"},
+         "platform_probe: key script line 2: drag needs X1 Y1 X2 Y2\n"},
+        {"move -1 5\n",
+         {"QUIZ_SEED", "1"},
+         "platform_probe: key script line 1: move takes whole numbers of pixels\n"},
         {"key Esc\n",
          {"QUIZ_CLOCK", "2026-02-30T09:00:00"},
          "platform_probe: QUIZ_CLOCK must be a date and time YYYY-MM-DDTHH:MM:SS\n"},

@@ -8,6 +8,7 @@ add_executable(window_tests
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_bell_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_full_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_keys_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/xvfb_mouse_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xvfb_screen_test.cpp)
 target_link_libraries(window_tests PRIVATE platform_window SDL2::SDL2 test_support
                                            GTest::gtest_main)
@@ -18,6 +19,7 @@ target_link_libraries(window_probe PRIVATE platform)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/xvfb_bell_test.cpp
              ${CMAKE_CURRENT_LIST_DIR}/xvfb_full_screen_test.cpp
              ${CMAKE_CURRENT_LIST_DIR}/xvfb_keys_test.cpp
+             ${CMAKE_CURRENT_LIST_DIR}/xvfb_mouse_test.cpp
              ${CMAKE_CURRENT_LIST_DIR}/xvfb_screen_test.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS "WINDOW_PROBE=\"$<TARGET_FILE:window_probe>\"")
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/xvfb.cpp APPEND PROPERTY COMPILE_DEFINITIONS

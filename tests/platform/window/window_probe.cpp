@@ -1,12 +1,14 @@
 // A small program for the window's tests and measurements: writes each key it reads,
 // with the shift state it reads right after, to a file; shows a test screen in a
 // graphics or the text mode, changing part of it at each key until Esc; animates one
-// step per display frame until a key; or sounds the bell and waits for it to end.
+// step per display frame until a key; sounds the bell and waits for it to end; or
+// writes each press and release of a mouse button, with its place, to a file until Esc.
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
 #include "platform/bios/keyboard.h"
+#include "platform/bios/mouse.h"
 #include "platform/bios/video.h"
 #include "platform/boot/boot.h"
 #include "platform/charset/cp866_literal.h"
@@ -16,7 +18,8 @@
 
 namespace {
 
-constexpr const char* USAGE = "window_probe keys FILE | graphics | text | animate | bell";
+constexpr const char* USAGE =
+    "window_probe keys FILE | graphics | text | animate | bell | mouse FILE";
 
 void recordKeys(const char* path) {
     FILE* out = std::fopen(path, "w");
@@ -25,6 +28,27 @@ void recordKeys(const char* path) {
     while (code != platform::bios::KEY_ESC) {
         code = platform::bios::readKey();
         std::fprintf(out, "0x%04X 0x%02X\n", code, platform::bios::shiftState() & 0x0F);
+        std::fflush(out);
+    }
+    std::fclose(out);
+}
+
+// In the 640 x 350 screen: "press B X Y" and "release B X Y" lines, B 0 left, 1 right.
+void recordMouse(const char* path) {
+    FILE* out = std::fopen(path, "w");
+    if (out == nullptr) platform::machine::exit(3);
+    platform::bios::resetMouse();
+    while (!platform::bios::keyWaiting() || platform::bios::readKey() != platform::bios::KEY_ESC) {
+        for (int button = 0; button < platform::bios::MOUSE_BUTTONS; ++button) {
+            for (bool press : {true, false}) {
+                const platform::bios::MouseClicks clicks =
+                    press ? platform::bios::mousePresses(button)
+                          : platform::bios::mouseReleases(button);
+                for (int n = 0; n < clicks.count; ++n)
+                    std::fprintf(out, "%s %d %d %d\n", press ? "press" : "release", button,
+                                 clicks.x, clicks.y);
+            }
+        }
         std::fflush(out);
     }
     std::fclose(out);
@@ -103,6 +127,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(what, "graphics") == 0 || std::strcmp(what, "text") == 0) {
         what[0] == 'g' ? drawPlanes() : drawText();
         while (platform::bios::readKey() != platform::bios::KEY_ESC) changeScreen();
+    } else if (std::strcmp(what, "mouse") == 0 && argc > 2) {
+        drawPlanes();
+        recordMouse(argv[2]);
     } else if (std::strcmp(what, "bell") == 0) {
         platform::bios::bell();
         platform::machine::waitUntil(platform::machine::nowMs() + 300);
