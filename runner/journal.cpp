@@ -146,15 +146,20 @@ Claim openJournal(int32_t* size) {
 
 enum class Found : uint8_t { NOTHING, TEST, DAMAGED };
 
-// What the journal just opened holds; a test or damage is taken only when asked
-// (start-up), else left for the runner that starts next.
-Claim examineJournal(int32_t size, bool takeTests, Found* found) {
+// Which journals a runner takes: at start-up first one with a test left in it (or
+// damaged), else any; later (the journal could not be written) only one with no test,
+// as a test left is for the runner that starts next.
+enum class Take : uint8_t { LEFT_TEST, ANY, NO_TEST };
+
+// What the journal just opened holds, and whether it is taken.
+Claim examineJournal(int32_t size, Take take, Found* found) {
     JournalRecord& r = journal.record;
     const bool whole = size > 0 && decodeJournalFile(journal.bytes, uint32_t(size), &r);
     *found = !whole                             ? Found::DAMAGED
              : r.state == JournalState::TESTING ? Found::TEST
                                                 : Found::NOTHING;
-    if (*found != Found::NOTHING && !takeTests) {
+    if ((*found != Found::NOTHING && take == Take::NO_TEST) ||
+        (*found == Found::NOTHING && take == Take::LEFT_TEST)) {
         platform::dos::close(journal.file);
         journal.file = -1;
         return Claim::BUSY;
@@ -167,26 +172,27 @@ Claim examineJournal(int32_t size, bool takeTests, Found* found) {
     return createJournal(true);  // no test, of another ManyTask: made anew
 }
 
-Claim claimName(bool takeTests, Found* found) {
+Claim claimName(Take take, Found* found) {
     *found = Found::NOTHING;
     for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
         int32_t size = 0;
         Claim claim = openJournal(&size);
+        if (claim == Claim::FAILED && take == Take::LEFT_TEST) return Claim::BUSY;
         if (claim == Claim::FAILED)
             claim = createJournal(false);
         else if (claim == Claim::TAKEN)
-            claim = examineJournal(size, takeTests, found);
+            claim = examineJournal(size, take, found);
         if (claim != Claim::APPEARED) return claim;
     }
     return Claim::BUSY;
 }
 
-// The first journal name of this PC that no other runner holds.
-Found claimFirstFree(bool takeTests) {
+// The first journal name of this PC that no other runner holds and take takes.
+Found claimFirstFree(Take take) {
     Found found = Found::NOTHING;
     for (int n = 1; n <= NAMES_MAX; ++n) {
         nameJournal(n);
-        const Claim claim = claimName(takeTests, &found);
+        const Claim claim = claimName(take, &found);
         if (claim == Claim::TAKEN || claim == Claim::FAILED) break;
     }
     return found;
@@ -217,7 +223,7 @@ void giveUpJournal() {
 
 // Writes the current test, answered positions answered, seconds into the next task.
 bool writeTest(int answered, int16_t taskSeconds) {
-    if (journal.file < 0) claimFirstFree(false);
+    if (journal.file < 0) claimFirstFree(Take::NO_TEST);
     if (journal.file >= 0) {
         recordTest(answered, &journal.record);
         if (taskSeconds > 0) journal.record.randomState = journal.randomState;
@@ -279,7 +285,8 @@ void restoreTest(const JournalRecord& record) {
 }
 
 bool claimJournal(JournalRecord* left, bool* damaged) {
-    const Found found = claimFirstFree(true);
+    Found found = claimFirstFree(Take::LEFT_TEST);
+    if (journal.file < 0) found = claimFirstFree(Take::ANY);
     *damaged = found == Found::DAMAGED;
     if (found != Found::TEST) return false;
     *left = journal.record;

@@ -20,9 +20,11 @@ LibraryStamp libraryStamp();
 void recordTest(int answered, JournalRecord* record);
 void restoreTest(const JournalRecord& record);
 
-// Start-up: takes this runner's journal. True when it holds a test left by a runner
-// that ended before it was over (its record in *left); false with none, or when the
-// journal was damaged (*damaged set; it stays where it is for keepJournalAsBad).
+// Start-up: takes this runner's journal, the first of this PC's that no runner holds
+// with a test (or damage) left in it, else the first free name. True when it holds a
+// test left by a runner that ended before it was over (its record in *left); false
+// with none, or when the journal was damaged (*damaged set; it stays where it is for
+// keepJournalAsBad).
 bool claimJournal(JournalRecord* left, bool* damaged);
 // The journal's name, for messages.
 const char* journalName();

@@ -192,6 +192,13 @@ bool readNumbers(Settings* settings, std::string* error) {
         }
         settings->killCall = static_cast<uint32_t>(value);
     }
+    if (const char* host = variable("QUIZ_HOST")) {
+        if (std::strlen(host) > 63 || std::strchr(host, '/') != nullptr) {
+            *error = "QUIZ_HOST must be a name of up to 63 characters without a slash";
+            return false;
+        }
+        settings->hostName = host;
+    }
     return true;
 }
 

@@ -6,7 +6,8 @@
 // reads QUIZ_FULLSCREEN=0|1 for the window, and for tests QUIZ_FAIL_WRITE=N (the N-th file
 // write of the run and every later one fail as on a full disk) and QUIZ_FAIL_CALL=N:KIND
 // (the N-th call that changes a file fails once, for good, or half done: platform::dos::failCall)
-// and QUIZ_KILL_CALL=N (the program kills itself just before the N-th: platform::dos::killAtCall).
+// and QUIZ_KILL_CALL=N (the program kills itself just before the N-th: platform::dos::killAtCall),
+// and QUIZ_HOST=NAME (the PC's name in place of the host's: platform::dos::setMachineName).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ struct Settings {
     uint32_t failCall = 0;   // QUIZ_FAIL_CALL: the file call that fails, 0 none
     platform::dos::FaultKind failCallKind = platform::dos::FaultKind::ONCE;
     uint32_t killCall = 0;  // QUIZ_KILL_CALL: the call the program is killed at, 0 none
+    std::string hostName;   // QUIZ_HOST: the PC's name, empty for the host's
 };
 
 // Reads the settings; false with *error saying which one is refused and why.

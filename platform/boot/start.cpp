@@ -11,6 +11,7 @@
 #include "platform/boot/settings.h"
 #include "platform/dos/arena.h"
 #include "platform/dos/files.h"
+#include "platform/dos/machine_name.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/player.h"
 #include "platform/headless/script_clock.h"
@@ -62,6 +63,7 @@ int start(const char* name) {
     if (settings.failWrite != 0) platform::dos::failWritesFrom(settings.failWrite);
     if (settings.failCall != 0) platform::dos::failCall(settings.failCall, settings.failCallKind);
     if (settings.killCall != 0) platform::dos::killAtCall(settings.killCall);
+    if (!settings.hostName.empty()) platform::dos::setMachineName(settings.hostName.c_str());
     platform::bios::setVideoMode(platform::bios::MODE_TEXT);
     if (settings.scripted) {
         platform::machine::setClock(platform::headless::scriptClock());

@@ -43,6 +43,9 @@ TEST_F(MachineTest, QuizFailCallMakesThatFileCallFailAsItSays) {
     }
     for (const char* refused : {"3", "0:once", "3:twice"})
         EXPECT_EQ(run("key Esc\n", {}, {{"QUIZ_FAIL_CALL", refused}}).exitCode, 2) << refused;
+    const std::string longName(64, 'p');
+    for (const std::string& refused : {std::string("a/b"), longName})
+        EXPECT_EQ(run("key Esc\n", {}, {{"QUIZ_HOST", refused}}).exitCode, 2) << refused;
 }
 
 TEST_F(MachineTest, PrintedBytesReachTheFileOfQuizPrinterAsTextOrAsTheyAre) {
