@@ -33,9 +33,10 @@ int waitAfter(int wrong) {
     return wrong > 5 ? LONGEST_WAIT_SECONDS : std::min(1 << (wrong - 1), LONGEST_WAIT_SECONDS);
 }
 
-// The layout and Shift a character came from on its key; false when no layout's key
-// types it (a character the desktop typed on a key of its own).
-bool keyOrigin(uint16_t key, bool capsLock, platform::bios::Layout* layout, bool* shift) {
+// Whether Shift was held for the character on its key (with that Caps Lock, on either
+// layout); false when no layout's key types it (a character the desktop typed on a key
+// of its own).
+bool shiftOf(uint16_t key, bool capsLock, bool* shift) {
     const auto scan = static_cast<uint8_t>(key >> 8);
     const auto character = static_cast<uint8_t>(key);
     for (platform::bios::Layout on :
@@ -45,7 +46,6 @@ bool keyOrigin(uint16_t key, bool capsLock, platform::bios::Layout* layout, bool
             modifiers.shift = shifted;
             modifiers.capsLock = capsLock;
             if (platform::bios::typedCharacter(scan, modifiers, on) == character) {
-                *layout = on;
                 *shift = shifted;
                 return true;
             }
@@ -56,10 +56,9 @@ bool keyOrigin(uint16_t key, bool capsLock, platform::bios::Layout* layout, bool
 // What the code's keys type on a layout with Caps Lock on or off, into variant.
 void retyped(const TypedCode& code, platform::bios::Layout layout, bool capsLock, char* variant) {
     for (int i = 0; i < code.line.count; ++i) {
-        platform::bios::Layout typedOn = platform::bios::Layout::LATIN;
         platform::bios::Modifiers modifiers;
         variant[i] = code.text[i];
-        if (!keyOrigin(code.keys[i], code.capsLock[i], &typedOn, &modifiers.shift)) continue;
+        if (!shiftOf(code.keys[i], code.capsLock[i], &modifiers.shift)) continue;
         modifiers.capsLock = capsLock;
         const uint8_t character = platform::bios::typedCharacter(
             static_cast<uint8_t>(code.keys[i] >> 8), modifiers, layout);
