@@ -16,6 +16,7 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/resume.cpp
     ${CMAKE_CURRENT_LIST_DIR}/roster.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_report.cpp
     ${CMAKE_CURRENT_LIST_DIR}/student_loop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_library.cpp
     ${CMAKE_CURRENT_LIST_DIR}/task_view.cpp

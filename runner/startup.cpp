@@ -15,6 +15,7 @@
 #include "runner/config.h"
 #include "runner/console_screen.h"
 #include "runner/open_failure.h"
+#include "runner/startup_report.h"
 #include "runner/student_loop.h"
 #include "runner/task_library.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int EXIT_BAD_SETUP = 10;
 constexpr int EXIT_NO_GRAPHICS = 1;
-constexpr const char* PROGRAM_NAME = "quizrun";  // before each line on standard error
 constexpr const char* MACHINE_CONFIG_FOLDER = "/etc/quiz/";
 
 }  // namespace
@@ -67,16 +67,17 @@ int openConfigFile(const char* name) {
 }
 
 void registerGraphics() {
-    platform::dos::keepConsoleText();
+    startStartupReport();
     int driver = platform::gfx::registerDriver();
     if (driver < 0) {
-        platform::dos::printConsoleText("Graphics error: %s\n",
-                                        platform::gfx::errorMessage(driver));
-        platform::dos::sendKeptText(PROGRAM_NAME);
+        const char* why = platform::gfx::errorMessage(driver);
+        platform::dos::printConsoleText("Graphics error: %s\n", why);
+        sayInEnglish("Graphics error: %s", why);
+        sendStartupReport();
         platform::dos::printConsoleText("Press any key to halt:");
         platform::dos::exitShowingConsole(EXIT_NO_GRAPHICS);
     }
-    platform::dos::forgetKeptText();
+    dropStartupReport();
 }
 
 }  // namespace
@@ -85,17 +86,25 @@ int openConfigAndLibrary(int argc, char** argv) {
     const char* name = argc > 1 ? argv[1] : DEFAULT_CONFIG_NAME;
     int file = openConfigFile(name);
     if (file < 0) {
-        if (const char* why = openFailure())
+        if (const char* why = openFailure()) {
             platform::dos::printConsoleText("Не удаётся открыть файл конфигурации %s: %s\n"_cp866,
                                             name, why);
-        else
+            sayInEnglish("Cannot open the configuration file %s: %s", name, openFailureInEnglish());
+        } else {
             platform::dos::printConsoleText("Нет файла конфигурации: %s\n"_cp866, name);
+            sayInEnglish("No configuration file: %s", name);
+        }
         return -1;
     }
     useConfigFile(file, name);
-    if (findConfigText("Libname", config.libName, "\n(путь к файлу библиотеки задач"_cp866) !=
-        TextValue::FOUND)
-        return -1;
+    const TextValue libName =
+        findConfigText("Libname", config.libName, "\n(путь к файлу библиотеки задач"_cp866);
+    if (libName == TextValue::MISSING)
+        sayInEnglish("The configuration file %s has no \"Libname\" (the task library's path)",
+                     name);
+    if (libName == TextValue::TOO_LONG)
+        sayInEnglish("The \"Libname\" of %s is longer than %d characters", name, CONFIG_TEXT_MAX);
+    if (libName != TextValue::FOUND) return -1;
     if (openTaskLibrary(name, config.libName) != 0) return -1;
     readConfigSettings(taskLibrary.usableCount);
     platform::dos::close(file);
@@ -105,17 +114,19 @@ int openConfigAndLibrary(int argc, char** argv) {
 int runnerMain(int argc, char** argv) {
     clearConsole();
     printBanner();
-    platform::dos::keepConsoleText();
+    startStartupReport();
     if (openConfigAndLibrary(argc, argv) != 0) {
-        platform::dos::sendKeptText(PROGRAM_NAME);
+        sendStartupReport();
         printHelp();
         platform::dos::exitShowingConsole(EXIT_BAD_SETUP);
     }
-    platform::dos::keepConsoleText();  // what was said so far lets start-up go on
+    startStartupReport();  // what was said so far lets start-up go on
     if (!allocChoiceTable()) {
         platform::dos::printConsoleText(
             "Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866, config.manyTask);
-        platform::dos::sendKeptText(PROGRAM_NAME);
+        sayInEnglish("Not enough memory for the table of the tasks drawn (%d tasks)",
+                     config.manyTask);
+        sendStartupReport();
         platform::dos::exitShowingConsole(EXIT_BAD_SETUP);
     }
     registerGraphics();

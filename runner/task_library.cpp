@@ -7,6 +7,7 @@
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "runner/open_failure.h"
+#include "runner/startup_report.h"
 #include "runner/task_view.h"
 
 namespace runner {
@@ -39,10 +40,13 @@ void checkTasks(const char* libName) {
             if (showableAt(locations[i]))
                 taskLibrary.usable[taskLibrary.usableCount++] = static_cast<int16_t>(first + i);
     }
-    if (taskLibrary.usableCount < count)
+    if (taskLibrary.usableCount < count) {
         platform::dos::printConsoleText(
             "В библиотеке %s задач, которые нельзя показать: %d\nОни не будут предлагаться\n"_cp866,
             libName, count - taskLibrary.usableCount);
+        sayInEnglish("The library %s has %d tasks that cannot be shown: they will not be given",
+                     libName, count - taskLibrary.usableCount);
+    }
 }
 
 }  // namespace
@@ -50,11 +54,14 @@ void checkTasks(const char* libName) {
 int openTaskLibrary(const char* configName, const char* libName) {
     taskLibrary.file = platform::dos::open(libName, platform::dos::OPEN_READ);
     if (taskLibrary.file < 0) {
-        if (const char* why = openFailure())
+        if (const char* why = openFailure()) {
             platform::dos::printConsoleText("Не удаётся открыть файл библиотеки %s: %s\n"_cp866,
                                             libName, why);
-        else
+            sayInEnglish("Cannot open the library file %s: %s", libName, openFailureInEnglish());
+        } else {
             platform::dos::printConsoleText("Не найден файл библиотеки : %s\n"_cp866, libName);
+            sayInEnglish("No library file: %s", libName);
+        }
         return -1;
     }
     // The runner tests the first byte only; a directory that is not sound is refused too.
@@ -64,11 +71,13 @@ int openTaskLibrary(const char* configName, const char* libName) {
         platform::dos::printConsoleText(
             "Указанный в %s файл \"%s\"\nне соответствует формату библиотеки\n"_cp866, configName,
             libName);
+        sayInEnglish("The file \"%s\" named in %s is not a task library", libName, configName);
         return -1;
     }
     checkTasks(libName);
     if (taskLibrary.usableCount > 0) return 0;
     platform::dos::printConsoleText("Библиотека %s не содержит задач\n"_cp866, libName);
+    sayInEnglish("The library %s holds no tasks", libName);
     return -1;
 }
 
