@@ -1,5 +1,5 @@
 // -h, --help and --version of quizrun, quizsmth and quiz-classroom as a user meets them
-// (and the version's licence lines of quizres and quizimg too)
+// (and the version's licence lines of quizres, quizimg and quizlib too)
 // in a shell: in the locale's language, before anything else starts, and any other
 // option refused with the usage line and exit code 2.
 #include <gtest/gtest.h>
@@ -138,7 +138,8 @@ TEST_F(OptionsTest, EveryProgramsVersionEndsWithItsCopyrightAndLicence) {
                                 COMMANDS[1],
                                 COMMANDS[2],
                                 {"quizres", QUIZRES_PATH, "", ""},
-                                {"quizimg", QUIZIMG_PATH, "", ""}};
+                                {"quizimg", QUIZIMG_PATH, "", ""},
+                                {"quizlib", QUIZLIB_PATH, "", ""}};
     for (const Command& command : programs) {
         for (const Locale& locale : {ENGLISH, RUSSIAN}) {
             SCOPED_TRACE(describe(command, {"--version"}, locale));

@@ -162,6 +162,35 @@ TEST(QuizlibImport, RefusedQuestionsAreNamedByLineAndTheOthersImported) {
     EXPECT_EQ(tests_support::readFile(folder + "/notes.txt"), "not a library");
 }
 
+TEST(QuizlibCommandLine, HelpInTheLocalesLanguageAndBadArgumentsRefused) {
+    const std::string folder = tests_support::makeFolder("command-line");
+    const tests_support::Outcome english = quizlib(folder, {"--help"});
+    EXPECT_EQ(english.exitCode, 0);
+    EXPECT_TRUE(english.output.starts_with("Usage: quizlib import QUESTIONS")) << english.output;
+    const tests_support::Outcome russian = quizlib(folder, {"-h"}, "ru_RU.UTF-8");
+    EXPECT_NE(russian.output.find("добавить по задаче на каждый вопрос"), std::string::npos);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{},
+          {"frob", "lib.qzl"},
+          {"list"},
+          {"list", "a", "b"},
+          {"import", "q.gift", "--mode", "3", "lib.qzl"},
+          {"show", "lib.qzl", "0"},
+          {"export", "lib.qzl"},
+          {"export", "lib.qzl", "--gift", "a", "--moodle-xml", "b"},
+          {"list", "--answer", "lib.qzl"}}) {
+        const tests_support::Outcome run = quizlib(folder, args);
+        EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_NE(run.errors.find("Usage: quizlib"), std::string::npos) << run.errors;
+    }
+    // Questions from standard input.
+    const tests_support::Outcome piped = tests_support::runCommand(
+        folder,
+        {"sh", "-c", std::string("printf 'Q {=a ~b}' | ") + QUIZLIB_PATH + " import - lib.qzl"});
+    EXPECT_EQ(piped.exitCode, 0) << piped.errors;
+    EXPECT_EQ(recordsOf(folder + "/lib.qzl").size(), 1u);
+}
+
 TEST(QuizlibShow, DrawsTheTaskAsTheRunnerShowsIt) {
     const std::string folder = tests_support::makeFolder("show");
     tests_support::writeFile(folder + "/test.xml", moodleXml());
