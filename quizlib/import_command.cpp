@@ -1,6 +1,8 @@
 // quizlib import: questions made into tasks and appended to a library in one change.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -42,7 +44,7 @@ PictureFile pictureOf(const Question& q, const std::string& questionsPath) {
     std::string reason;
     if (library::readWholeFile(path, library::picture::MAX_FILE_BYTES, &bytes, &reason) !=
         library::Read::OK)
-        return {"", q.pictureName + ": " + (reason.empty() ? "too large" : reason)};
+        return {"", q.pictureName + ": " + (reason.empty() ? std::strerror(EFBIG) : reason)};
     return {std::string(bytes.begin(), bytes.end()), ""};
 }
 
