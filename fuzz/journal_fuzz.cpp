@@ -26,7 +26,7 @@
 #include "runner/resume.h"
 #include "runner/startup.h"
 #include "runner/task_library.h"
-#include "runner/test_screen.h"
+#include "runner/task_screen.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "runner/config.h"
+#include "runner/graphics_mode.h"
 #include "runner/task_library.h"
 #include "runner/task_view.h"
 #include "runner/teacher_code.h"
-#include "runner/test_screen.h"
 
 namespace runner {
 
@@ -86,7 +86,7 @@ LoadedTask loadTask(int position) {
         platform::memory::freeBlockWithoutProbe(loaded.block);
         loaded.block = platform::memory::NO_BLOCK;
     }
-    leaveGraphics();  // the message must not lie under the last task's screen
+    leaveGraphics(runGraphics);  // the message must not lie under the last task's screen
     platform::dos::printConsoleText(
         "Задача %d библиотеки %s изменилась и не может быть показана\n"_cp866, entry.taskIndex,
         config.libName);
@@ -97,7 +97,7 @@ int askAnotherVariant(int position) {
     const ChoiceEntry& entry = choiceEntry(position);
     // The size in bytes as the kilobytes the prompt names, rounded up.
     int kilobytes = (static_cast<uint16_t>(entry.seconds) + 1023) / 1024;
-    leaveGraphics();
+    leaveGraphics(runGraphics);
     platform::dos::printConsoleText(
         "Невозможно выделить %d кбайт памяти для загрузки варианта N %d !\nОсталось всего %ld байт.\n<ESC> - аварийный выход.\nЛюбая другая клавиша - выбрать другой вариант для загрузки.\n"_cp866,
         kilobytes, entry.taskIndex,

@@ -15,7 +15,7 @@
 #include "runner/choice.h"
 #include "runner/config.h"
 #include "runner/task_library.h"
-#include "runner/test_screen.h"
+#include "runner/task_screen.h"
 
 namespace runner {
 

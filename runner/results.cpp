@@ -7,11 +7,12 @@
 #include "runner/choice.h"
 #include "runner/config.h"
 #include "runner/farewell.h"
+#include "runner/graphics_mode.h"
 #include "runner/journal.h"
 #include "runner/printer_check.h"
 #include "runner/results_block.h"
 #include "runner/roster.h"
-#include "runner/test_screen.h"
+#include "runner/task_screen.h"
 #include "runner/text_append.h"
 #include "runner/unprinted.h"
 #include "runner/usage_log.h"
@@ -69,7 +70,7 @@ const char* formatBlock(int taskCount, uint32_t* size) {
 }
 
 int writeResults(int taskCount) {
-    leaveGraphics();
+    leaveGraphics(runGraphics);
     int file = openOutput();
     uint32_t size = 0;
     formatBlock(taskCount, &size);

@@ -7,6 +7,7 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/countdown.cpp
     ${CMAKE_CURRENT_LIST_DIR}/farewell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_highlight.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/graphics_mode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal_format.cpp
     ${CMAKE_CURRENT_LIST_DIR}/open_failure.cpp
@@ -23,7 +24,7 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/teacher_code.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teacher_code_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teacher_code_setting.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/task_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_append.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_reading.cpp
     ${CMAKE_CURRENT_LIST_DIR}/unprinted.cpp

@@ -8,12 +8,13 @@
 #include "platform/memory/blocks.h"
 #include "runner/choice.h"
 #include "runner/config.h"
+#include "runner/graphics_mode.h"
 #include "runner/journal.h"
 #include "runner/results.h"
 #include "runner/resume.h"
 #include "runner/roster.h"
+#include "runner/task_screen.h"
 #include "runner/teacher_code.h"
-#include "runner/test_screen.h"
 
 namespace runner {
 
@@ -32,7 +33,7 @@ int putTasks(int* position) {
     int result = 0;
     while (*position < config.manyTask && result == 0) {
         if (test.usedSeconds >= config.totalTime) {
-            leaveGraphics();
+            leaveGraphics(runGraphics);
             platform::dos::printConsoleText(
                 "За %d секунд, отпущенных на %d задач, Вы успели решить только %d\n"_cp866,
                 config.totalTime, config.manyTask, *position - 1);

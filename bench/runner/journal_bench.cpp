@@ -22,7 +22,7 @@
 #include "runner/journal.h"
 #include "runner/roster.h"
 #include "runner/task_library.h"
-#include "runner/test_screen.h"
+#include "runner/task_screen.h"
 
 namespace {
 

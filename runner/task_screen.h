@@ -13,7 +13,6 @@ struct TestState {
     int16_t usedSeconds = 0;        // seconds of the current student's finished tasks
     int16_t taskSecondsGone = 0;    // seconds the next task was on the screen before a crash
     platform::dos::Date date = {};  // the day the current student's test began
-    bool graphicsOpen = false;      // graphics was opened once in this run
 };
 
 extern TestState test;
@@ -22,8 +21,5 @@ extern TestState test;
 // answer in its choice entry and the journal, before the verdict shows. 0 to go on, -1 when the
 // test is abandoned (Esc, or graphics cannot be opened).
 int runTask(const uint8_t* record, uint32_t size, int position);
-
-// Back to the text mode that was in force before graphics was opened.
-void leaveGraphics();
 
 }  // namespace runner

@@ -1,11 +1,10 @@
-#include "runner/test_screen.h"
+#include "runner/task_screen.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/bios/keyboard.h"
 #include "platform/charset/cp866_literal.h"
-#include "platform/dos/console.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/timebase.h"
 #include "runner/centred_text.h"
@@ -13,6 +12,7 @@
 #include "runner/config.h"
 #include "runner/countdown.h"
 #include "runner/frame_highlight.h"
+#include "runner/graphics_mode.h"
 #include "runner/journal.h"
 #include "runner/task_view.h"
 #include "runner/teacher_code.h"
@@ -30,17 +30,6 @@ constexpr int16_t SECONDS_SHOWN_MAX = 999;  // the results cell has three column
 // keys typed now stay waiting (the choice throws them away).
 void waitOneSecond() {
     platform::machine::pause(platform::machine::nowMs() + 1000);
-}
-
-int openTaskGraphics(int mode) {
-    int driver = platform::gfx::EGA;
-    if (test.graphicsOpen) platform::gfx::close();
-    test.graphicsOpen = true;
-    platform::gfx::open(&driver, &mode, "");
-    int error = platform::gfx::result();
-    if (error == platform::gfx::OK) return 0;
-    platform::dos::printConsoleText("%s\n", platform::gfx::errorMessage(error));
-    return -1;
 }
 
 // gone: seconds the task was on the screen before a crash.
@@ -114,7 +103,7 @@ void showVerdictOf(int outcome) {
 
 int runTask(const uint8_t* record, uint32_t size, int position) {
     TaskView task = viewTask(record, size);
-    if (openTaskGraphics(task.mode) != 0) return -1;
+    if (openTaskGraphics(runGraphics, task.mode) != 0) return -1;
     useTaskFont(task.mode);
     const int16_t gone = test.taskSecondsGone;
     test.taskSecondsGone = 0;
@@ -138,10 +127,6 @@ int runTask(const uint8_t* record, uint32_t size, int position) {
     showVerdictOf(outcome);
     platform::gfx::setColor(platform::gfx::maxColor());
     return 0;
-}
-
-void leaveGraphics() {
-    if (test.graphicsOpen) platform::gfx::restoreTextMode();
 }
 
 }  // namespace runner
