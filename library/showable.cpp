@@ -1,22 +1,17 @@
 #include "library/showable.h"
 
+#include "library/display_mode.h"
+
 namespace library {
 
 namespace {
 
-constexpr int SCREEN_WIDTH = 640;
-
 bool frameOnScreen(const AnswerFrame& f, int mode) {
-    return f.width >= 0 && f.height >= 0 && f.x >= 0 && f.y >= 0 && f.x + f.width < SCREEN_WIDTH &&
-           f.y + f.height < screenHeightOf(mode);
+    return f.width >= 0 && f.height >= 0 && f.x >= 0 && f.y >= 0 &&
+           f.x + f.width < SCREEN_WIDTH_PX && f.y + f.height < screenHeightOf(mode);
 }
 
 }  // namespace
-
-int screenHeightOf(int mode) {
-    constexpr int HEIGHTS[3] = {200, 350, 480};
-    return HEIGHTS[mode];
-}
 
 ShowCheck checkShowable(const RecordOutline& task) {
     if (task.frameCount < 1) return {ShowFault::NO_FRAME, -1};

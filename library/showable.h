@@ -18,8 +18,6 @@ struct ShowCheck {
     int frame = -1;
 };
 
-// The rows of the screen of display mode 0, 1 or 2.
-int screenHeightOf(int mode);
 ShowCheck checkShowable(const RecordOutline& task);
 
 }  // namespace library

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "library/display_mode.h"
 #include "library/image_block.h"
 #include "platform/colours/ega_colours.h"
 #include "platform/fonts/rom_fonts.h"
@@ -12,8 +13,6 @@ namespace library {
 
 namespace {
 
-constexpr int SCREEN_HEIGHTS[3] = {200, 350, 480};  // by display mode
-constexpr int GLYPH_HEIGHTS[3] = {8, 14, 16};
 const uint8_t* const FONT_TABLES[3] = {platform::fonts::ROM_8X8, platform::fonts::ROM_8X14,
                                        platform::fonts::ROM_8X16};
 constexpr int8_t KEEP_ENTRY = -1;
@@ -40,7 +39,7 @@ void putImage(TaskScreen& s, const PictureEntry& picture) {
 // Rows from the bottom up; a slanted line moves one pixel right after the rows s2
 // and s1, so its top leans right.
 void putText(TaskScreen& s, const LineEntry& line, int mode) {
-    const int h = GLYPH_HEIGHTS[mode];
+    const int h = glyphHeightOf(mode);
     const uint8_t* font = FONT_TABLES[mode];
     const bool slanted = (line.x & SLANT_FLAG) != 0;
     const int s1 = slanted ? (h + 2) / 3 : 0;
@@ -98,13 +97,13 @@ void label(RgbImage& image, const AnswerFrame& f, int number, uint32_t colour) {
 }  // namespace
 
 LineBox lineBox(const RecordView& task, const LineEntry& line) {
-    const int h = GLYPH_HEIGHTS[std::clamp<int>(task.mode, 0, 2)];
+    const int h = glyphHeightOf(std::clamp<int>(task.mode, 0, 2));
     return {line.x & COLUMN_MASK, line.y + 1, 8 * int(std::strlen(line.text)), h};
 }
 
 TaskScreen drawTaskScreen(const RecordView& task) {
     TaskScreen s;
-    s.height = SCREEN_HEIGHTS[task.mode];
+    s.height = screenHeightOf(task.mode);
     s.colours.assign(size_t(s.width) * size_t(s.height), 0);
     for (int i = 0; i < 16; ++i) {
         const bool set = i < task.palette.size && task.palette.colors[i] != KEEP_ENTRY;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "library/display_mode.h"
 #include "library/record_view.h"
 #include "library/showable.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr uint32_t MAX_SHOWN_BYTES = 0xFFFF;  // the runner reads a task as one 16-bit block
 constexpr uint32_t NEAR_LIMIT_BYTES = 60 * 1024;
-constexpr int GLYPH_HEIGHTS[3] = {8, 14, 16};
-constexpr int SCREEN_WIDTH = 640;
 constexpr int SLANT_PX = 2;
 constexpr uint16_t SLANT_FLAG = 0x1000;
 constexpr uint16_t COLUMN_MASK = 0x3FF;
@@ -29,8 +28,8 @@ bool overlap(const library::AnswerFrame& a, const library::AnswerFrame& b) {
 bool lineOnScreen(const library::LineEntry& line, int mode) {
     const int right = (line.x & COLUMN_MASK) + 8 * int(std::strlen(line.text)) - 1 +
                       ((line.x & SLANT_FLAG) ? SLANT_PX : 0);
-    return right < SCREEN_WIDTH && line.y + 1 >= 0 &&
-           line.y + GLYPH_HEIGHTS[mode] < library::screenHeightOf(mode);
+    return right < library::SCREEN_WIDTH_PX && line.y + 1 >= 0 &&
+           line.y + library::glyphHeightOf(mode) < library::screenHeightOf(mode);
 }
 
 // What tells records apart without reading them whole: the size and the bytes at both

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "library/display_mode.h"
 #include "library/image_block.h"
 #include "library/picture/convert.h"
 #include "library/picture/decode.h"
@@ -16,8 +17,7 @@ namespace {
 
 namespace picture = library::picture;
 
-constexpr int SCREEN_WIDTH = 640;
-constexpr int GLYPH_HEIGHTS[3] = {8, 14, 16};  // the video BIOS font of each display mode
+constexpr int SCREEN_WIDTH = library::SCREEN_WIDTH_PX;
 constexpr int CHAR_WIDTH = 8;
 constexpr int SIDE = 16;           // columns kept free at the left and the right
 constexpr int TOP = BAR_ROWS + 6;  // the first line's y
@@ -223,11 +223,14 @@ bool placeTextAndPicture(const Question& q, const PictureFile* file, const Texts
 
 }  // namespace
 
+int rowStepOf(int mode) {
+    return library::glyphHeightOf(mode) + 3;
+}
+
 bool layOutTask(const Question& q, const PictureFile* file, const LayoutOptions& options,
                 TaskDraft* draft, Refusal* refusal) {
     const int mode = std::clamp(options.mode, 0, int{library::MAX_DISPLAY_MODE});
-    const Metrics m{GLYPH_HEIGHTS[mode], GLYPH_HEIGHTS[mode] + 3,
-                    picture::screenShapeOf(mode).heightPx};
+    const Metrics m{library::glyphHeightOf(mode), rowStepOf(mode), library::screenHeightOf(mode)};
     Texts texts;
     if (!convertTexts(q, &texts, refusal)) return false;
     if (q.answers.size() > size_t{library::MAX_FRAMES})

@@ -30,6 +30,9 @@ constexpr uint16_t TITLE_COLOUR = 14;   // yellow
 constexpr uint16_t TEXT_COLOUR = 15;    // white
 constexpr uint16_t ANSWER_COLOUR = 11;  // light cyan
 
+// From one text row's y to the next in display mode 0, 1 or 2: the glyphs and 3 rows.
+int rowStepOf(int mode);
+
 // Lays question out into draft; false with the refusal (its line the question's).
 bool layOutTask(const Question& question, const PictureFile* picture, const LayoutOptions& options,
                 TaskDraft* draft, Refusal* refusal);

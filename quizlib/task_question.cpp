@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "library/display_mode.h"
 #include "platform/charset/cp866.h"
 #include "quizlib/task_layout.h"
 
@@ -11,13 +12,12 @@ namespace quizlib {
 
 namespace {
 
-constexpr int GLYPH_HEIGHTS[3] = {8, 14, 16};
 constexpr uint16_t COLUMN_MASK = 0x3FF;
 
 // The frame that holds the middle of the line's glyphs, or -1.
 int frameOf(const library::RecordView& task, const library::LineEntry& line) {
     const int x = (line.x & COLUMN_MASK) + 4 * int(std::strlen(line.text));
-    const int y = line.y + 1 + GLYPH_HEIGHTS[task.mode] / 2;
+    const int y = line.y + 1 + library::glyphHeightOf(task.mode) / 2;
     for (int k = 0; k < task.frameCount; ++k) {
         const library::AnswerFrame& f = task.frames[k];
         if (x > f.x && x < f.x + f.width && y > f.y && y < f.y + f.height) return k;
@@ -35,7 +35,7 @@ std::string joined(std::vector<const library::LineEntry*> lines, int mode) {
     std::stable_sort(lines.begin(), lines.end(), [](const auto* a, const auto* b) {
         return a->y != b->y ? a->y < b->y : (a->x & COLUMN_MASK) < (b->x & COLUMN_MASK);
     });
-    const int step = GLYPH_HEIGHTS[mode] + 3;
+    const int step = rowStepOf(mode);
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out += lines[i]->y - lines[i - 1]->y > step ? '\n' : ' ';
