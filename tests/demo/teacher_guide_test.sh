@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The teacher's guide, followed as written: its commands run in order on an empty home
 # with the built programs (tools/demo/run_guide.sh), and what they leave is what the
-# guide says: a library of the one task, two students' marks, the tables and the
-# report, the summary lines the guide shows, and every screenshot it names.
+# guide says: a library of the task made in the editor and one of the task made from
+# text, two students' marks, the tables and the report, the output lines the guide
+# shows, and every screenshot it names.
 # Usage: teacher_guide_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -35,18 +36,24 @@ grep -qx '102;Петров Олег;9А;2;0;1;[0-9]*;2026-09-01;0;2;[0-9]*' <<<"
     fail "Петров's row is not the mark 2 for frame 2: $csv"
 [ -s "$room/9a.xlsx" ] || fail "no workbook"
 
-# The summary lines the guide shows are those quizres prints.
-summary=$(cd "$room" && LANG=ru_RU.UTF-8 "$build/results/quizres" quizer.res 2>/dev/null)
+# The task made from text: one task.
+[ "$("$build/quizlib/quizlib" list "$room/tekst.qzl" | grep -c '^ *[0-9]')" -eq 1 ] ||
+    fail "tekst.qzl is not the one task"
+
+# Every line of output the guide shows is one its commands printed.
 awk '/^```text$/ { inside = 1; next } /^```/ { inside = 0 } inside' "$guide" >"$work/shown.txt"
 [ -s "$work/shown.txt" ] || fail "the guide shows no output"
 while IFS= read -r line; do
-    grep -qxF -- "$line" <<<"$summary" || fail "quizres does not print \"$line\""
+    grep -qxF -- "$line" "$work/said.txt" || fail "no command of the guide prints \"$line\""
 done <"$work/shown.txt"
 
 # Every screenshot the guide names is there, and the key scripts take each guide-*.png.
 for shot in $(grep -o 'screenshots/[a-z0-9-]*\.png' "$guide"); do
     [ -f "$source/docs/$shot" ] || fail "the guide names $shot, which is not in docs/"
     name=$(basename "$shot")
-    case $name in guide-*) [ -f "$room/$name" ] || fail "no key script snaps $name" ;; esac
+    case $name in
+    guide-quizlib-show.png) [ -f "$room/pauk.png" ] || fail "quizlib show drew no pauk.png" ;;
+    guide-*) [ -f "$room/$name" ] || fail "no key script snaps $name" ;;
+    esac
 done
 echo "teacher_guide: the guide's commands ran and left what it says"

@@ -88,6 +88,7 @@ bash tools/demo/run_guide.sh "$build" "$work/guide" >/dev/null
 for snap in "$work"/guide/home/*/guide-*.png; do
     keep "$(dirname "$snap")" "$(basename "$snap")" "$(basename "$snap" .png)"
 done
+keep "$work/guide/home/kontrolnaya-9a" pauk.png guide-quizlib-show
 
 # After the test: fourteen students' tests on the demo classroom, read by quizres into
 # the class report, as headless Chromium shows it.
