@@ -32,8 +32,8 @@ namespace {
 
 constexpr uint32_t STAMP_AT = 11;  // the library's length, directory CRC and task count
 
-runner::JournalRecord decoded;
-uint8_t encoded[runner::JOURNAL_MAX_BYTES];
+library::JournalRecord decoded;
+uint8_t encoded[library::JOURNAL_MAX_BYTES];
 
 // Four tasks of one frame; QUIZCONF puts three of them.
 void writeClassroom() {
@@ -62,12 +62,12 @@ void startRunner() {
 
 // The harness library's stamp and a right CRC in the record of size bytes at record.
 void stampRecord(uint8_t* record, uint32_t size) {
-    if (size < runner::journalBytes(1)) return;
-    const runner::LibraryStamp stamp = runner::libraryStamp();
+    if (size < library::journalBytes(1)) return;
+    const library::LibraryStamp stamp = runner::libraryStamp();
     library::putLong(record + STAMP_AT, stamp.length);
     library::putLong(record + STAMP_AT + 4, stamp.directoryCrc);
     library::putWord(record + STAMP_AT + 8, static_cast<uint16_t>(stamp.taskCount));
-    const uint32_t body = size - runner::JOURNAL_CRC_BYTES;
+    const uint32_t body = size - library::JOURNAL_CRC_BYTES;
     library::putLong(record + body, static_cast<uint32_t>(crc32(0, record, body)));
 }
 
@@ -84,8 +84,8 @@ std::vector<uint8_t> journalOf(const uint8_t* data, size_t size) {
 // file's two halves.
 void checkDecoding(const std::vector<uint8_t>& bytes) {
     const auto size = static_cast<uint32_t>(bytes.size());
-    if (!runner::decodeJournalFile(bytes.data(), size, &decoded)) return;
-    const uint32_t written = runner::encodeJournal(decoded, encoded);
+    if (!library::decodeJournalFile(bytes.data(), size, &decoded)) return;
+    const uint32_t written = library::encodeJournal(decoded, encoded);
     assert(written == size / 2 &&
            (std::memcmp(encoded, bytes.data(), written) == 0 ||
             std::memcmp(encoded, bytes.data() + written, written) == 0) &&

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "library/journal_format.h"
 #include "library/library_file.h"
 #include "library/task.h"
 #include "platform/charset/cp866_literal.h"
@@ -15,7 +16,6 @@
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "quizlib/question_writers.h"
-#include "runner/journal_format.h"
 #include "tests/library/picture/picture_files.h"
 #include "tests/results/block_generator.h"
 #include "tools/demo/pcx_writer.h"
@@ -184,17 +184,17 @@ bool writeScripts(const fs::path& folder) {
 // harness puts its library's stamp in, bit 1: Enter at the question): the test's
 // record after a record with no test.
 bool writeJournals(const fs::path& folder) {
-    static runner::JournalRecord record;
+    static library::JournalRecord record;
     record.library = {254, 0x12345678, 4};
     record.manyTask = 3;
     record.totalTime = 300;
     record.taskTime = 60;
     record.student.personalNumber = 12;
     std::strcpy(record.student.studentName, "Иванов И. 9Б"_cp866);
-    record.date = {2026, 9, 1, 2};
+    record.date = {2026, 9, 1};
     record.randomState = 0x2A2A2A2A;
-    const runner::ChoiceEntry entries[] = {
-        {2, 3, runner::OUTCOME_CORRECT}, {0, 5, 1}, {3, 60, runner::OUTCOME_TIMEOUT}};
+    const library::ChoiceEntry entries[] = {
+        {2, 3, library::OUTCOME_CORRECT}, {0, 5, 1}, {3, 60, library::OUTCOME_TIMEOUT}};
     std::copy(std::begin(entries), std::end(entries), record.entries);
     const struct {
         const char* name;
@@ -206,18 +206,18 @@ bool writeJournals(const fs::path& folder) {
                     {"complete_esc", 1, 3, 68},
                     {"out_of_time", 3, 1, 300},
                     {"other_library", 2, 2, 8}};
-    static uint8_t bytes[1 + 2 * runner::JOURNAL_MAX_BYTES];
+    static uint8_t bytes[1 + 2 * library::JOURNAL_MAX_BYTES];
     bool written = true;
     for (const auto& journal : journals) {
         record.sequence = 4;
-        record.state = runner::JournalState::WAITING;
+        record.state = library::JournalState::WAITING;
         bytes[0] = journal.mode;
-        const uint32_t size = runner::encodeJournal(record, bytes + 1);
+        const uint32_t size = library::encodeJournal(record, bytes + 1);
         record.sequence = 5;
-        record.state = runner::JournalState::TESTING;
+        record.state = library::JournalState::TESTING;
         record.answered = journal.answered;
         record.usedSeconds = journal.usedSeconds;
-        runner::encodeJournal(record, bytes + 1 + size);
+        library::encodeJournal(record, bytes + 1 + size);
         written = written && writeBytes(folder / journal.name, bytes, 2 * size + 1);
     }
     return written;

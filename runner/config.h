@@ -4,6 +4,7 @@
 // file and the library is start-up's job (startup.h).
 #include <cstdint>
 
+#include "library/student_test.h"
 #include "platform/dos/files.h"
 
 namespace runner {
@@ -11,7 +12,7 @@ namespace runner {
 // A text value (a file name) is taken whole up to the longest DOS path; a longer one is
 // refused, and said so.
 constexpr int CONFIG_TEXT_MAX = static_cast<int>(platform::dos::PATH_LIMIT);
-constexpr int16_t TIME_MAX = 32400;    // 9 hours in seconds
+using library::TIME_MAX;
 constexpr int TEACHER_CODE_MAX = 127;  // the longest stored hash of the teacher's code
 constexpr const char* DEFAULT_CONFIG_NAME = "QUIZCONF";
 

@@ -21,6 +21,11 @@ namespace runner {
 
 namespace {
 
+using library::decodeJournalFile;
+using library::encodeJournal;
+using library::JOURNAL_MAX_BYTES;
+using library::journalBytes;
+
 constexpr int NAMES_MAX = 99;        // quizrun-HOST.jnl, then quizrun-HOST-2.jnl to -99
 constexpr int NAME_TRIES = 3;        // a name replaced or made while it is looked at
 constexpr uint32_t NAME_BYTES = 96;  // quizrun-, a 63-character PC name, -99.jnl.bad
@@ -262,7 +267,7 @@ void recordTest(int answered, JournalRecord* record) {
     record->totalTime = config.totalTime;
     record->taskTime = config.taskTime;
     record->student = student;
-    record->date = test.date;
+    record->date = {test.date.year, test.date.month, test.date.day};
     record->usedSeconds = test.usedSeconds;
     record->answered = static_cast<int16_t>(answered);
     record->taskSeconds = 0;
@@ -272,7 +277,7 @@ void recordTest(int answered, JournalRecord* record) {
 
 void restoreTest(const JournalRecord& record) {
     student = record.student;
-    test.date = record.date;
+    test.date = {record.date.year, record.date.month, record.date.day, 0};
     test.usedSeconds = record.usedSeconds;
     test.taskSecondsGone = record.taskSeconds;
     test.correctCount = static_cast<int16_t>(

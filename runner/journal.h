@@ -7,9 +7,15 @@
 // crash or a power cut at any instant leaves the last one whole: after each answer,
 // every few seconds of a task, and with no test between students. A journal that
 // cannot be written is said once a test; the test goes on.
-#include "runner/journal_format.h"
+#include "library/journal_format.h"
+#include "runner/choice_entry.h"
+#include "runner/roster.h"
 
 namespace runner {
+
+using library::JournalRecord;
+using library::JournalState;
+using library::LibraryStamp;
 
 constexpr int16_t JOURNAL_TASK_SECONDS_STEP = 5;  // a task's seconds are journaled this often
 

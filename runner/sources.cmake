@@ -9,7 +9,6 @@ set(RUNNER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frame_highlight.cpp
     ${CMAKE_CURRENT_LIST_DIR}/graphics_mode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/journal_format.cpp
     ${CMAKE_CURRENT_LIST_DIR}/open_failure.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printer_check.cpp
     ${CMAKE_CURRENT_LIST_DIR}/results.cpp

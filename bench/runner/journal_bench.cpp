@@ -66,7 +66,7 @@ void BM_JournalAfterAnAnswer(benchmark::State& state) {
 }
 
 uint32_t journalSize(int manyTask) {
-    return runner::journalBytes(manyTask);
+    return library::journalBytes(manyTask);
 }
 
 // Host calls alone, as the journal writes: the journal's bytes committed over an
@@ -74,7 +74,7 @@ uint32_t journalSize(int manyTask) {
 void BM_SameBytesCommittedInPlace(benchmark::State& state) {
     bench_library::benchFolder();
     const uint32_t size = journalSize(static_cast<int>(state.range(0)));
-    char bytes[runner::JOURNAL_MAX_BYTES] = {};
+    char bytes[library::JOURNAL_MAX_BYTES] = {};
     const int fd = ::open("in_place.jnl", O_RDWR | O_CREAT, 0644);
     for (auto _ : state) {
         if (pwrite(fd, bytes, size, 0) != static_cast<ssize_t>(size) || fsync(fd) != 0)
@@ -89,7 +89,7 @@ void BM_SameBytesCommittedInPlace(benchmark::State& state) {
 void BM_SameBytesRenamedOver(benchmark::State& state) {
     bench_library::benchFolder();
     const uint32_t size = journalSize(static_cast<int>(state.range(0)));
-    char bytes[runner::JOURNAL_MAX_BYTES] = {};
+    char bytes[library::JOURNAL_MAX_BYTES] = {};
     const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
     for (auto _ : state) {
         const int fd = ::open("renamed.new", O_WRONLY | O_CREAT | O_EXCL, 0644);

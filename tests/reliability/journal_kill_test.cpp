@@ -71,7 +71,7 @@ TEST(JournalKills, NoKillTearsTheJournalOrLosesAnAnswer) {
     const uint32_t seed = 18;
     const int wanted = tests_reliability::count(100, 1000);
     int killedWithJournal = 0;
-    static runner::JournalRecord journal;
+    static library::JournalRecord journal;
     const tests_reliability::RandomKills kills = tests_reliability::killAtRandomMoments(
         test, seed, wanted, [&](long delayUs, tests_reliability::Landing) {
             const std::string where = "killed " + std::to_string(delayUs) +
@@ -81,7 +81,7 @@ TEST(JournalKills, NoKillTearsTheJournalOrLosesAnAnswer) {
             const bool journalLeft = tests_support::fileExists(path);
             const bool whole = journalLeft && tests_runner::journalWhole(path, &journal);
             EXPECT_EQ(whole, journalLeft) << where << ": a torn journal";
-            const bool testLeft = whole && journal.state == runner::JournalState::TESTING;
+            const bool testLeft = whole && journal.state == library::JournalState::TESTING;
             const int journaled = answersJournaled(folder);
             if (tests_runner::blocksIn(folder) == 0 && journaled >= 0) {
                 EXPECT_TRUE(testLeft)

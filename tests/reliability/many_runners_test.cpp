@@ -195,10 +195,10 @@ TEST(ManyRunners, RunnersKilledInTheSharedFolderAreResumedAndLoseNoStudent) {
     const auto journalOf = [&](int r) { return shared + "/quizrun-" + hostOf(r) + ".jnl"; };
     int resumed = 0;
     for (const auto& [r, killedAt] : killAt) {
-        static runner::JournalRecord left;
+        static library::JournalRecord left;
         std::string keys;  // Esc at the number prompt ends the run: its journal goes
         if (tests_runner::journalWhole(journalOf(r), &left) &&
-            left.state == runner::JournalState::TESTING) {
+            left.state == library::JournalState::TESTING) {
             const bool written = hasStudent(tests_runner::readCp866(shared + "/out.res"), "║",
                                             left.student.personalNumber);
             if (!written) keys = "key Enter\n";

@@ -56,7 +56,7 @@ class JournalTest : public ::testing::Test {
     }
     std::string folder;
     std::string uninterrupted;  // out.res of the whole session without a kill
-    runner::JournalRecord journal;
+    library::JournalRecord journal;
 };
 
 TEST_F(JournalTest, KilledBetweenAnswersOrDuringATaskTheResumedTestWritesTheSameBlock) {

@@ -39,16 +39,16 @@ std::string journalPath(const std::string& folder, int n) {
     return folder + "/quizrun-" + machine + (n == 1 ? "" : "-" + std::to_string(n)) + ".jnl";
 }
 
-bool journalWhole(const std::string& path, runner::JournalRecord* record) {
+bool journalWhole(const std::string& path, library::JournalRecord* record) {
     if (!tests_support::fileExists(path)) return false;
     const std::string bytes = tests_support::readFile(path);
-    return runner::decodeJournalFile(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                     static_cast<uint32_t>(bytes.size()), record);
+    return library::decodeJournalFile(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                      static_cast<uint32_t>(bytes.size()), record);
 }
 
-bool journalIn(const std::string& folder, runner::JournalRecord* record) {
+bool journalIn(const std::string& folder, library::JournalRecord* record) {
     return journalWhole(journalPath(folder), record) &&
-           record->state == runner::JournalState::TESTING;
+           record->state == library::JournalState::TESTING;
 }
 
 int blocksIn(const std::string& folder) {
@@ -60,7 +60,7 @@ int blocksIn(const std::string& folder) {
 }
 
 std::string finishing(const std::string& folder) {
-    static runner::JournalRecord record;
+    static library::JournalRecord record;
     if (blocksIn(folder) > 0) return "key Esc\n";
     if (!journalIn(folder, &record)) return wholeSession();
     std::string keys = "key Enter\n";

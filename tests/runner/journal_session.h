@@ -4,7 +4,7 @@
 // the outline), and the keys that finish a killed session from what its folder holds.
 #include <string>
 
-#include "runner/journal_format.h"
+#include "library/journal_format.h"
 
 namespace tests_runner {
 
@@ -25,9 +25,9 @@ std::string wholeSession();
 std::string journalPath(const std::string& folder, int n = 1);
 // The record that counts in the journal at path; false when there is none or neither
 // of its records is whole.
-bool journalWhole(const std::string& path, runner::JournalRecord* record);
+bool journalWhole(const std::string& path, library::JournalRecord* record);
 // The same for the journal of folder's first runner, and true only when it holds a test.
-bool journalIn(const std::string& folder, runner::JournalRecord* record);
+bool journalIn(const std::string& folder, library::JournalRecord* record);
 // Results blocks in folder's out.res.
 int blocksIn(const std::string& folder);
 

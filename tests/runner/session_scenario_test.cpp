@@ -252,7 +252,7 @@ TEST_F(SessionTest, AResultsFileLockedByAnotherPcIsSaidBusyAndWaitedFor) {
     struct flock whole = {};
     whole.l_type = F_WRLCK;
     ASSERT_EQ(fcntl(held, F_OFD_SETLK, &whole), 0);
-    runner::JournalRecord journal;
+    library::JournalRecord journal;
     bool journaledWhileWaiting = false;
     std::thread frozenPc([&] {
         std::this_thread::sleep_for(std::chrono::seconds(4));

@@ -2,7 +2,6 @@ add_executable(runner_tests
     ${CMAKE_CURRENT_LIST_DIR}/classroom_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/code_entry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/config_scenario_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/journal_format_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal_scenario_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/journal_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kiosk_window_test.cpp

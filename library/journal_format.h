@@ -4,16 +4,22 @@
 // the seconds used and those of the task on the screen, the day, the random generator)
 // and what it must still match (the library and the configuration). A record is
 // little-endian fields ended by a CRC-32 of all bytes before it; the file holds two
-// records of one size, written in turn, and the whole one written last counts. Leaves
-// out the file's handling (journal.h) and the matching (resume.h).
+// records of one size, written in turn, and the whole one written last counts. The
+// runner keeps the file (runner/journal.h) and matches it (runner/resume.h); quizres
+// reads it for the live view.
 #include <cstdint>
 
 #include "library/directory.h"
-#include "platform/dos/datetime.h"
-#include "runner/choice_entry.h"
-#include "runner/roster.h"
+#include "library/student_test.h"
 
-namespace runner {
+namespace library {
+
+// The day a test began.
+struct JournalDate {
+    uint16_t year;
+    uint8_t month;  // 1-12
+    uint8_t day;    // 1-31
+};
 
 // What a library was when the test began.
 struct LibraryStamp {
@@ -34,12 +40,12 @@ struct JournalRecord {
     int16_t totalTime = 0;
     int16_t taskTime = 0;
     Student student;
-    platform::dos::Date date = {};  // the day the test began (the weekday is not kept)
+    JournalDate date = {};
     int16_t usedSeconds = 0;
     int16_t answered = 0;     // positions 0 to answered - 1 have their seconds and outcome
     int16_t taskSeconds = 0;  // seconds position answered has been on the screen so far
     uint32_t randomState = 0;
-    ChoiceEntry entries[library::MAX_TASKS] = {};  // manyTask of them
+    ChoiceEntry entries[MAX_TASKS] = {};  // manyTask of them
 };
 
 constexpr uint32_t JOURNAL_FIXED_BYTES = 82;
@@ -48,14 +54,14 @@ constexpr uint32_t journalBytes(int manyTask) {
     return JOURNAL_FIXED_BYTES + uint32_t{sizeof(ChoiceEntry)} * uint32_t(manyTask) +
            JOURNAL_CRC_BYTES;
 }
-constexpr uint32_t JOURNAL_MAX_BYTES = journalBytes(library::MAX_TASKS);
+constexpr uint32_t JOURNAL_MAX_BYTES = journalBytes(MAX_TASKS);
 
 // Writes the record's bytes into out (journalBytes(record.manyTask) of them); returns
 // their count. Unanswered positions keep only their task; a WAITING record only its
 // sequence, the library and the configuration.
 uint32_t encodeJournal(const JournalRecord& record, uint8_t* out);
 // Reads one record's bytes into record; false for anything that is not one whole
-// record this runner wrote: a wrong length, CRC or version, or any field out of its
+// record a runner wrote: a wrong length, CRC or version, or any field out of its
 // range (numbers, name, day, tasks twice or beyond the library, answers, seconds).
 bool decodeJournal(const uint8_t* bytes, uint32_t size, JournalRecord* record);
 
@@ -64,4 +70,4 @@ bool decodeJournal(const uint8_t* bytes, uint32_t size, JournalRecord* record);
 // the other record whole).
 bool decodeJournalFile(const uint8_t* bytes, uint32_t size, JournalRecord* record);
 
-}  // namespace runner
+}  // namespace library

@@ -1,7 +1,7 @@
 // The journal's bytes: a record comes back as it was written, and a journal with any
 // one field out of its range, or with bytes that are not those the CRC covers, is
 // refused; of a file's two records the whole one written last counts.
-#include "runner/journal_format.h"
+#include "library/journal_format.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using runner::JournalRecord;
+using library::JournalRecord;
 
 JournalRecord twoOfThreeAnswered() {
     JournalRecord r;
@@ -26,48 +26,48 @@ JournalRecord twoOfThreeAnswered() {
     r.taskTime = 60;
     r.student.personalNumber = 12;
     std::strcpy(r.student.studentName, "Иванов И. 9Б"_cp866);
-    r.student.rosterEntry = runner::RosterEntry::ADDED;
-    r.date = {2026, 9, 1, 0};
+    r.student.rosterEntry = library::RosterEntry::ADDED;
+    r.date = {2026, 9, 1};
     r.usedSeconds = 9;
     r.answered = 2;
     r.taskSeconds = 35;
     r.sequence = 7;
     r.randomState = 0x89ABCDEF;
-    r.entries[0] = {3, 4, runner::OUTCOME_CORRECT};
+    r.entries[0] = {3, 4, library::OUTCOME_CORRECT};
     r.entries[1] = {0, 5, 15};
     r.entries[2] = {1, 0, 0};
     return r;
 }
 
 std::vector<uint8_t> bytesOf(const JournalRecord& r) {
-    std::vector<uint8_t> bytes(runner::JOURNAL_MAX_BYTES);
-    bytes.resize(runner::encodeJournal(r, bytes.data()));
+    std::vector<uint8_t> bytes(library::JOURNAL_MAX_BYTES);
+    bytes.resize(library::encodeJournal(r, bytes.data()));
     return bytes;
 }
 
 bool decodes(const std::vector<uint8_t>& bytes, JournalRecord* out) {
-    return runner::decodeJournal(bytes.data(), static_cast<uint32_t>(bytes.size()), out);
+    return library::decodeJournal(bytes.data(), static_cast<uint32_t>(bytes.size()), out);
 }
 
 TEST(JournalFormat, ARecordComesBackAsItWasWritten) {
     const JournalRecord written = twoOfThreeAnswered();
     const std::vector<uint8_t> bytes = bytesOf(written);
-    EXPECT_EQ(bytes.size(), runner::journalBytes(3));
+    EXPECT_EQ(bytes.size(), library::journalBytes(3));
     JournalRecord read;
     ASSERT_TRUE(decodes(bytes, &read));
     EXPECT_EQ(read.library, written.library);
     EXPECT_EQ(read.student.personalNumber, 12);
     EXPECT_STREQ(read.student.studentName, written.student.studentName);
-    EXPECT_EQ(read.student.rosterEntry, runner::RosterEntry::ADDED);
+    EXPECT_EQ(read.student.rosterEntry, library::RosterEntry::ADDED);
     EXPECT_EQ(read.date.year, 2026);
     EXPECT_EQ(read.date.day, 1);
     EXPECT_EQ(read.usedSeconds, 9);
     EXPECT_EQ(read.answered, 2);
     EXPECT_EQ(read.taskSeconds, 35);
     EXPECT_EQ(read.sequence, 7u);
-    EXPECT_EQ(read.state, runner::JournalState::TESTING);
+    EXPECT_EQ(read.state, library::JournalState::TESTING);
     EXPECT_EQ(read.randomState, 0x89ABCDEFu);
-    EXPECT_EQ(std::memcmp(read.entries, written.entries, 3 * sizeof(runner::ChoiceEntry)), 0);
+    EXPECT_EQ(std::memcmp(read.entries, written.entries, 3 * sizeof(library::ChoiceEntry)), 0);
 }
 
 TEST(JournalFormat, UnansweredPositionsKeepOnlyTheirTask) {
@@ -89,7 +89,7 @@ TEST(JournalFormat, AnyFieldOutOfItsRangeIsRefused) {
         {"personal number 0", [](JournalRecord& r) { r.student.personalNumber = 0; }},
         {"a tab in the name", [](JournalRecord& r) { r.student.studentName[3] = '\t'; }},
         {"roster entry 3",
-         [](JournalRecord& r) { r.student.rosterEntry = runner::RosterEntry(3); }},
+         [](JournalRecord& r) { r.student.rosterEntry = library::RosterEntry(3); }},
         {"month 13", [](JournalRecord& r) { r.date.month = 13; }},
         {"day 0", [](JournalRecord& r) { r.date.day = 0; }},
         {"1979", [](JournalRecord& r) { r.date.year = 1979; }},
@@ -122,7 +122,7 @@ TEST(JournalFormat, AnyFieldOutOfItsRangeIsRefused) {
              r.usedSeconds = 10;
              r.taskSeconds = 1;
          }},
-        {"state 2", [](JournalRecord& r) { r.state = runner::JournalState(2); }},
+        {"state 2", [](JournalRecord& r) { r.state = library::JournalState(2); }},
     };
     for (const auto& c : cases) {
         JournalRecord r = twoOfThreeAnswered();
@@ -137,8 +137,8 @@ TEST(JournalFormat, BytesAfterTheNamesEndAreRefused) {
     // written by something else.
     constexpr size_t NAME_AT = 29;
     std::vector<uint8_t> bytes = bytesOf(twoOfThreeAnswered());
-    bytes[NAME_AT + runner::STUDENT_NAME_MAX - 1] = 'x';
-    const size_t body = bytes.size() - runner::JOURNAL_CRC_BYTES;
+    bytes[NAME_AT + library::STUDENT_NAME_MAX - 1] = 'x';
+    const size_t body = bytes.size() - library::JOURNAL_CRC_BYTES;
     const uint32_t crc = static_cast<uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(body)));
     library::putLong(bytes.data() + body, crc);
     JournalRecord read;
@@ -169,18 +169,18 @@ TEST(JournalFormat, BytesTheCrcDoesNotCoverAreRefused) {
 
 TEST(JournalFormat, ARecordWithNoTestKeepsOnlyTheConfiguration) {
     JournalRecord waiting = twoOfThreeAnswered();
-    waiting.state = runner::JournalState::WAITING;
+    waiting.state = library::JournalState::WAITING;
     std::vector<uint8_t> bytes = bytesOf(waiting);
-    EXPECT_EQ(bytes.size(), runner::journalBytes(3));
+    EXPECT_EQ(bytes.size(), library::journalBytes(3));
     JournalRecord read;
     ASSERT_TRUE(decodes(bytes, &read));
-    EXPECT_EQ(read.state, runner::JournalState::WAITING);
+    EXPECT_EQ(read.state, library::JournalState::WAITING);
     EXPECT_EQ(read.library, waiting.library);
     EXPECT_EQ(read.sequence, 7u);
     EXPECT_EQ(read.student.personalNumber, 0);
     // A byte of a test in it, its CRC right: written by something else.
     bytes[40] = 'x';
-    const size_t body = bytes.size() - runner::JOURNAL_CRC_BYTES;
+    const size_t body = bytes.size() - library::JOURNAL_CRC_BYTES;
     library::putLong(bytes.data() + body,
                      static_cast<uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(body))));
     EXPECT_FALSE(decodes(bytes, &read));
@@ -202,7 +202,7 @@ TEST(JournalFormat, OfTheFilesTwoRecordsTheWholeOneWrittenLastCounts) {
     };
     const auto answeredIn = [](const std::vector<uint8_t>& file) {
         JournalRecord read;
-        return runner::decodeJournalFile(file.data(), static_cast<uint32_t>(file.size()), &read)
+        return library::decodeJournalFile(file.data(), static_cast<uint32_t>(file.size()), &read)
                    ? read.answered
                    : -1;
     };

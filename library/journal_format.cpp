@@ -1,4 +1,4 @@
-#include "runner/journal_format.h"
+#include "library/journal_format.h"
 
 #include <zlib.h>
 
@@ -7,9 +7,8 @@
 #include <cstring>
 
 #include "library/bytes.h"
-#include "runner/config.h"
 
-namespace runner {
+namespace library {
 
 namespace {
 
@@ -27,11 +26,11 @@ uint32_t crcOf(const uint8_t* bytes, uint32_t size) {
 struct Writer {
     uint8_t* at;
     void word(int32_t value) {
-        library::putWord(at, static_cast<uint16_t>(value));
+        putWord(at, static_cast<uint16_t>(value));
         at += 2;
     }
     void longWord(uint32_t value) {
-        library::putLong(at, value);
+        putLong(at, value);
         at += 4;
     }
     void byte(uint8_t value) { *at++ = value; }
@@ -44,12 +43,12 @@ struct Writer {
 struct Reader {
     const uint8_t* at;
     int16_t word() {
-        const auto value = static_cast<int16_t>(library::getWord(at));
+        const auto value = static_cast<int16_t>(getWord(at));
         at += 2;
         return value;
     }
     uint32_t longWord() {
-        const uint32_t value = library::getLong(at);
+        const uint32_t value = getLong(at);
         at += 4;
         return value;
     }
@@ -85,7 +84,7 @@ bool soundAnswer(const ChoiceEntry& entry) {
 // Distinct tasks of the library; answers sound, their seconds within those used;
 // unanswered positions blank.
 bool soundEntries(const JournalRecord& record) {
-    std::bitset<library::MAX_TASKS> taken;
+    std::bitset<MAX_TASKS> taken;
     int32_t seconds = 0;
     for (int p = 0; p < record.manyTask; ++p) {
         const ChoiceEntry& entry = record.entries[p];
@@ -100,7 +99,7 @@ bool soundEntries(const JournalRecord& record) {
 }
 
 bool soundSetting(const JournalRecord& r) {
-    return within(r.library.taskCount, 1, library::MAX_TASKS) &&
+    return within(r.library.taskCount, 1, MAX_TASKS) &&
            within(r.manyTask, 1, r.library.taskCount) && within(r.totalTime, 1, TIME_MAX) &&
            within(r.taskTime, 1, r.totalTime);
 }
@@ -187,9 +186,8 @@ bool decodeJournal(const uint8_t* bytes, uint32_t size, JournalRecord* record) {
     j.library.directoryCrc = r.longWord();
     j.library.taskCount = r.word();
     j.manyTask = r.word();
-    if (!within(j.manyTask, 1, library::MAX_TASKS) || size != journalBytes(j.manyTask) ||
-        library::getLong(bytes + size - JOURNAL_CRC_BYTES) !=
-            crcOf(bytes, size - JOURNAL_CRC_BYTES))
+    if (!within(j.manyTask, 1, MAX_TASKS) || size != journalBytes(j.manyTask) ||
+        getLong(bytes + size - JOURNAL_CRC_BYTES) != crcOf(bytes, size - JOURNAL_CRC_BYTES))
         return false;
     j.totalTime = r.word();
     j.taskTime = r.word();
@@ -230,4 +228,4 @@ bool decodeJournalFile(const uint8_t* bytes, uint32_t size, JournalRecord* recor
     return firstWhole || secondWhole;
 }
 
-}  // namespace runner
+}  // namespace library
