@@ -12,6 +12,8 @@
 namespace library {
 
 constexpr int MAX_FRAMES = 16;
+// A task's correct frame while none is marked (its frame deleted); never saved.
+constexpr int16_t NO_CORRECT_FRAME = -1;
 constexpr int MAX_PICTURES = 16;
 constexpr int MAX_LINES = 32;
 constexpr int MAX_LINE_CHARS = 78;
@@ -71,7 +73,7 @@ struct Task {
     Palette palette = EGA_DEFAULT_PALETTE;
     int16_t frameCount = 0;
     AnswerFrame frames[MAX_FRAMES] = {};
-    int16_t correctFrame = 0;
+    int16_t correctFrame = 0;  // NO_CORRECT_FRAME: none marked (the editor's only)
     int16_t pictureCount = 0;
     Picture pictures[MAX_PICTURES] = {};
     int16_t textCount = 0;

@@ -44,20 +44,13 @@ int16_t browse(editor::task::Editor& editor, int handle, const library::TaskDire
     }
 }
 
-// Whether two DOS names stand for one file (names are matched as DOS matches them).
-bool sameFile(const char* a, const char* b) {
-    constexpr uint32_t HOST_PATH_BYTES = 4096;
-    char hostA[HOST_PATH_BYTES] = {};
-    char hostB[HOST_PATH_BYTES] = {};
-    return platform::dos::hostPath(a, hostA, sizeof hostA) &&
-           platform::dos::hostPath(b, hostB, sizeof hostB) && std::strcmp(hostA, hostB) == 0;
-}
-
-// A task with frames must name one of them as the correct answer.
-bool correctFrameNamed(editor::task::Editor& editor) {
+// A task with frames must name one of them as the correct answer; one without frames,
+// which the runner will not show, is saved only on Enter at the warning.
+bool answerFramesFit(editor::task::Editor& editor) {
     const library::Task& task = editor.task;
-    if (task.frameCount == 0 || (task.correctFrame >= 0 && task.correctFrame < task.frameCount))
-        return true;
+    if (task.frameCount == 0)
+        return editor::shell::showMessage(editor.ui, NO_ANSWER_FRAME) == platform::bios::KEY_ENTER;
+    if (task.correctFrame >= 0 && task.correctFrame < task.frameCount) return true;
     editor::shell::showMessage(editor.ui, NO_CORRECT_FRAME);
     return false;
 }
@@ -126,13 +119,13 @@ void loadFromLibrary(editor::task::Editor& editor) {
 int saveTask(editor::task::Editor& editor) {
     editor::shell::Ui& ui = editor.ui;
     editor::task::LibraryState& libraries = editor.library;
-    if (!correctFrameNamed(editor) || refuseOversizedTask(editor)) return -1;
+    if (!answerFramesFit(editor) || refuseOversizedTask(editor)) return -1;
     if (editor::shell::askFileName(ui, libraries.saveLibraryName,
                                    "Имя библиотеки для добавления:"_cp866) == 0)
         return -1;
     SaveChoice choice = SaveChoice::APPEND;
     if (libraries.loadedTaskInMemory && libraries.loadedTaskIndex >= 0 &&
-        sameFile(libraries.saveLibraryName, libraries.loadedLibraryName))
+        platform::dos::sameFile(libraries.saveLibraryName, libraries.loadedLibraryName))
         choice = askReplaceOrAppend(ui, libraries.loadedTaskIndex);
     if (choice == SaveChoice::CANCEL) return -1;
     editor::task::takeScreenDisplay(editor.task);

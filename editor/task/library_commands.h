@@ -20,9 +20,10 @@ uint16_t runFileMenu(editor::task::Editor& editor);
 void loadFromLibrary(editor::task::Editor& editor);
 // Stores the task in a library: appended, or, when it is the task loaded from that
 // library, in its place if the user chooses so. 0 when the task has been stored, -1
-// when not (a task whose frames name no correct one, a record too large for the
-// runner, prompt or choice left with Esc, library refused, not creatable or not
-// writable).
+// when not (a task whose frames name no correct one, one without frames whose
+// warning was not answered with Enter, a record too large for the runner, prompt or
+// choice left with Esc, library refused, not creatable or not writable, or changed by
+// another program).
 int saveTask(editor::task::Editor& editor);
 // True when the task last loaded has been removed from its library.
 bool deleteFromLibrary(editor::task::Editor& editor);

@@ -17,5 +17,8 @@ const char* const CANNOT_REPLACE[] = {"Библиотека не может бы
                                       "  задача в ней не заменена."_cp866, nullptr};
 const char* const NO_CORRECT_FRAME[] = {"Верный ответ не указан ни в одной"_cp866,
                                         "рамке: задача не записана."_cp866, nullptr};
+const char* const NO_ANSWER_FRAME[] = {"В задаче нет рамки ответа: программа"_cp866,
+                                       "тестирования её не покажет."_cp866,
+                                       "Enter - записать, Esc - назад"_cp866, nullptr};
 
 }  // namespace editor::task

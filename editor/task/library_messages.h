@@ -8,5 +8,6 @@ extern const char* const NOTHING_LOADED[];
 extern const char* const CANNOT_DELETE[];     // Delete cannot write the library
 extern const char* const CANNOT_REPLACE[];    // Save's replace cannot write it
 extern const char* const NO_CORRECT_FRAME[];  // Save of frames none of which is correct
+extern const char* const NO_ANSWER_FRAME[];   // Save of a task without frames: Enter saves
 
 }  // namespace editor::task

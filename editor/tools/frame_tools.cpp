@@ -96,7 +96,7 @@ void markCorrectFrame(editor::task::Editor& editor) {
     int16_t& selectedFrame = editor.tools.selectedFrame;
     const int16_t remembered = selectedFrame;
     const int16_t before = task.correctFrame;
-    selectedFrame = task.correctFrame;
+    selectedFrame = task.correctFrame;  // none marked: the choice starts at frame 0
     chooseFrame(editor);
     // The only frame is the correct one, as the message for it says.
     task.correctFrame = task.frameCount == 1 ? 0 : selectedFrame;
@@ -111,12 +111,13 @@ void deleteFrame(editor::task::Editor& editor) {
     const int16_t deleted = selectedFrame;
     --task.frameCount;
     for (int i = deleted; i < task.frameCount; ++i) task.frames[i] = task.frames[i + 1];
-    // A correct-frame number the frames no longer reach follows the frame it named, or
-    // falls back to frame 0 when that one was deleted.
-    if (task.correctFrame >= task.frameCount)
-        task.correctFrame = deleted < task.correctFrame && task.correctFrame - 1 < task.frameCount
-                                ? static_cast<int16_t>(task.correctFrame - 1)
-                                : 0;
+    // The correct mark stays on its frame; with that frame gone no frame is correct
+    // until the teacher marks one, unless one frame is left: that one is.
+    if (deleted < task.correctFrame)
+        --task.correctFrame;
+    else if (deleted == task.correctFrame)
+        task.correctFrame = library::NO_CORRECT_FRAME;
+    if (task.frameCount <= 1) task.correctFrame = 0;
     editor.taskSaved = false;
     editor::task::repaintScreen(editor);
     if (selectedFrame == task.frameCount) selectedFrame = task.frameCount - 1;

@@ -87,6 +87,9 @@ constexpr uint32_t PATH_LIMIT = 4095;
 // The host path a DOS path stands for (drive letters mapped by QUIZ_DRIVE_x, each name
 // matched case-insensitively when the exact name does not exist). Empty on failure.
 bool hostPath(const char* dosPath, char* out, uint32_t outSize);
+// True when both DOS paths name one existing host file (the same device and inode),
+// however each is spelt: another case, "./", a drive letter, an absolute path, a link.
+bool sameFile(const char* a, const char* b);
 
 // Commits the file's data and length to the disk (function 0x68); 0 or -1.
 int commit(int handle);

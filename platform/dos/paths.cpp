@@ -137,6 +137,16 @@ bool realHostPath(const char* dosPath, std::string* out) {
     return true;
 }
 
+bool sameFile(const char* a, const char* b) {
+    char hostA[PATH_MAX];
+    char hostB[PATH_MAX];
+    struct stat fileA;
+    struct stat fileB;
+    return hostPath(a, hostA, sizeof hostA) && hostPath(b, hostB, sizeof hostB) &&
+           stat(hostA, &fileA) == 0 && stat(hostB, &fileB) == 0 && fileA.st_dev == fileB.st_dev &&
+           fileA.st_ino == fileB.st_ino;
+}
+
 std::string hostFolderOf(const std::string& hostPath) {
     const size_t slash = hostPath.find_last_of('/');
     if (slash == std::string::npos) return ".";

@@ -52,7 +52,8 @@ TEST_F(Guard, DiscardEndsTheProgram) {
 }
 
 TEST_F(Guard, SaveAppendsTheTaskAndEnds) {
-    const EditorRun r = run("key Enter\nkey Enter\n");
+    // Сохранить, Enter at the warning that the task has no frame, the offered name.
+    const EditorRun r = run("key Enter Enter\nkey Enter\n");
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_EQ(r.file("quiz_lib.qzl"), libraryOf({linesRecord({LINE})}));
 }
@@ -75,8 +76,9 @@ TEST_F(Guard, CancelledOrFailedSaveKeepsTheTaskUnsaved) {
     const std::string notALibrary = std::string("\1\0\0\0", 4);
     tests_support::writeFile(folder + "/bad.qzl", notALibrary);
     const char* saves[] = {
-        "key Enter\nkey Esc\n",  // prompt left with Esc
-        "key Enter\nkey Home\ntype bad.qzl\nkey Del Del Del Del Del Del Del Del Del Del "
+        "key Enter\nkey Esc\n",        // the no-frame warning left with Esc
+        "key Enter Enter\nkey Esc\n",  // prompt left with Esc
+        "key Enter Enter\nkey Home\ntype bad.qzl\nkey Del Del Del Del Del Del Del Del Del Del "
         "Del Del\nkey Enter\nsnap refused.png\nkey Esc\n",  // not a library
     };
     for (const char* save : saves) {

@@ -10,8 +10,9 @@
 namespace tests_editor_shell {
 namespace {
 
-// Opens the File menu, chooses Запись and stands in its prompt, "quiz_lib.qzl".
-constexpr const char* OPEN_SAVE_PROMPT = "key Enter Down Enter\n";
+// Opens the File menu, chooses Запись, takes the warning that the empty task has no
+// frame with Enter and stands in its prompt, "quiz_lib.qzl".
+constexpr const char* OPEN_SAVE_PROMPT = "key Enter Down Enter\nkey Enter\n";
 // Accepts the field, leaves the File menu and quits (nothing unsaved, so no guard).
 constexpr const char* ACCEPT_AND_QUIT = "key Enter\nkey Esc Esc\n";
 
@@ -68,7 +69,7 @@ TEST(LineInputCancel, EscLeavesTheNameAsItWasAndTheNextPromptStartsInInsertMode)
     const std::string folder = newFolder();
     const EditorRun run = runEditor(folder, std::string(OPEN_SAVE_PROMPT) +
                                                 "key Ins\ntype zz\nkey Esc\n"
-                                                "key Up Up Up Enter\ntype y\n" +
+                                                "key Up Up Up Enter\nkey Enter\ntype y\n" +
                                                 ACCEPT_AND_QUIT);
     EXPECT_EQ(run.outcome.exitCode, 255) << run.outcome.errors;
     EXPECT_FALSE(run.exists("zziz_lib.qzl"));

@@ -22,9 +22,11 @@ constexpr const char* NOTE_DUE = "quizsmth-recovered.new";
 std::string addALine(const std::string& text = "Забыто") {
     return "key Right Right Enter\nkey Enter\ntype " + text + "\nkey Enter\n";
 }
-// From inside Текст: back to Задача, Запись into the library offered, and quit.
+// From inside Текст: back to Задача, Запись (Enter at the warning that the task has no
+// frame) into the library offered, and quit.
+constexpr const char* SAVE = "key Esc Left Left Enter Down Enter\nkey Enter Enter\n";
 constexpr const char* SAVE_AND_QUIT =
-    "key Esc Left Left Enter Down Enter\nkey Enter\nkey Esc Esc\n";
+    "key Esc Left Left Enter Down Enter\nkey Enter Enter\nkey Esc Esc\n";
 
 // What Save of the edited task writes into library, holding before until then.
 std::string savedLibrary(const std::string& before, const std::string& text = "Забыто") {
@@ -62,9 +64,7 @@ TEST(HangUp, AnUnsavedTaskIsKeptAsSaveWouldHaveWrittenIt) {
 
 TEST(HangUp, ASavedTaskEndsTheEditorWithNothingWritten) {
     const std::string folder = newFolder();
-    const EditorRun r = runEditor(folder, addALine() +
-                                              "key Esc Left Left Enter Down Enter\nkey Enter\n"
-                                              "signal HUP\n");
+    const EditorRun r = runEditor(folder, addALine() + SAVE + "signal HUP\n");
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_TRUE(r.exists("quiz_lib.qzl"));
     EXPECT_FALSE(r.exists(RECOVERED));

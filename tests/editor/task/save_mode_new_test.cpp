@@ -1,4 +1,5 @@
-// Save into a new library, Save that cannot create its file, and Mode followed by New.
+// Save into a new library, the warning before Save of a task without frames, Save that
+// cannot create its file, and Mode followed by New.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +11,8 @@
 namespace tests_editor_shell {
 namespace {
 
-// File menu, Запись, the offered name.
-constexpr const char* SAVE = "key Enter Down Enter\nkey Enter\n";
+// File menu, Запись, Enter at the warning that the task has no frame, the offered name.
+constexpr const char* SAVE = "key Enter Down Enter\nkey Enter Enter\n";
 constexpr const char* QUIT = "key Esc Esc\n";
 
 TEST(Save, AnEmptyTaskMakesThe39ByteLibrary) {
@@ -28,6 +29,16 @@ TEST(Save, AnEmptyTaskMakesThe39ByteLibrary) {
     EXPECT_EQ(r.file("quiz_lib.qzl"), expected);
 }
 
+TEST(Save, ATaskWithoutFramesIsSavedOnlyOnEnterAtTheWarning) {
+    // The runner will not show it: Save says so first; Esc goes back with nothing saved.
+    const std::string folder = newFolder();
+    const EditorRun r =
+        runEditor(folder, "key Enter Down Enter\nsnap warning.png\nkey Esc\n" + std::string(QUIT));
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_GT(countColour(r.snap("warning.png"), RED, 150, 160, 490, 190), 500);
+    EXPECT_FALSE(r.exists("quiz_lib.qzl"));
+}
+
 TEST(Save, AFileThatCannotBeCreatedIsReportedAndTheTaskStaysUnsavedUnderTheGuard) {
     // The guard's Save into a folder that does not exist shows the cannot-create box
     // and cancels the quit.
@@ -36,7 +47,7 @@ TEST(Save, AFileThatCannotBeCreatedIsReportedAndTheTaskStaysUnsavedUnderTheGuard
     const EditorRun r =
         runEditor(folder,
                   "key Enter Enter Enter\nkey Down Down Enter\nkey Esc Esc\n"  // unsaved
-                  "key Enter\nkey Home\ntype nowhere/\nkey Enter\nsnap refused.png\nkey Esc\n"
+                  "key Enter Enter\nkey Home\ntype nowhere/\nkey Enter\nsnap refused.png\nkey Esc\n"
                   "key Esc\nsnap guard.png\nkey Right Enter\n");
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_GT(countColour(r.snap("refused.png"), RED, 300, 165, 340, 185), 100);
@@ -80,7 +91,7 @@ TEST(ModeThenNew, TheScreenIsEmptyInTheNewModeWithTheDefaultPalette) {
                   "key Down Down Down Enter\nkey Down Down Enter\n"  // Дисплей, VGA 640 x 480
                   "snap vga.png\n"
                   "key Down Enter\nkey Right Enter\nsnap new.png\n"  // Cтереть, Не сохранять
-                  "key Up Up Up Enter\nkey Home\ntype new\nkey Enter\n" +
+                  "key Up Up Up Enter\nkey Enter\nkey Home\ntype new\nkey Enter\n" +
                       std::string(QUIT));
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     const tests_support::Image vga = r.snap("vga.png");

@@ -72,11 +72,42 @@ TEST_F(SaveReplace, TheChoiceReplacesAppendsOrSavesNothing) {
     }
 }
 
+TEST_F(SaveReplace, AnotherSpellingOfTheLoadedLibraryIsTheSameLibrary) {
+    // The name typed at Save's prompt stands for the loaded file in another way: the
+    // choice is asked, and Заменить puts the task in place. The folder is short enough
+    // for its absolute path to be typed.
+    char shortFolder[] = "/tmp/qzXXXXXX";
+    ASSERT_NE(mkdtemp(shortFolder), nullptr);
+    folder = shortFolder;
+    std::filesystem::create_directory(folder + "/sub");
+    std::filesystem::create_symlink(folder + "/quiz_lib.qzl", folder + "/sub/link.qzl");
+    // Task 1 taken and edited; at Save's prompt the offered name wiped out.
+    constexpr const char* EDIT_AND_NAME =
+        "key Enter Enter Enter\nkey Esc Enter\n"
+        "key Esc Right Right Enter\nkey Enter\ntype x\nkey Enter\nkey Esc\n"
+        "key Left Left Enter Down Enter\nkey Home Del Del Del Del Del Del Del Del Del Del Del "
+        "Del\n";
+    for (const std::string& name :
+         {std::string("./quiz_lib.qzl"), std::string("QUIZ_LIB.QZL"),
+          std::string("D:\\Quiz_Lib.qzl"), folder + "/quiz_lib.qzl", std::string("sub/link.qzl")}) {
+        SCOPED_TRACE(name);
+        tests_support::writeFile(folder + "/quiz_lib.qzl", libraryOf({TASK0, TASK1, TASK2}));
+        const EditorRun r = runEditor(
+            folder,
+            EDIT_AND_NAME + ("type " + name) + "\nkey Enter\nsnap choice.png\nkey Enter\n" + QUIT,
+            {{"QUIZ_DRIVE_D", folder}});
+        EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+        EXPECT_GT(countColour(r.snap("choice.png"), RED, 150, 160, 490, 190), 500);
+        EXPECT_EQ(records(), (std::vector<std::string>{TASK0, editedTask1(), TASK2}));
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SaveReplace, ANewTaskIsAppendedWithoutAsking) {
     // Task 1 taken, then Cтереть and Запись into the same library.
     const EditorRun r = runEditor(folder,
                                   "key Enter Enter Enter\nkey Esc Enter\n"
-                                  "key Up Enter\nkey Up Up Up Enter\nkey Enter\n" +
+                                  "key Up Enter\nkey Up Up Up Enter\nkey Enter Enter\n" +
                                       std::string(QUIT));
     EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
     EXPECT_EQ(records(), (std::vector<std::string>{TASK0, TASK1, TASK2, linesRecord()}));

@@ -13,8 +13,10 @@ namespace {
 using tests_editor_shell::EditorRun;
 
 const std::string VGA_MODE = "key Enter Down Down Down Enter\nkey Down Down Enter\nkey Esc\n";
-// Save and quit from the Graphics submenu when the File menu was last left on Дисплей.
-const std::string SAVE_AFTER_MODE = "key Esc Left Enter Up Up Enter\nkey Enter\nkey Esc Esc\n";
+// Save and quit from the Graphics submenu when the File menu was last left on Дисплей;
+// Enter at the warning of a task without frames.
+const std::string SAVE_AFTER_MODE =
+    "key Esc Left Enter Up Up Enter\nkey Enter Enter\nkey Esc Esc\n";
 
 // A 128-byte PCX header with every colour map byte mapByte, and a few bytes of data.
 std::string pcxHeader(int bitsPerPixel, int planes, int xMin, int xMax, uint8_t mapByte) {
@@ -73,7 +75,7 @@ TEST(PictureImport, ARefusedFileKeepsTheTasksColoursAndItsMessageIsReadable) {
                                       importAgain("bad") + "snap refused.png\nkey Esc\n";
             const EditorRun r =
                 vga ? tests_editor_shell::runEditor(folder, VGA_MODE + steps + SAVE_AFTER_MODE)
-                    : tests_editor_shell::runEditor(folder, steps + saveAndQuit(BAR_PICT));
+                    : tests_editor_shell::runEditor(folder, steps + saveFramelessAndQuit(BAR_PICT));
             const SavedTask saved = savedTaskOf(r);
             ASSERT_TRUE(saved.valid);
             EXPECT_EQ(saved.view.pictureCount, 1);

@@ -49,7 +49,7 @@ tests_editor_shell::EditorRun runPictures(
     const std::string& folder, const std::string& steps,
     const std::vector<std::pair<std::string, std::string>>& env) {
     return tests_editor_shell::runEditor(
-        folder, openSubmenu(BAR_PICT) + steps + saveAndQuit(BAR_PICT), env);
+        folder, openSubmenu(BAR_PICT) + steps + saveFramelessAndQuit(BAR_PICT), env);
 }
 
 bool haveNetpbm() {

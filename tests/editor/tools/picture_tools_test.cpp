@@ -83,7 +83,7 @@ TEST(PictureTools, InThe480LineModeTheTaskGetsTheNearestEgaColoursAndShowsThem) 
             ("cd " + folder + " && ppmtopcx -planes 4 source.ppm >vga.pcx 2>/dev/null").c_str()),
         0);
     const std::string vgaMode = "key Enter Down Down Down Enter\nkey Down Down Enter\nkey Esc\n";
-    const std::string save = "key Esc Left Enter Up Up Enter\nkey Enter\nkey Esc Esc\n";
+    const std::string save = "key Esc Left Enter Up Up Enter\nkey Enter Enter\nkey Esc Esc\n";
     const EditorRun r = tests_editor_shell::runEditor(
         folder, vgaMode + openSubmenu(BAR_PICT) + import("vga", "Enter") + save);
     const SavedTask saved = savedTaskOf(r);

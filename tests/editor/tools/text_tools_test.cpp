@@ -14,8 +14,9 @@ using tests_editor_shell::GREEN;
 constexpr uint16_t SLANT = 0x1000;
 
 EditorRun runText(const std::string& steps) {
-    return tests_editor_shell::runEditor(tests_editor_shell::newFolder(),
-                                         openSubmenu(BAR_TEXT) + steps + saveAndQuit(BAR_TEXT));
+    return tests_editor_shell::runEditor(
+        tests_editor_shell::newFolder(),
+        openSubmenu(BAR_TEXT) + steps + saveFramelessAndQuit(BAR_TEXT));
 }
 
 TEST(TextTools, TheFirstLineStartsAtTheOriginInGreenAndTheNextOnTopOfIt) {

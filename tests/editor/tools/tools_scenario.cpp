@@ -22,6 +22,10 @@ std::string saveAndQuit(int item) {
     return "key Esc" + repeat("Left", item) + " Enter Down Enter\nkey Enter\nkey Esc Esc\n";
 }
 
+std::string saveFramelessAndQuit(int item) {
+    return "key Esc" + repeat("Left", item) + " Enter Down Enter\nkey Enter Enter\nkey Esc Esc\n";
+}
+
 SavedTask lastSavedTask(const tests_editor_shell::EditorRun& run, const std::string& name) {
     SavedTask saved;
     const std::vector<std::string> records = tests_editor_shell::recordsOf(run.file(name));

@@ -22,6 +22,9 @@ std::string openSubmenu(int item);
 // From inside the submenu of bar item `item`: back to the bar, Запись into the offered
 // library, and quit.
 std::string saveAndQuit(int item);
+// The same for a task without frames: Enter at the warning that the runner will not
+// show it.
+std::string saveFramelessAndQuit(int item);
 
 // The last task record of a library file, walked by the library's own reader.
 struct SavedTask {
