@@ -137,16 +137,18 @@ Claim createJournal(bool replace) {
 Claim openJournal(int32_t* size) {
     const int file = platform::dos::open(journal.name, platform::dos::OPEN_READ_WRITE);
     if (file < 0) return Claim::FAILED;
-    const platform::dos::LockTry lock = platform::dos::tryLock(file);
-    Claim claim = Claim::TAKEN;  // a folder without locks: taken, as by the only runner
-    if (lock == platform::dos::LockTry::BUSY) claim = Claim::BUSY;
-    if (claim == Claim::TAKEN && !platform::dos::namesFile(journal.name, file))
+    Claim claim = Claim::TAKEN;  // also in a folder without locks, as by the only runner
+    if (platform::dos::tryLock(file) == platform::dos::LockTry::BUSY)
+        claim = Claim::BUSY;
+    else if (!platform::dos::namesFile(journal.name, file))
         claim = Claim::APPEARED;
-    if (claim == Claim::TAKEN)
-        *size = platform::dos::read(file, journal.bytes, sizeof journal.bytes);
-    if (claim == Claim::TAKEN) journal.file = file;
-    if (claim != Claim::TAKEN) platform::dos::close(file);
-    return claim;
+    if (claim != Claim::TAKEN) {
+        platform::dos::close(file);
+        return claim;
+    }
+    *size = platform::dos::read(file, journal.bytes, sizeof journal.bytes);
+    journal.file = file;
+    return Claim::TAKEN;
 }
 
 enum class Found : uint8_t { NOTHING, TEST, DAMAGED };
