@@ -216,9 +216,9 @@ Bytes withOrientation(const Bytes& jpeg, int orientation) {
                         'M',  'M',  0, 42, 0,   0,   0,   8,   0, 1,
                         1,    0x12, 0, 3,  0,   0,   0,   1,   0, static_cast<uint8_t>(orientation),
                         0,    0,    0, 0,  0,   0};
-    Bytes file(jpeg.begin(), jpeg.begin() + 2);
-    file.insert(file.end(), exif.begin(), exif.end());
-    file.insert(file.end(), jpeg.begin() + 2, jpeg.end());
+    Bytes file(jpeg.size() + exif.size());
+    const auto afterStart = std::copy(jpeg.begin(), jpeg.begin() + 2, file.begin());
+    std::copy(jpeg.begin() + 2, jpeg.end(), std::copy(exif.begin(), exif.end(), afterStart));
     return file;
 }
 
