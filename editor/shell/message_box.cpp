@@ -13,6 +13,23 @@ int16_t half(int value) {
     return static_cast<int16_t>(value >> 1);
 }
 
+// A menu's items stand TEXT_INSET pixels in from its left edge (5 in the layout, 3 more
+// where drawMenuItem draws them) but only 2 from its right one, so a last glyph drawn
+// to its full width (a colon) meets the border. A message box's right edge goes
+// RIGHT_ROOM further from its text: half by growing right, half by moving the whole
+// box left (its text with it), as far as the screen lets it, so it stays centred.
+constexpr int TEXT_INSET = 8;
+constexpr int RIGHT_ROOM = TEXT_INSET - 2;
+
+void widenForText(editor::shell::Menu& box) {
+    if (box.count == 0) return;  // not laid out: nothing is drawn
+    const int room = platform::gfx::maxX() - box.x2;
+    const int right = room < RIGHT_ROOM / 2 ? room : RIGHT_ROOM / 2;
+    const int left = RIGHT_ROOM - right < box.x1 ? RIGHT_ROOM - right : box.x1;
+    box.x1 = static_cast<int16_t>(box.x1 - left);
+    box.x2 = static_cast<int16_t>(box.x2 + right);
+}
+
 }  // namespace
 
 MessageBoxes::MessageBoxes()
@@ -56,6 +73,7 @@ editor::shell::Menu& openMessageBox(editor::shell::Ui& ui, const char* const* li
     boxes.lines[count] = editor::shell::MenuItem{};
     boxes.box.count = count;
     centreMenu(ui, boxes.box);
+    widenForText(boxes.box);
     editor::shell::drawMenu(ui, boxes.box);
     return boxes.box;
 }

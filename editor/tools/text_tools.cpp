@@ -1,6 +1,8 @@
 // Text line commands.
 #include "editor/tools/text_tools.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "editor/task/outline.h"
@@ -9,6 +11,7 @@
 #include "editor/tools/stepping.h"
 #include "platform/bios/keyboard.h"
 #include "platform/charset/cp866_literal.h"
+#include "platform/colours/ega_colours.h"
 #include "platform/gfx/graphics.h"
 #include "platform/memory/blocks.h"
 #include "platform/text/rom_text.h"
@@ -105,6 +108,46 @@ void endMove(editor::shell::TextStyle& style, library::TextLine& line, bool keep
     editor::task::drawTextLine(style, line);
 }
 
+// A colour reads on the background (colour 0) when the contrast ratio of their
+// relative luminances, (lighter + 0.05) / (darker + 0.05), is at least this.
+constexpr double READABLE_CONTRAST = 3.0;
+
+double luminance(int8_t ega) {
+    constexpr double WEIGHTS[3] = {0.2126, 0.7152, 0.0722};
+    const platform::colours::Rgb rgb = platform::colours::egaRgb(ega & 63);
+    double sum = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double v = rgb[c] / 255.0;
+        sum += WEIGHTS[c] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colour a new line starts in: wanted when it reads on the background with the
+// screen's palette as it now is (a picture may have changed it), else the colour that
+// stands out most from the background.
+uint16_t readableColour(uint16_t wanted) {
+    platform::gfx::Palette palette;
+    platform::gfx::getPalette(&palette);
+    const double background = luminance(palette.colors[0]);
+    if (contrast(luminance(palette.colors[wanted & 15]), background) >= READABLE_CONTRAST)
+        return wanted;
+    uint16_t best = wanted;
+    double bestContrast = 0;
+    for (uint16_t colour = 1; colour < 16; ++colour) {
+        const double c = contrast(luminance(palette.colors[colour]), background);
+        if (c > bestContrast) {
+            best = colour;
+            bestContrast = c;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 bool appendTextRecord(editor::task::Editor& editor) {
@@ -116,12 +159,12 @@ bool appendTextRecord(editor::task::Editor& editor) {
     if (editor.tools.selectedText == 0) {
         line.x = 0;
         line.y = 0;
-        line.colour = FIRST_LINE_COLOUR;
+        line.colour = readableColour(FIRST_LINE_COLOUR);
     } else {
         const library::TextLine& before = task.lines[editor.tools.selectedText - 1];
         line.x = before.x;
         line.y = before.y;
-        line.colour = before.colour;
+        line.colour = readableColour(before.colour);
     }
     line.text = block;
     return true;

@@ -7,4 +7,5 @@ list(APPEND EDITOR_TEST_SOURCES
      ${CMAKE_CURRENT_LIST_DIR}/menu_engine_test.cpp
      ${CMAKE_CURRENT_LIST_DIR}/menu_bar_test.cpp
      ${CMAKE_CURRENT_LIST_DIR}/line_input_test.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/guard_test.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/guard_test.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp)

@@ -37,6 +37,33 @@ TEST(TextTools, TheFirstLineStartsAtTheOriginInGreenAndTheNextOnTopOfIt) {
     EXPECT_GT(tests_editor_shell::countColour(r.snap("lines.png"), GREEN, 0, 1, 9, 16), 10);
 }
 
+TEST(TextTools, ANewLineStartsInAColourThatReadsOnThePicturesPalette) {
+    // A picture whose palette shows colour 2 (the first line's green) as dark blue on
+    // black: the first line starts in another colour, one that reads, and the next line
+    // takes that one's colour.
+    const std::string folder = tests_editor_shell::newFolder();
+    platform::gfx::Palette palette = platform::gfx::defaultPalette();
+    palette.colors[2] = 1;
+    tests_support::writeFile(folder + "/dark.pcx",
+                             pcxFile(
+                                 16, 8, [](int x, int) { return x; }, palette));
+    const EditorRun r = tests_editor_shell::runEditor(
+        folder, openSubmenu(BAR_PICT) + "key Enter\ntype dark\nkey Enter\nkey Enter\n" +
+                    "key Esc Right Enter\n"  // Текст
+                    "key Enter\ntype Видно\nkey Enter\n"
+                    "key Up Up Up Enter\ntype Тоже\nkey Enter\n" +
+                    saveFramelessAndQuit(BAR_TEXT));
+    const SavedTask saved = savedTaskOf(r);
+    ASSERT_TRUE(saved.valid);
+    ASSERT_EQ(saved.view.palette.colors[2], 1) << "the picture's palette";
+    ASSERT_EQ(saved.view.lineCount, 2);
+    const int colour = saved.view.lines[0].colour;
+    EXPECT_NE(colour, 2);
+    // Light enough to read on black: one of the bright colours of the default set.
+    EXPECT_GE(saved.view.palette.colors[colour] & 0x38, 0x08) << colour;
+    EXPECT_EQ(saved.view.lines[1].colour, colour);
+}
+
 TEST(TextTools, ALineTakesPrintableCharactersOnly) {
     // Tab, Ctrl+Z, Ctrl+A and Ctrl+Backspace (0x7F) are refused with the bell.
     const EditorRun r =
