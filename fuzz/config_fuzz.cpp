@@ -19,11 +19,11 @@ bool terminated(const char* field) {
     return std::memchr(field, '\0', runner::CONFIG_TEXT_MAX + 1) != nullptr;
 }
 
-void checkConfig() {
-    const runner::RunnerConfig& c = runner::config;
+void checkConfig(const runner::Runner& run) {
+    const runner::RunnerConfig& c = run.config;
     assert(terminated(c.libName) && terminated(c.persons) && terminated(c.output) &&
            "a configuration text overran its field");
-    assert(c.manyTask >= 1 && c.manyTask <= runner::taskLibrary.usableCount &&
+    assert(c.manyTask >= 1 && c.manyTask <= run.library.usableCount &&
            "ManyTask beyond the library");
     for (int16_t threshold : c.markThreshold)
         assert(threshold >= 0 && threshold <= c.manyTask && "a mark threshold beyond ManyTask");
@@ -55,10 +55,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::resetForInput();
     fuzz::writeInput("QUIZCONF", data, size);
-    runner::config = {};
-    runner::taskLibrary = {};
+    static runner::Runner run;  // a record too large for the stack of every input
+    run = {};
     char program[] = "/nowhere/quizrun";
     char* argv[] = {program, nullptr};
-    if (runner::openConfigAndLibrary(1, argv) == 0) checkConfig();
+    if (runner::openConfigAndLibrary(run, 1, argv) == 0) checkConfig(run);
     return 0;
 }

@@ -26,12 +26,12 @@
 #include "runner/resume.h"
 #include "runner/startup.h"
 #include "runner/task_library.h"
-#include "runner/task_screen.h"
 
 namespace {
 
 constexpr uint32_t STAMP_AT = 11;  // the library's length, directory CRC and task count
 
+runner::Runner run;  // the runner's record, made anew for each input
 library::JournalRecord decoded;
 uint8_t encoded[library::JOURNAL_MAX_BYTES];
 
@@ -56,14 +56,15 @@ void writeClassroom() {
 void startRunner() {
     char program[] = "/nowhere/quizrun";
     char* argv[] = {program, nullptr};
-    const bool started = runner::openConfigAndLibrary(1, argv) == 0 && runner::allocChoiceTable();
+    const bool started = runner::openConfigAndLibrary(run, 1, argv) == 0 &&
+                         runner::allocChoiceTable(run.choice, run.config.manyTask);
     assert(started && "the harness's classroom does not start");
 }
 
 // The harness library's stamp and a right CRC in the record of size bytes at record.
 void stampRecord(uint8_t* record, uint32_t size) {
     if (size < library::journalBytes(1)) return;
-    const library::LibraryStamp stamp = runner::libraryStamp();
+    const library::LibraryStamp stamp = runner::libraryStamp(run);
     library::putLong(record + STAMP_AT, stamp.length);
     library::putLong(record + STAMP_AT + 4, stamp.directoryCrc);
     library::putWord(record + STAMP_AT + 8, static_cast<uint16_t>(stamp.taskCount));
@@ -101,12 +102,12 @@ std::string journalName(const char* suffix) {
 
 // The test a resumed journal restores.
 void checkResumed(int position) {
-    assert(position >= 0 && position <= runner::config.manyTask && "resumed past the tasks");
-    assert(runner::test.usedSeconds >= 0 && runner::test.usedSeconds <= runner::config.totalTime &&
-           runner::test.correctCount <= position && "the resumed counts are out of bounds");
-    for (int p = 0; p < runner::config.manyTask; ++p) {
-        const int16_t task = runner::choiceEntry(p).taskIndex;
-        assert(task >= 0 && task < runner::taskLibrary.directory.taskCount &&
+    assert(position >= 0 && position <= run.config.manyTask && "resumed past the tasks");
+    assert(run.test.usedSeconds >= 0 && run.test.usedSeconds <= run.config.totalTime &&
+           run.test.correctCount <= position && "the resumed counts are out of bounds");
+    for (int p = 0; p < run.config.manyTask; ++p) {
+        const int16_t task = runner::choiceEntry(run.choice, p).taskIndex;
+        assert(task >= 0 && task < run.library.directory.taskCount &&
                "a resumed task is not in the library");
     }
 }
@@ -123,17 +124,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     fuzz::resetForInput();
     unlink(journalName(".bad").c_str());
-    runner::config = {};
-    runner::taskLibrary = {};
+    run = {};
     startRunner();
     const std::vector<uint8_t> bytes = journalOf(data, size);
     checkDecoding(bytes);
     const std::string name = journalName("");
     fuzz::writeInput(name.c_str(), bytes.data(), bytes.size());
     fuzz::typeKeys({(data[0] & 2) != 0 ? platform::bios::KEY_ENTER : platform::bios::KEY_ESC});
-    const int position = runner::offerResume();
+    const int position = runner::offerResume(run);
     if (position >= 0) checkResumed(position);
-    runner::releaseJournal();
+    runner::releaseJournal(run);
     if (position >= 0) {
         unlink(name.c_str());
         return 0;

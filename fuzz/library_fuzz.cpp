@@ -62,21 +62,20 @@ bool drawAsRunner(const uint8_t* record, uint32_t size) {
     if (!runner::taskShowable(record, size)) return false;
     const runner::TaskView task = runner::viewTask(record, size);
     openGraphics(task.mode);
-    runner::useTaskFont(task.mode);
-    runner::drawTask(task);
+    runner::drawTask(task, runner::taskFont(task.mode));
     return true;
 }
 
 // Reads task index whole and draws it when it can be put: 1 when it was, 0 when not, -1
 // when there is no memory to read it into.
-int loadAsRunner(int index) {
+int loadAsRunner(const runner::TaskLibrary& checked, int index) {
     uint32_t offset = 0;
     uint32_t size = 0;
-    if (!runner::locateTask(index, &offset, &size)) return 0;
+    if (!runner::locateTask(checked, index, &offset, &size)) return 0;
     const platform::memory::BlockRef block = platform::memory::allocBlockPlusParagraph(size);
     if (block == platform::memory::NO_BLOCK) return -1;
     uint8_t* record = platform::memory::blockAddress(block);
-    const int shown = runner::readLibrary(static_cast<int32_t>(offset), record, size) ==
+    const int shown = runner::readLibrary(checked, static_cast<int32_t>(offset), record, size) ==
                           static_cast<int32_t>(size) &&
                       drawAsRunner(record, size);
     platform::memory::freeBlockWithoutProbe(block);
@@ -86,17 +85,18 @@ int loadAsRunner(int index) {
 // The start-up check, which reads a little of each record in the file, takes a task
 // exactly when its record read whole walks and can be put.
 void readAsRunner() {
-    runner::taskLibrary = {};
-    runner::openTaskLibrary("QUIZCONF", LIBRARY);
-    const runner::TaskLibrary& checked = runner::taskLibrary;
+    static runner::TaskLibrary checked;  // a record too large for the stack of every input
+    checked = {};
+    runner::StartupReport report;
+    runner::openTaskLibrary(checked, report, "QUIZCONF", LIBRARY);
     int next = 0;  // in the list of usable tasks
     for (int k = 0; k < checked.directory.taskCount && k < TASKS_READ; ++k) {
         const bool usable = next < checked.usableCount && checked.usable[next] == k;
         next += usable;
-        const int shown = loadAsRunner(k);
+        const int shown = loadAsRunner(checked, k);
         assert((shown < 0 || shown == usable) && "the start-up check and the walk disagree");
     }
-    if (runner::taskLibrary.file >= 0) platform::dos::close(runner::taskLibrary.file);
+    if (checked.file >= 0) platform::dos::close(checked.file);
 }
 
 }  // namespace

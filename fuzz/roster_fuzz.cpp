@@ -36,11 +36,12 @@ std::vector<uint16_t> keysFor(int number, std::vector<uint16_t> rest) {
 }
 
 void identify(const std::vector<uint16_t>& keys) {
-    std::strcpy(runner::config.persons, ROSTER);
-    runner::student = {};
+    runner::RunnerConfig config;
+    std::strcpy(config.persons, ROSTER);
+    runner::Student student;
     fuzz::typeKeys(keys);
-    if (runner::identifyStudent() != 0) return;
-    const char* name = runner::student.studentName;
+    if (runner::identifyStudent(student, config) != 0) return;
+    const char* name = student.studentName;
     assert(std::strlen(name) <= runner::STUDENT_NAME_MAX && "the name overran its field");
     for (const char* c = name; *c; ++c)
         assert(static_cast<uint8_t>(*c) >= ' ' && *c != '\x7F' &&

@@ -21,13 +21,6 @@ static_assert(TEACHER_CODE_MAX + 1 >= crypto_pwhash_STRBYTES, "the stored hash m
 
 constexpr int LONGEST_WAIT_SECONDS = 30;
 
-struct Attempts {
-    int wrong = 0;          // wrong codes since the last right one
-    int64_t nextTryMs = 0;  // machine time before which no code is taken
-};
-
-Attempts attempts;
-
 // 1, 2, 4 ... seconds after the first, second, third ... wrong code, at most 30.
 int waitAfter(int wrong) {
     return wrong > 5 ? LONGEST_WAIT_SECONDS : std::min(1 << (wrong - 1), LONGEST_WAIT_SECONDS);
@@ -66,13 +59,12 @@ void retyped(const TypedCode& code, platform::bios::Layout layout, bool capsLock
     }
 }
 
-bool matches(const char* text, int length) {
+bool matches(const char* storedHash, const char* text, int length) {
     return length > 0 && sodium_init() >= 0 &&
-           crypto_pwhash_str_verify(config.teacherCode, text,
-                                    static_cast<unsigned long long>(length)) == 0;
+           crypto_pwhash_str_verify(storedHash, text, static_cast<unsigned long long>(length)) == 0;
 }
 
-void noteWrongCode() {
+void noteWrongCode(Attempts& attempts) {
     ++attempts.wrong;
     const int seconds = waitAfter(attempts.wrong);
     attempts.nextTryMs = platform::machine::nowMs() + int64_t{seconds} * 1000;
@@ -89,8 +81,8 @@ platform::dos::LineEdit typeKey(TypedCode* code, uint16_t key) {
     return edit;
 }
 
-bool checkCode(TypedCode* code) {
-    bool right = matches(code->text, code->line.count);
+bool checkCode(Attempts& attempts, const char* storedHash, TypedCode* code) {
+    bool right = matches(storedHash, code->text, code->line.count);
     char tried[4][CODE_INPUT_MAX] = {};
     int triedCount = 0;
     for (platform::bios::Layout layout :
@@ -104,11 +96,11 @@ bool checkCode(TypedCode* code) {
                 fresh = std::memcmp(variant, tried[i], static_cast<size_t>(code->line.count)) != 0;
             if (!fresh) continue;
             ++triedCount;
-            right = right || matches(variant, code->line.count);
+            right = right || matches(storedHash, variant, code->line.count);
         }
     sodium_memzero(tried, sizeof tried);
     if (!right) {
-        noteWrongCode();
+        noteWrongCode(attempts);
         return false;
     }
     attempts = Attempts{};
@@ -117,8 +109,8 @@ bool checkCode(TypedCode* code) {
 
 }  // namespace
 
-CodeStep takeCodeKey(TypedCode* code, uint16_t key) {
-    if (secondsToNextTry() > 0 && key != platform::bios::KEY_ESC) return CodeStep::NONE;
+CodeStep takeCodeKey(Attempts& attempts, const char* storedHash, TypedCode* code, uint16_t key) {
+    if (secondsToNextTry(attempts) > 0 && key != platform::bios::KEY_ESC) return CodeStep::NONE;
     switch (typeKey(code, key)) {
         case platform::dos::LineEdit::ADDED:
         case platform::dos::LineEdit::ERASED:
@@ -130,7 +122,7 @@ CodeStep takeCodeKey(TypedCode* code, uint16_t key) {
             wipeTypedCode(code);
             break;
         case platform::dos::LineEdit::ENTERED: {
-            const bool right = checkCode(code);
+            const bool right = checkCode(attempts, storedHash, code);
             wipeTypedCode(code);
             if (right) return CodeStep::RIGHT;
             break;
@@ -148,13 +140,13 @@ void wipeTypedCode(TypedCode* code) {
     code->line.count = 0;
 }
 
-int secondsToNextTry() {
+int secondsToNextTry(const Attempts& attempts) {
     const int64_t leftMs = attempts.nextTryMs - platform::machine::nowMs();
     return leftMs > 0 ? static_cast<int>((leftMs + 999) / 1000) : 0;
 }
 
-void codeStatus(char (&status)[CODE_STATUS_MAX + 1]) {
-    if (const int seconds = secondsToNextTry(); seconds > 0) {
+void codeStatus(const Attempts& attempts, char (&status)[CODE_STATUS_MAX + 1]) {
+    if (const int seconds = secondsToNextTry(attempts); seconds > 0) {
         std::snprintf(status, sizeof status, "Следующая попытка через %d с"_cp866, seconds);
         return;
     }

@@ -6,9 +6,15 @@
 #include <cstdint>
 
 #include "platform/dos/line_edit.h"
-#include "runner/teacher_code.h"
-
 namespace runner {
+
+constexpr int CODE_INPUT_MAX = 64;  // characters of a typed code
+
+// The wrong codes since the last right one, and the wait they earned.
+struct Attempts {
+    int wrong = 0;
+    int64_t nextTryMs = 0;  // machine time before which no code is taken
+};
 
 struct TypedCode {
     char text[CODE_INPUT_MAX + 1] = {};
@@ -26,17 +32,18 @@ enum class CodeStep : uint8_t {
     WRONG,    // Enter on a wrong code (the next try waits longer), or Esc; with the bell
 };
 
-// Takes a key into the code as the line input does; the code is wiped once it is done.
-CodeStep takeCodeKey(TypedCode* code, uint16_t key);
+// Takes a key into the code as the line input does, Enter checking it against the
+// stored hash; the code is wiped once it is done.
+CodeStep takeCodeKey(Attempts& attempts, const char* storedHash, TypedCode* code, uint16_t key);
 // Wipes what was typed (the code given up).
 void wipeTypedCode(TypedCode* code);
 
 // Whole seconds until the next try may be typed, 0 when it may be now.
-int secondsToNextTry();
+int secondsToNextTry(const Attempts& attempts);
 
 // The line beside the code (CP866, at most CODE_STATUS_MAX characters): the wait
 // before the next try, else the keyboard's layout and Caps Lock.
 constexpr int CODE_STATUS_MAX = 48;
-void codeStatus(char (&status)[CODE_STATUS_MAX + 1]);
+void codeStatus(const Attempts& attempts, char (&status)[CODE_STATUS_MAX + 1]);
 
 }  // namespace runner

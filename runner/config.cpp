@@ -10,16 +10,7 @@
 
 namespace runner {
 
-RunnerConfig config;
-
 namespace {
-
-struct ConfigFile {
-    int file = -1;
-    const char* name = "";
-};
-
-ConfigFile configFile;
 
 constexpr const char* DEFAULT_OUTPUT = "quizer.res";
 
@@ -36,7 +27,8 @@ char lowerLatin(char c) {
 
 // The rest of the line from byte on: its first capacity characters into destination,
 // its whole length into *length.
-void takeValue(int byte, char* destination, int32_t* length, int32_t capacity) {
+void takeValue(const ConfigFile& configFile, int byte, char* destination, int32_t* length,
+               int32_t capacity) {
     int32_t count = 0;
     for (; byte >= 0; byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS), ++count)
         if (count < capacity) destination[count] = static_cast<char>(byte);
@@ -44,7 +36,7 @@ void takeValue(int byte, char* destination, int32_t* length, int32_t capacity) {
     if (length != nullptr) *length = count;
 }
 
-void readMarkThresholds() {
+void readMarkThresholds(const ConfigFile& configFile, RunnerConfig& config) {
     char key[] = "Mark ";
     char explanation[80];
     char tooLarge[80];
@@ -58,28 +50,31 @@ void readMarkThresholds() {
         for (char* digit : digits) *digit = static_cast<char>('3' + mark);
         // A threshold of 0 would give the best mark for no correct answer.
         int fallback = std::max(1, PERCENT_TWENTIETHS[mark] * config.manyTask / 20);
-        config.markThreshold[mark] = readConfigNumber(key, explanation, tooLarge, config.manyTask,
-                                                      static_cast<int16_t>(fallback));
+        config.markThreshold[mark] =
+            readConfigNumber(configFile, key, explanation, tooLarge, config.manyTask,
+                             static_cast<int16_t>(fallback));
     }
 }
 
-void readTimes() {
+void readTimes(const ConfigFile& configFile, RunnerConfig& config) {
     const char* overflow = "Переполнение счетчика времени (9 часов) !"_cp866;
-    config.totalTime = readConfigNumber("TotalTime", "\n(время на решение всех задач"_cp866,
-                                        overflow, TIME_MAX, TIME_MAX);
+    config.totalTime =
+        readConfigNumber(configFile, "TotalTime", "\n(время на решение всех задач"_cp866, overflow,
+                         TIME_MAX, TIME_MAX);
     config.taskTime =
-        readConfigNumber("TaskTime", "\n(время решения каждой задачи"_cp866,
+        readConfigNumber(configFile, "TaskTime", "\n(время решения каждой задачи"_cp866,
                          "На одну задачу отведено времени больше чем на все задание!"_cp866,
                          config.totalTime, config.totalTime);
-    config.showTime = readConfigNumber("ShowTime", "\n(начало отсчета оставшегося времени"_cp866,
-                                       overflow, TIME_MAX, TIME_MAX);
+    config.showTime =
+        readConfigNumber(configFile, "ShowTime", "\n(начало отсчета оставшегося времени"_cp866,
+                         overflow, TIME_MAX, TIME_MAX);
 }
 
-void readOutputNames() {
-    if (findConfigText("Persons", config.persons, "\n(файл-список опрашиваемых"_cp866) ==
-        TextValue::TOO_LONG)
+void readOutputNames(const ConfigFile& configFile, RunnerConfig& config) {
+    if (findConfigText(configFile, "Persons", config.persons,
+                       "\n(файл-список опрашиваемых"_cp866) == TextValue::TOO_LONG)
         platform::dos::printConsoleText("%s\n", "По умолчанию: без файла-списка"_cp866);
-    if (findConfigText("Output", config.output,
+    if (findConfigText(configFile, "Output", config.output,
                        "\n(имя файла или устройства для вывода результатов"_cp866) !=
         TextValue::FOUND) {
         std::strcpy(config.output, DEFAULT_OUTPUT);
@@ -89,12 +84,8 @@ void readOutputNames() {
 
 }  // namespace
 
-void useConfigFile(int file, const char* name) {
-    configFile.file = file;
-    configFile.name = name;
-}
-
-int findConfigValue(const char* key, char* destination, int32_t* valueLength, int32_t capacity) {
+int findConfigValue(const ConfigFile& configFile, const char* key, char* destination,
+                    int32_t* valueLength, int32_t capacity) {
     platform::dos::seek(configFile.file, 0, platform::dos::SEEK_FROM_START);
     for (int byte = 0; byte != FILE_END;) {
         byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
@@ -105,7 +96,7 @@ int findConfigValue(const char* key, char* destination, int32_t* valueLength, in
         if (*rest == '\0') {
             while (byte == ' ' || byte == '\t')
                 byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
-            takeValue(byte, destination, valueLength, capacity);
+            takeValue(configFile, byte, destination, valueLength, capacity);
             return 0;
         }
         while (byte >= 0) byte = readLineByte(configFile.file, MarkerRule::ANY_ENDS);
@@ -114,9 +105,10 @@ int findConfigValue(const char* key, char* destination, int32_t* valueLength, in
     return -1;
 }
 
-TextValue findConfigText(const char* key, char* destination, const char* explanation) {
+TextValue findConfigText(const ConfigFile& configFile, const char* key, char* destination,
+                         const char* explanation) {
     int32_t length = 0;
-    if (findConfigValue(key, destination, &length) != 0) {
+    if (findConfigValue(configFile, key, destination, &length) != 0) {
         warnMissingKey(configFile.name, key, explanation);
         return TextValue::MISSING;
     }
@@ -128,10 +120,10 @@ TextValue findConfigText(const char* key, char* destination, const char* explana
     return TextValue::TOO_LONG;
 }
 
-int16_t readConfigNumber(const char* key, const char* explanation, const char* tooLarge,
-                         int16_t maximum, int16_t fallback) {
+int16_t readConfigNumber(const ConfigFile& configFile, const char* key, const char* explanation,
+                         const char* tooLarge, int16_t maximum, int16_t fallback) {
     char value[CONFIG_TEXT_MAX + 1];
-    if (findConfigValue(key, value) != 0) {
+    if (findConfigValue(configFile, key, value) != 0) {
         warnMissingKey(DEFAULT_CONFIG_NAME, key, explanation);
     } else {
         long number = readDecimal(value);
@@ -145,19 +137,19 @@ int16_t readConfigNumber(const char* key, const char* explanation, const char* t
     return fallback;
 }
 
-void readConfigSettings(int16_t usableTasks) {
-    config.manyTask = readConfigNumber("ManyTask", "\n(количество задач за сеанс"_cp866,
+void readConfigSettings(const ConfigFile& configFile, RunnerConfig& config, int16_t usableTasks) {
+    config.manyTask = readConfigNumber(configFile, "ManyTask", "\n(количество задач за сеанс"_cp866,
                                        "Число задач в библиотеке меньше требуемого !"_cp866,
                                        usableTasks, usableTasks);
-    readMarkThresholds();
-    readTimes();
-    readOutputNames();
+    readMarkThresholds(configFile, config);
+    readTimes(configFile, config);
+    readOutputNames(configFile, config);
     int16_t showYes = readConfigNumber(
-        "Show-Yes", "\n(показ сообщения о правильности"_cp866,
+        configFile, "Show-Yes", "\n(показ сообщения о правильности"_cp866,
         "Параметр Show-Yes может принимать лишь 2 значения:\n\t1 - выключить сообщение\n\t2 - включить"_cp866,
         2, 2);
     config.showYes = static_cast<int16_t>(showYes - 1);
-    findConfigValue("TeacherCode", config.teacherCode, nullptr, TEACHER_CODE_MAX);
+    findConfigValue(configFile, "TeacherCode", config.teacherCode, nullptr, TEACHER_CODE_MAX);
 }
 
 }  // namespace runner

@@ -1,7 +1,7 @@
 #pragma once
 // The runner's parameters from the configuration file QUIZCONF: the record the other
-// parts read, and the key lookup with its warnings, bounds and defaults. Opening the
-// file and the library is start-up's job (startup.h).
+// parts read (the runner's record holds it), and the key lookup with its warnings, bounds and
+// defaults. Opening the file and the library is start-up's job (startup.h).
 #include <cstdint>
 
 #include "library/student_test.h"
@@ -29,29 +29,31 @@ struct RunnerConfig {
     char teacherCode[TEACHER_CODE_MAX + 1] = {};  // the code's hash; empty: no kiosk
 };
 
-extern RunnerConfig config;
-
-// The open configuration file that findConfigValue searches, and the name in use.
-void useConfigFile(int file, const char* name);
+// The open configuration file that the lookups search, and the name in use.
+struct ConfigFile {
+    int file = -1;
+    const char* name = "";
+};
 
 // Finds the first line that begins with key (Latin letters of any case) and copies
 // what follows its blanks and tabs to destination (capacity + 1 bytes, the first
 // capacity characters); *valueLength (when given) gets the whole value's length.
 // Returns 0, or -1 with destination empty.
-int findConfigValue(const char* key, char* destination, int32_t* valueLength = nullptr,
-                    int32_t capacity = CONFIG_TEXT_MAX);
+int findConfigValue(const ConfigFile& configFile, const char* key, char* destination,
+                    int32_t* valueLength = nullptr, int32_t capacity = CONFIG_TEXT_MAX);
 enum class TextValue : uint8_t { FOUND, MISSING, TOO_LONG };
 // The same for a text key (a file name) with its explanation text: a key the file lacks
 // gets the missing-key warning, naming the configuration in use, and a value longer
 // than CONFIG_TEXT_MAX is reported with its length; either leaves destination empty.
-TextValue findConfigText(const char* key, char* destination, const char* explanation);
+TextValue findConfigText(const ConfigFile& configFile, const char* key, char* destination,
+                         const char* explanation);
 
 // A number key in 1 to maximum; otherwise its messages and the default.
-int16_t readConfigNumber(const char* key, const char* explanation, const char* tooLarge,
-                         int16_t maximum, int16_t fallback);
+int16_t readConfigNumber(const ConfigFile& configFile, const char* key, const char* explanation,
+                         const char* tooLarge, int16_t maximum, int16_t fallback);
 
 // Reads every key after Libname into config (the numeric keys, Persons, Output,
 // Show-Yes, TeacherCode), with usableTasks bounding ManyTask.
-void readConfigSettings(int16_t usableTasks);
+void readConfigSettings(const ConfigFile& configFile, RunnerConfig& config, int16_t usableTasks);
 
 }  // namespace runner

@@ -4,12 +4,9 @@
 
 #include "platform/dos/datetime.h"
 #include "platform/gfx/graphics.h"
-#include "runner/config.h"
 #include "runner/journal.h"
 
 namespace runner {
-
-Countdown countdown;
 
 namespace {
 
@@ -21,8 +18,8 @@ void drawFullBar(int maxX, int height) {
 }
 
 // Cuts the bar back to the time left and shows the seconds at its right end.
-void shortenBar(int maxX, int height, int remaining) {
-    int32_t length = int32_t{remaining} * maxX / config.showTime;
+void shortenBar(int16_t showTime, int maxX, int height, int remaining) {
+    int32_t length = int32_t{remaining} * maxX / showTime;
     char number[8];
     std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(remaining));
     int left = maxX - platform::gfx::textWidth(number);
@@ -34,28 +31,30 @@ void shortenBar(int maxX, int height, int remaining) {
 
 }  // namespace
 
-void redrawCountdown() {
+void redrawCountdown(const Runner& run) {
+    const Countdown& countdown = run.countdown;
     if (!countdown.barDrawn) return;
     int maxX = platform::gfx::maxX();
     int height = platform::gfx::textHeight("0");
     drawFullBar(maxX, height);
     int remaining = countdown.taskLimit - countdown.taskSeconds;
-    if (remaining < config.showTime) shortenBar(maxX, height, remaining);
+    if (remaining < run.config.showTime) shortenBar(run.config.showTime, maxX, height, remaining);
 }
 
-void startCountdown(int16_t limit, int16_t gone) {
+void startCountdown(Countdown& countdown, int16_t limit, int16_t gone) {
     countdown.taskLimit = limit;
     countdown.taskSeconds = gone;
     // A task going on counts from the next second on: the one it was cut in is counted.
     if (gone > 0) countdown.lastSecond = platform::dos::getTime().second;
 }
 
-int tickClock() {
+int tickClock(Runner& run) {
+    Countdown& countdown = run.countdown;
     int maxX = platform::gfx::maxX();
     int height = platform::gfx::textHeight("0");
     // Until the first second is counted the full bar is drawn on every call.
     if (countdown.taskSeconds == 0) countdown.barDrawn = false;
-    if (!countdown.barDrawn && countdown.taskLimit - countdown.taskSeconds <= config.showTime) {
+    if (!countdown.barDrawn && countdown.taskLimit - countdown.taskSeconds <= run.config.showTime) {
         drawFullBar(maxX, height);
         countdown.barDrawn = true;
     }
@@ -64,8 +63,9 @@ int tickClock() {
         ++countdown.taskSeconds;
         countdown.lastSecond = second;
         int remaining = countdown.taskLimit - countdown.taskSeconds;
-        if (remaining < config.showTime) shortenBar(maxX, height, remaining);
-        if (remaining > 0) noteTaskSeconds(countdown.taskSeconds);
+        if (remaining < run.config.showTime)
+            shortenBar(run.config.showTime, maxX, height, remaining);
+        if (remaining > 0) noteTaskSeconds(run, countdown.taskSeconds);
     }
     return countdown.taskSeconds >= countdown.taskLimit ? -1 : 0;
 }

@@ -4,24 +4,17 @@
 // once it has fallen to ShowTime, with the seconds left at its right end.
 #include <cstdint>
 
+#include "runner/runner.h"
+
 namespace runner {
-
-struct Countdown {
-    int16_t taskSeconds = 0;  // seconds counted in the current task
-    int16_t taskLimit = 0;    // its limit
-    bool barDrawn = false;
-    uint8_t lastSecond = 0;  // the DOS clock's seconds when last counted; kept across tasks
-};
-
-extern Countdown countdown;
 
 // Starts a task with its limit in seconds, gone of them already counted (a task that
 // was on the screen before a crash).
-void startCountdown(int16_t limit, int16_t gone);
+void startCountdown(Countdown& countdown, int16_t limit, int16_t gone);
 // Counts a second when the clock moved (and has the journal note it) and keeps the bar;
 // -1 when the limit is reached.
-int tickClock();
+int tickClock(Runner& run);
 // Draws the bar again as it stands, after the task was drawn anew.
-void redrawCountdown();
+void redrawCountdown(const Runner& run);
 
 }  // namespace runner

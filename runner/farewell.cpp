@@ -8,8 +8,9 @@
 
 namespace runner {
 
-int awaitFarewellKey() {
-    if (!teacherCodeSet()) return platform::bios::readKey() == platform::bios::KEY_ESC ? -1 : 0;
+int awaitFarewellKey(const RunnerConfig& config, Attempts& attempts) {
+    if (!teacherCodeSet(config))
+        return platform::bios::readKey() == platform::bios::KEY_ESC ? -1 : 0;
     for (;;) {
         // The next student never sees the last one's results, whatever ends the farewell.
         const uint16_t key = platform::bios::readKeyWithin(int64_t{FAREWELL_SECONDS} * 1000);
@@ -17,7 +18,7 @@ int awaitFarewellKey() {
             clearConsole();
             return 0;
         }
-        if (teacherAllowsExit()) return -1;
+        if (teacherAllowsExit(config, attempts)) return -1;
     }
 }
 

@@ -72,13 +72,13 @@ void drawPhase(const platform::gfx::Rect& f, int phase, int colour) {
 
 }  // namespace
 
-int highlightFrame(const platform::gfx::Rect& frame) {
+int highlightFrame(Runner& run, const platform::gfx::Rect& frame) {
     SavedEdges saved = saveFrameEdges(frame);
     int colour = 1;
     bool timedOut = false;
     while (!timedOut && !platform::bios::keyWaiting()) {
         for (int phase = 0; phase < PHASES && !platform::bios::keyWaiting(); ++phase) {
-            if (tickClock() < 0) {
+            if (tickClock(run) < 0) {
                 timedOut = true;
                 break;
             }

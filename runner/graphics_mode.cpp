@@ -5,8 +5,6 @@
 
 namespace runner {
 
-GraphicsMode runGraphics;
-
 int openTaskGraphics(GraphicsMode& graphics, int mode) {
     int driver = platform::gfx::EGA;
     if (graphics.opened) platform::gfx::close();

@@ -6,9 +6,6 @@ struct GraphicsMode {
     bool opened = false;  // graphics was opened once in this run
 };
 
-// The run's graphics mode (to move into the runner's record).
-extern GraphicsMode runGraphics;
-
 // Opens graphics in the EGA mode given (closing it first when it was open); 0, or -1
 // after the graphics system's message on the console.
 int openTaskGraphics(GraphicsMode& graphics, int mode);

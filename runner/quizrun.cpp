@@ -5,6 +5,7 @@
 #include "platform/boot/boot.h"
 #include "platform/machine/machine.h"
 #include "runner/config.h"
+#include "runner/runner.h"
 #include "runner/startup.h"
 #include "runner/student_loop.h"
 #include "runner/teacher_code_setting.h"
@@ -44,6 +45,10 @@ const char* configArgument(int argc, char** argv) {
     return runner::DEFAULT_CONFIG_NAME;
 }
 
+// The runner's record, for the whole run: the machine's close handler, which takes no
+// argument, reaches it here.
+runner::Runner running;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +60,6 @@ int main(int argc, char** argv) {
     if (code != command_line::GO_ON) return code;
     code = platform::boot::start("quizrun");
     if (code != 0) return code;
-    platform::machine::setCloseHandler(runner::endOnClose);
-    platform::machine::exit(runner::runnerMain(argc, argv));
+    platform::machine::setCloseHandler([] { runner::endOnClose(running); });
+    platform::machine::exit(runner::runnerMain(running, argc, argv));
 }

@@ -21,15 +21,7 @@ namespace runner {
 
 namespace {
 
-constexpr int MAX_CELLS = 8191;  // the most tasks a library holds
-
-struct ResultsOutput {
-    char block[resultsBlockCapacity(MAX_CELLS)] = {};
-};
-
-ResultsOutput results;
-
-int openOutput() {
+int openOutput(const RunnerConfig& config) {
     int file = openForAppend(config.output);
     if (file < 0)
         platform::dos::printConsoleText("Не могу открыть %s для вывода результатов\n"_cp866,
@@ -40,46 +32,48 @@ int openOutput() {
 // The block goes to the screen and to the output: a printer after its readiness test,
 // another device as it is, a file whole in place of its end marker. False when the
 // output could not take it (or not be opened), or the printing was dropped or failed.
-bool writeBlock(int file, uint32_t size) {
+bool writeBlock(Runner& run, int file, uint32_t size) {
     const bool dropped = file >= 0 &&
                          platform::dos::deviceKind(file) == platform::dos::DeviceKind::PRINTER &&
                          !awaitPrinter();
-    platform::dos::write(platform::dos::HANDLE_STDOUT, results.block, size);
+    platform::dos::write(platform::dos::HANDLE_STDOUT, run.resultsBlock, size);
     if (file < 0) return false;
     if (dropped) {
         platform::dos::close(file);  // devices too: a handle per student would run out
         return false;
     }
-    return appendAndClose(file, config.output, results.block, size) == AppendResult::APPENDED;
+    return appendAndClose(file, run.config.output, run.resultsBlock, size) ==
+           AppendResult::APPENDED;
 }
 
 }  // namespace
 
-const char* formatBlock(int taskCount, uint32_t* size) {
+const char* formatBlock(Runner& run, int taskCount, uint32_t* size) {
     ResultLine line;
-    line.personalNumber = student.personalNumber;
-    line.studentName = student.studentName;
-    line.mark = markFor(test.correctCount, config.markThreshold);
-    line.correctCount = test.correctCount;
-    line.manyTask = config.manyTask;
-    line.usedSeconds = test.usedSeconds;
-    line.date = test.date;
-    *size =
-        formatResultsBlock(line, &choiceEntry(0), taskCount, results.block, sizeof results.block);
-    return results.block;
+    line.personalNumber = run.student.personalNumber;
+    line.studentName = run.student.studentName;
+    line.mark = markFor(run.test.correctCount, run.config.markThreshold);
+    line.correctCount = run.test.correctCount;
+    line.manyTask = run.config.manyTask;
+    line.usedSeconds = run.test.usedSeconds;
+    line.date = run.test.date;
+    *size = formatResultsBlock(line, &choiceEntry(run.choice, 0), taskCount, run.resultsBlock,
+                               sizeof run.resultsBlock);
+    return run.resultsBlock;
 }
 
-int writeResults(int taskCount) {
-    leaveGraphics(runGraphics);
-    int file = openOutput();
+int writeResults(Runner& run, int taskCount) {
+    leaveGraphics(run.graphics);
+    int file = openOutput(run.config);
     uint32_t size = 0;
-    formatBlock(taskCount, &size);
-    const bool kept = !writeBlock(file, size) && keepUnprinted(results.block, size, config.output);
-    dropJournal();  // the block is on the disk (appends are committed), or on the screen only
-    logStudentUsage();
+    formatBlock(run, taskCount, &size);
+    const bool kept =
+        !writeBlock(run, file, size) && keepUnprinted(run.resultsBlock, size, run.config.output);
+    dropJournal(run);  // the block is on the disk (appends are committed), or on the screen only
+    logStudentUsage(run.usage);
     if (kept) sayKeptUnprinted();
     platform::dos::printConsoleText("%s\n", "ДО СВИДАНИЯ! .\nВсего Вам доброго !       ."_cp866);
-    return awaitFarewellKey();
+    return awaitFarewellKey(run.config, run.attempts);
 }
 
 }  // namespace runner

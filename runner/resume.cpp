@@ -19,43 +19,39 @@ namespace runner {
 
 namespace {
 
-struct Resume {
-    JournalRecord record;
-};
-
-Resume resume;
-
-bool usable(int16_t task) {
+bool usable(const TaskLibrary& taskLibrary, int16_t task) {
     const int16_t* first = taskLibrary.usable;
     return std::binary_search(first, first + taskLibrary.usableCount, task);
 }
 
 // The library and the configuration are those the test began with.
-bool matches(const JournalRecord& r) {
-    return r.library == libraryStamp() && r.manyTask == config.manyTask &&
-           r.totalTime == config.totalTime && r.taskTime == config.taskTime &&
-           std::all_of(r.entries, r.entries + r.manyTask,
-                       [](const ChoiceEntry& entry) { return usable(entry.taskIndex); });
+bool matches(Runner& run, const JournalRecord& r) {
+    return r.library == libraryStamp(run) && r.manyTask == run.config.manyTask &&
+           r.totalTime == run.config.totalTime && r.taskTime == run.config.taskTime &&
+           std::all_of(r.entries, r.entries + r.manyTask, [&run](const ChoiceEntry& entry) {
+               return usable(run.library, entry.taskIndex);
+           });
 }
 
 // why: what follows the journal's name in the message.
-void keepAsBad(const char* why) {
-    platform::dos::printConsoleText("Журнал прерванного теста %s %s"_cp866, journalName(), why);
-    if (keepJournalAsBad() == 0)
+void keepAsBad(Runner& run, const char* why) {
+    platform::dos::printConsoleText("Журнал прерванного теста %s %s"_cp866, journalName(run), why);
+    if (keepJournalAsBad(run) == 0)
         platform::dos::printConsoleText(
-            "Он сохранён как %s.bad, тест начинается как обычно.\n"_cp866, journalName());
+            "Он сохранён как %s.bad, тест начинается как обычно.\n"_cp866, journalName(run));
     else
         platform::dos::printConsoleText("Его не удалось переименовать в %s.bad.\n"_cp866,
-                                        journalName());
+                                        journalName(run));
 }
 
 // A test with nothing left to put whose block is already in the results (the run
 // ended before it could remove the journal).
-bool blockWritten(const JournalRecord& r) {
+bool blockWritten(Runner& run, const JournalRecord& r) {
     if (r.answered < r.manyTask && r.usedSeconds < r.totalTime) return false;
     uint32_t size = 0;
-    const char* block = formatBlock(r.answered, &size);
-    return fileHolds(config.output, block, size - 1) || fileHolds(UNPRINTED_FILE, block, size - 1);
+    const char* block = formatBlock(run, r.answered, &size);
+    return fileHolds(run.config.output, block, size - 1) ||
+           fileHolds(UNPRINTED_FILE, block, size - 1);
 }
 
 const char* rosterNote(RosterEntry entry) {
@@ -71,7 +67,7 @@ const char* rosterNote(RosterEntry entry) {
 }
 
 // Enter: 0; Esc (with a TeacherCode, and the right code): -1; other keys ring the bell.
-int askToGoOn(const JournalRecord& r) {
+int askToGoOn(Runner& run, const JournalRecord& r) {
     const long timeLeft = std::min(int32_t{r.totalTime} - r.usedSeconds,
                                    int32_t{r.manyTask - r.answered} * r.taskTime) -
                           r.taskSeconds;
@@ -92,33 +88,34 @@ int askToGoOn(const JournalRecord& r) {
              key = platform::bios::readKey())
             platform::bios::bell();
         if (key == platform::bios::KEY_ENTER) return 0;
-        if (teacherAllowsExit()) return -1;  // the journal goes; with a TeacherCode, on his code
+        if (teacherAllowsExit(run.config, run.attempts))
+            return -1;  // the journal goes; with a TeacherCode, on his code
     }
 }
 
 }  // namespace
 
-int offerResume() {
+int offerResume(Runner& run) {
     bool damaged = false;
-    const bool left = claimJournal(&resume.record, &damaged);
-    if (damaged) keepAsBad("повреждён.\n"_cp866);
+    const bool left = claimJournal(run, &run.resumed, &damaged);
+    if (damaged) keepAsBad(run, "повреждён.\n"_cp866);
     if (!left) return NOT_RESUMED;
-    const JournalRecord& r = resume.record;
-    if (!matches(r)) {
-        keepAsBad("не подходит к библиотеке задач\nили к настройкам QUIZCONF.\n"_cp866);
+    const JournalRecord& r = run.resumed;
+    if (!matches(run, r)) {
+        keepAsBad(run, "не подходит к библиотеке задач\nили к настройкам QUIZCONF.\n"_cp866);
         return NOT_RESUMED;
     }
-    restoreTest(r);
-    if (blockWritten(r)) {
-        dropJournal();
+    restoreTest(run, r);
+    if (blockWritten(run, r)) {
+        dropJournal(run);
         platform::dos::printConsoleText("%s\n", "Результаты прерванного теста уже записаны."_cp866);
         return NOT_RESUMED;
     }
-    if (askToGoOn(r) == 0) {
+    if (askToGoOn(run, r) == 0) {
         platform::machine::logEvent("resume %d %d", r.answered, r.taskSeconds);
         return r.answered;
     }
-    dropJournal();
+    dropJournal(run);
     return RESUME_REFUSED;
 }
 

@@ -15,8 +15,6 @@
 
 namespace runner {
 
-Student student;
-
 namespace {
 
 constexpr const char* DEFAULT_ROSTER = "students.nam";
@@ -33,7 +31,7 @@ const char* namePart(const char* line) {
 }
 
 // Tabs and any other control character become blanks: none may reach a results block.
-void takeName(const char* name) {
+void takeName(Student& student, const char* name) {
     std::strncpy(student.studentName, name, STUDENT_NAME_MAX);
     student.studentName[STUDENT_NAME_MAX] = '\0';
     for (char* c = student.studentName; *c; ++c)
@@ -41,7 +39,7 @@ void takeName(const char* name) {
 }
 
 // 1 when found and confirmed, 0 when the roster ended without it, -1 on Esc.
-int scanRoster(int file) {
+int scanRoster(Student& student, int file) {
     char line[ROSTER_LINE_MAX + 1];
     int more = 0;
     platform::dos::seek(file, 0, platform::dos::SEEK_FROM_START);
@@ -52,7 +50,7 @@ int scanRoster(int file) {
         platform::dos::printConsoleText("Вы %s ?\nНажмите <Ввод> если это верно.\n"_cp866,
                                         namePart(line));
         if (platform::bios::readKey() == platform::bios::KEY_ENTER) {
-            takeName(namePart(line));
+            takeName(student, namePart(line));
             student.rosterEntry = RosterEntry::FOUND;
             return 1;
         }
@@ -67,22 +65,22 @@ int scanRoster(int file) {
 }
 
 // 0 with studentName typed, -1 on Esc or an empty name.
-int askName() {
+int askName(Student& student) {
     printLine("Ваша Фамилия и  N группы?:"_cp866);
     if (readKeyOrEscape() < 0) return -1;
     char name[STUDENT_NAME_MAX + 1];
     if (platform::dos::readConsoleLine(name, STUDENT_NAME_MAX) == 0) return -1;
-    takeName(name);
+    takeName(student, name);
     student.rosterEntry = RosterEntry::TYPED;
     return 0;
 }
 
-int openRosterForAppend() {
+int openRosterForAppend(RunnerConfig& config) {
     if (config.persons[0] == '\0') std::strcpy(config.persons, DEFAULT_ROSTER);
     return openForAppend(config.persons);
 }
 
-void offerRosterEntry() {
+void offerRosterEntry(Student& student, RunnerConfig& config) {
     // Written over the name just typed (the line input ends at the start of its line):
     // blanks after the words cover a longer name.
     const char* goodLuck = "ЖЕЛАЮ ВАМ УДАЧИ !            ."_cp866;
@@ -90,7 +88,7 @@ void offerRosterEntry() {
         static_cast<int>(std::max(std::strlen(goodLuck), std::strlen(student.studentName)));
     platform::dos::printConsoleText("%-*s\n%s\n", width, goodLuck, "    НАЖМИТЕ <ESC>    "_cp866);
     if (platform::bios::readKey() == platform::bios::KEY_ESC) return;
-    int file = openRosterForAppend();
+    int file = openRosterForAppend(config);
     if (file < 0) {
         printLine("Не могу открыть файл-список "_cp866);
         return;
@@ -135,7 +133,7 @@ int readPersonalNumber() {
     }
 }
 
-int identifyStudent() {
+int identifyStudent(Student& student, RunnerConfig& config) {
     printLine("\nПожалуйста, введите Ваш личный номер :"_cp866);
     int number = readPersonalNumber();
     if (number < 0) return -1;
@@ -151,13 +149,13 @@ int identifyStudent() {
             platform::dos::printConsoleText("\t!\t!\tОшибка!\nНе найден файл-список : %s\n"_cp866,
                                             config.persons);
         } else {
-            int found = scanRoster(file);
+            int found = scanRoster(student, file);
             platform::dos::close(file);
             if (found != 0) return found > 0 ? 0 : -1;
         }
     }
-    if (askName() < 0) return -1;
-    offerRosterEntry();
+    if (askName(student) < 0) return -1;
+    offerRosterEntry(student, config);
     return 0;
 }
 

@@ -66,72 +66,75 @@ int openConfigFile(const char* name) {
     return -1;
 }
 
-void registerGraphics() {
-    startStartupReport();
+void registerGraphics(StartupReport& report) {
+    startStartupReport(report);
     int driver = platform::gfx::registerDriver();
     if (driver < 0) {
         const char* why = platform::gfx::errorMessage(driver);
         platform::dos::printConsoleText("Graphics error: %s\n", why);
-        sayInEnglish("Graphics error: %s", why);
-        sendStartupReport();
+        sayInEnglish(report, "Graphics error: %s", why);
+        sendStartupReport(report);
         platform::dos::printConsoleText("Press any key to halt:");
         platform::dos::exitShowingConsole(EXIT_NO_GRAPHICS);
     }
-    dropStartupReport();
+    dropStartupReport(report);
 }
 
 }  // namespace
 
-int openConfigAndLibrary(int argc, char** argv) {
+int openConfigAndLibrary(Runner& run, int argc, char** argv) {
     const char* name = argc > 1 ? argv[1] : DEFAULT_CONFIG_NAME;
     int file = openConfigFile(name);
     if (file < 0) {
         if (const char* why = openFailure()) {
             platform::dos::printConsoleText("Не удаётся открыть файл конфигурации %s: %s\n"_cp866,
                                             name, why);
-            sayInEnglish("Cannot open the configuration file %s: %s", name, openFailureInEnglish());
+            sayInEnglish(run.report, "Cannot open the configuration file %s: %s", name,
+                         openFailureInEnglish());
         } else {
             platform::dos::printConsoleText("Нет файла конфигурации: %s\n"_cp866, name);
-            sayInEnglish("No configuration file: %s", name);
+            sayInEnglish(run.report, "No configuration file: %s", name);
         }
         return -1;
     }
-    useConfigFile(file, name);
-    const TextValue libName =
-        findConfigText("Libname", config.libName, "\n(путь к файлу библиотеки задач"_cp866);
+    run.configFile = {file, name};
+    const TextValue libName = findConfigText(run.configFile, "Libname", run.config.libName,
+                                             "\n(путь к файлу библиотеки задач"_cp866);
     if (libName == TextValue::MISSING)
-        sayInEnglish("The configuration file %s has no \"Libname\" (the task library's path)",
+        sayInEnglish(run.report,
+                     "The configuration file %s has no \"Libname\" (the task library's path)",
                      name);
     if (libName == TextValue::TOO_LONG)
-        sayInEnglish("The \"Libname\" of %s is longer than %d characters", name, CONFIG_TEXT_MAX);
+        sayInEnglish(run.report, "The \"Libname\" of %s is longer than %d characters", name,
+                     CONFIG_TEXT_MAX);
     if (libName != TextValue::FOUND) return -1;
-    if (openTaskLibrary(name, config.libName) != 0) return -1;
-    readConfigSettings(taskLibrary.usableCount);
+    if (openTaskLibrary(run.library, run.report, name, run.config.libName) != 0) return -1;
+    readConfigSettings(run.configFile, run.config, run.library.usableCount);
     platform::dos::close(file);
     return 0;
 }
 
-int runnerMain(int argc, char** argv) {
+int runnerMain(Runner& run, int argc, char** argv) {
     clearConsole();
     printBanner();
-    startStartupReport();
-    if (openConfigAndLibrary(argc, argv) != 0) {
-        sendStartupReport();
+    startStartupReport(run.report);
+    if (openConfigAndLibrary(run, argc, argv) != 0) {
+        sendStartupReport(run.report);
         printHelp();
         platform::dos::exitShowingConsole(EXIT_BAD_SETUP);
     }
-    startStartupReport();  // what was said so far lets start-up go on
-    if (!allocChoiceTable()) {
+    startStartupReport(run.report);  // what was said so far lets start-up go on
+    if (!allocChoiceTable(run.choice, run.config.manyTask)) {
         platform::dos::printConsoleText(
-            "Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866, config.manyTask);
-        sayInEnglish("Not enough memory for the table of the tasks drawn (%d tasks)",
-                     config.manyTask);
-        sendStartupReport();
+            "Недостаточно памяти для таблицы выбора задач (%d задач)\n"_cp866, run.config.manyTask);
+        sayInEnglish(run.report, "Not enough memory for the table of the tasks drawn (%d tasks)",
+                     run.config.manyTask);
+        sendStartupReport(run.report);
         platform::dos::exitShowingConsole(EXIT_BAD_SETUP);
     }
-    registerGraphics();
-    seedRandom(platform::machine::randomSeed());
-    return runStudents();
+    registerGraphics(run.report);
+    seedRandom(run.choice, platform::machine::randomSeed());
+    return runStudents(run);
 }
 
 }  // namespace runner

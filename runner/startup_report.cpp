@@ -14,20 +14,14 @@ namespace {
 
 constexpr const char* PROGRAM_NAME = "quizrun";  // before each line on standard error
 
-struct StartupReport {
-    std::string english;  // CP866 like the screen's text, lines ended by '\n'
-};
-
-StartupReport report;
-
 }  // namespace
 
-void startStartupReport() {
+void startStartupReport(StartupReport& report) {
     platform::dos::keepConsoleText();
     report.english.clear();
 }
 
-void sayInEnglish(const char* format, ...) {
+void sayInEnglish(StartupReport& report, const char* format, ...) {
     char line[512];
     va_list arguments;
     va_start(arguments, format);
@@ -36,7 +30,7 @@ void sayInEnglish(const char* format, ...) {
     report.english.append(line).push_back('\n');
 }
 
-void sendStartupReport() {
+void sendStartupReport(StartupReport& report) {
     if (command_line::messageLanguage() == command_line::Language::RUSSIAN) {
         platform::dos::sendKeptText(PROGRAM_NAME);
     } else {
@@ -54,7 +48,7 @@ void sendStartupReport() {
     report.english.clear();
 }
 
-void dropStartupReport() {
+void dropStartupReport(StartupReport& report) {
     platform::dos::forgetKeptText();
     report.english.clear();
 }

@@ -20,34 +20,28 @@ namespace runner {
 
 namespace {
 
-struct StudentLoop {
-    int closeExitCode = 0;  // what Esc at the prompt now waiting would end with
-};
-
-StudentLoop loop;
-
 // Puts the drawn tasks one by one from *position on: 0 when all were answered, 1 when
 // the total time ran out, -1 when the test was abandoned. position gets the number of
 // tasks put.
-int putTasks(int* position) {
+int putTasks(Runner& run, int* position) {
     int result = 0;
-    while (*position < config.manyTask && result == 0) {
-        if (test.usedSeconds >= config.totalTime) {
-            leaveGraphics(runGraphics);
+    while (*position < run.config.manyTask && result == 0) {
+        if (run.test.usedSeconds >= run.config.totalTime) {
+            leaveGraphics(run.graphics);
             platform::dos::printConsoleText(
                 "За %d секунд, отпущенных на %d задач, Вы успели решить только %d\n"_cp866,
-                config.totalTime, config.manyTask, *position - 1);
+                run.config.totalTime, run.config.manyTask, *position - 1);
             return 1;
         }
-        LoadedTask task = loadTask(*position);
+        LoadedTask task = loadTask(run, *position);
         if (task.result == LoadResult::LOADED) {
-            result = runTask(platform::memory::blockAddress(task.block), task.size, *position);
+            result = runTask(run, platform::memory::blockAddress(task.block), task.size, *position);
             platform::memory::freeBlockWithoutProbe(task.block);
             ++*position;
-        } else if (task.result == LoadResult::BROKEN || askAnotherVariant(*position) < 0) {
+        } else if (task.result == LoadResult::BROKEN || askAnotherVariant(run, *position) < 0) {
             result = -1;
         } else {
-            saveJournal(*position);  // the tasks from here on were drawn anew
+            saveJournal(run, *position);  // the tasks from here on were drawn anew
         }
     }
     return result;
@@ -55,54 +49,54 @@ int putTasks(int* position) {
 
 // A new student's test: the tasks drawn, nothing counted yet, the day noted, the
 // journal begun.
-void startTest() {
-    chooseTasks(0);
-    test.correctCount = 0;
-    test.usedSeconds = 0;
-    test.taskSecondsGone = 0;
-    test.date = platform::dos::getDate();
-    startJournal();
+void startTest(Runner& run) {
+    chooseTasks(run.choice, run.library, 0);
+    run.test.correctCount = 0;
+    run.test.usedSeconds = 0;
+    run.test.taskSecondsGone = 0;
+    run.test.date = platform::dos::getDate();
+    startJournal(run);
 }
 
-int serveStudents() {
-    if (teacherCodeSet()) platform::machine::enterKiosk();
-    loop.closeExitCode = 1;  // a close at the question keeps the journal for the next start
-    int position = offerResume();
+int serveStudents(Runner& run) {
+    if (teacherCodeSet(run.config)) platform::machine::enterKiosk();
+    run.closeExitCode = 1;  // a close at the question keeps the journal for the next start
+    int position = offerResume(run);
     if (position == RESUME_REFUSED) return 1;
     for (;;) {
         if (position == NOT_RESUMED) {
-            loop.closeExitCode = 0;
-            if (identifyStudent() < 0) {
-                if (teacherAllowsExit()) return 0;
+            run.closeExitCode = 0;
+            if (identifyStudent(run.student, run.config) < 0) {
+                if (teacherAllowsExit(run.config, run.attempts)) return 0;
                 continue;
             }
-            startTest();
+            startTest(run);
             position = 0;
         }
-        loop.closeExitCode = 1;
-        int result = putTasks(&position);
+        run.closeExitCode = 1;
+        int result = putTasks(run, &position);
         if (result < 0) {
-            dropJournal();
+            dropJournal(run);
             return 1;
         }
-        loop.closeExitCode = result != 0 ? 1 : 0;
-        if (writeResults(position) != 0) return loop.closeExitCode;
+        run.closeExitCode = result != 0 ? 1 : 0;
+        if (writeResults(run, position) != 0) return run.closeExitCode;
         position = NOT_RESUMED;
     }
 }
 
 }  // namespace
 
-int runStudents() {
-    const int code = serveStudents();
-    releaseJournal();
+int runStudents(Runner& run) {
+    const int code = serveStudents(run);
+    releaseJournal(run);
     return code;
 }
 
-void endOnClose() {
-    if (!teacherCodeSet()) {
-        releaseJournal();
-        platform::machine::exit(loop.closeExitCode);
+void endOnClose(Runner& run) {
+    if (!teacherCodeSet(run.config)) {
+        releaseJournal(run);
+        platform::machine::exit(run.closeExitCode);
     }
     platform::bios::storeKey(
         platform::bios::KEY_ESC);  // the prompt or the task waiting asks for the code

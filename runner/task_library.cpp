@@ -12,15 +12,13 @@
 
 namespace runner {
 
-TaskLibrary taskLibrary;
-
 namespace {
 
 constexpr uint32_t MAX_RECORD_BYTES = 0xFFFF;  // a task is read as one block of 16-bit size
 
 // Whether the task at location can be shown: its record is checked in the file, its
 // image data passed over.
-bool showableAt(const library::TaskLocation& location) {
+bool showableAt(const TaskLibrary& taskLibrary, const library::TaskLocation& location) {
     library::RecordOutline outline;
     return location.size > 0 && location.size <= MAX_RECORD_BYTES &&
            library::skimRecord(taskLibrary.file, location, &outline) == 0 &&
@@ -28,7 +26,7 @@ bool showableAt(const library::TaskLocation& location) {
 }
 
 // The tasks in the order of the file, so each record is read on from the one before.
-void checkTasks(const char* libName) {
+void checkTasks(TaskLibrary& taskLibrary, StartupReport& report, const char* libName) {
     const int count = taskLibrary.directory.taskCount;
     library::TaskLocation locations[library::LOCATE_CHUNK];
     for (int first = 0; first < count; first += library::LOCATE_CHUNK) {
@@ -37,30 +35,33 @@ void checkTasks(const char* libName) {
                                  locations) != 0)
             break;
         for (int i = 0; i < chunk; ++i)
-            if (showableAt(locations[i]))
+            if (showableAt(taskLibrary, locations[i]))
                 taskLibrary.usable[taskLibrary.usableCount++] = static_cast<int16_t>(first + i);
     }
     if (taskLibrary.usableCount < count) {
         platform::dos::printConsoleText(
             "В библиотеке %s задач, которые нельзя показать: %d\nОни не будут предлагаться\n"_cp866,
             libName, count - taskLibrary.usableCount);
-        sayInEnglish("The library %s has %d tasks that cannot be shown: they will not be given",
+        sayInEnglish(report,
+                     "The library %s has %d tasks that cannot be shown: they will not be given",
                      libName, count - taskLibrary.usableCount);
     }
 }
 
 }  // namespace
 
-int openTaskLibrary(const char* configName, const char* libName) {
+int openTaskLibrary(TaskLibrary& taskLibrary, StartupReport& report, const char* configName,
+                    const char* libName) {
     taskLibrary.file = platform::dos::open(libName, platform::dos::OPEN_READ);
     if (taskLibrary.file < 0) {
         if (const char* why = openFailure()) {
             platform::dos::printConsoleText("Не удаётся открыть файл библиотеки %s: %s\n"_cp866,
                                             libName, why);
-            sayInEnglish("Cannot open the library file %s: %s", libName, openFailureInEnglish());
+            sayInEnglish(report, "Cannot open the library file %s: %s", libName,
+                         openFailureInEnglish());
         } else {
             platform::dos::printConsoleText("Не найден файл библиотеки : %s\n"_cp866, libName);
-            sayInEnglish("No library file: %s", libName);
+            sayInEnglish(report, "No library file: %s", libName);
         }
         return -1;
     }
@@ -71,23 +72,25 @@ int openTaskLibrary(const char* configName, const char* libName) {
         platform::dos::printConsoleText(
             "Указанный в %s файл \"%s\"\nне соответствует формату библиотеки\n"_cp866, configName,
             libName);
-        sayInEnglish("The file \"%s\" named in %s is not a task library", libName, configName);
+        sayInEnglish(report, "The file \"%s\" named in %s is not a task library", libName,
+                     configName);
         return -1;
     }
-    checkTasks(libName);
+    checkTasks(taskLibrary, report, libName);
     if (taskLibrary.usableCount > 0) return 0;
     platform::dos::printConsoleText("Библиотека %s не содержит задач\n"_cp866, libName);
-    sayInEnglish("The library %s holds no tasks", libName);
+    sayInEnglish(report, "The library %s holds no tasks", libName);
     return -1;
 }
 
-int32_t readLibrary(int32_t position, void* buffer, uint32_t count) {
+int32_t readLibrary(const TaskLibrary& taskLibrary, int32_t position, void* buffer,
+                    uint32_t count) {
     platform::dos::seek(taskLibrary.file, position, platform::dos::SEEK_FROM_START);
     int32_t got = platform::dos::read(taskLibrary.file, buffer, count);
     return got < 0 ? 0 : got;
 }
 
-bool locateTask(int index, uint32_t* offset, uint32_t* size) {
+bool locateTask(const TaskLibrary& taskLibrary, int index, uint32_t* offset, uint32_t* size) {
     library::TaskLocation location;
     if (library::locateTask(taskLibrary.file, taskLibrary.directory, index, &location) != 0 ||
         location.size > MAX_RECORD_BYTES)

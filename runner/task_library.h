@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "library/directory.h"
+#include "runner/startup_report.h"
 
 namespace runner {
 
@@ -15,15 +16,14 @@ struct TaskLibrary {
     int16_t usable[library::MAX_TASKS] = {};  // their indexes, rising
 };
 
-extern TaskLibrary taskLibrary;
-
 // Opens libName for the run and checks it (configName names the configuration in the
-// messages); 0, or -1 after the message.
-int openTaskLibrary(const char* configName, const char* libName);
+// messages, said in English in report too); 0, or -1 after the message.
+int openTaskLibrary(TaskLibrary& taskLibrary, StartupReport& report, const char* configName,
+                    const char* libName);
 // Seeks to position and reads count bytes into buffer; returns the count read.
-int32_t readLibrary(int32_t position, void* buffer, uint32_t count);
+int32_t readLibrary(const TaskLibrary& taskLibrary, int32_t position, void* buffer, uint32_t count);
 // The file offset and size of task index from the directory, read afresh; false when
 // the entries are no longer those of a task.
-bool locateTask(int index, uint32_t* offset, uint32_t* size);
+bool locateTask(const TaskLibrary& taskLibrary, int index, uint32_t* offset, uint32_t* size);
 
 }  // namespace runner

@@ -20,8 +20,6 @@
 
 namespace runner {
 
-TestState test;
-
 namespace {
 
 constexpr int16_t SECONDS_SHOWN_MAX = 999;  // the results cell has three columns
@@ -33,18 +31,18 @@ void waitOneSecond() {
 }
 
 // gone: seconds the task was on the screen before a crash.
-void showTitle(int position, int gone) {
+void showTitle(const Runner& run, int position, int gone) {
     int cx = platform::gfx::maxX() / 2;
     int cy = platform::gfx::maxY() / 2;
     char text[80];
     std::snprintf(text, sizeof text, "Задача N%d"_cp866, position + 1);
     platform::gfx::setColor(platform::gfx::maxColor());
     drawCentredText(cx, cy, 3, text);
-    int tasksLeft = config.manyTask - position;
-    unsigned long timeLeft = std::min(int32_t{config.totalTime} - test.usedSeconds,
-                                      int32_t{tasksLeft} * config.taskTime) -
+    int tasksLeft = run.config.manyTask - position;
+    unsigned long timeLeft = std::min(int32_t{run.config.totalTime} - run.test.usedSeconds,
+                                      int32_t{tasksLeft} * run.config.taskTime) -
                              gone;
-    bool last = position + 1 == config.manyTask;
+    bool last = position + 1 == run.config.manyTask;
     std::snprintf(text, sizeof text, "Осталось %lu сек на решение %u задач%c"_cp866, timeLeft,
                   static_cast<unsigned>(tasksLeft), last ? "и"_cp866[0] : ' ');
     platform::gfx::setColor(1);
@@ -53,9 +51,9 @@ void showTitle(int position, int gone) {
 }
 
 // The first frame to mark: drawn once more when the first draw hit the correct one.
-int firstFrame(const TaskView& task) {
-    int k = drawRandom() % task.frameCount;
-    if (k == task.correctFrame) k = drawRandom() % task.frameCount;
+int firstFrame(Runner& run, const TaskView& task) {
+    int k = drawRandom(run.choice) % task.frameCount;
+    if (k == task.correctFrame) k = drawRandom(run.choice) % task.frameCount;
     return k;
 }
 
@@ -71,18 +69,18 @@ void verdict(int pattern, int colour, const char* text) {
 
 // The choice loop: the outcome for the entry, or -1 on Esc (with a TeacherCode, the
 // right code typed over the task, its time running on).
-int takeAnswer(const TaskView& task) {
-    int k = firstFrame(task);
+int takeAnswer(Runner& run, const TaskView& task) {
+    int k = firstFrame(run, task);
     for (;;) {
-        int key = highlightFrame(frameRect(task, k));
+        int key = highlightFrame(run, frameRect(task, k));
         if (key < 0) return OUTCOME_TIMEOUT;
         if (key == platform::bios::KEY_ESC) {
-            if (!teacherCodeSet()) return -1;
-            const CodeAnswer answer = askCodeOverTask();
+            if (!teacherCodeSet(run.config)) return -1;
+            const CodeAnswer answer = askCodeOverTask(run);
             if (answer == CodeAnswer::RIGHT) return -1;
             if (answer == CodeAnswer::TIME_UP) return OUTCOME_TIMEOUT;
-            drawTask(task);
-            redrawCountdown();
+            drawTask(task, run.font);
+            redrawCountdown(run);
             continue;
         }
         if (key == platform::bios::KEY_ENTER) break;
@@ -91,8 +89,8 @@ int takeAnswer(const TaskView& task) {
     return k == task.correctFrame ? OUTCOME_CORRECT : k;
 }
 
-void showVerdictOf(int outcome) {
-    if (config.showYes != 1 || outcome == OUTCOME_TIMEOUT) return;
+void showVerdictOf(const Runner& run, int outcome) {
+    if (run.config.showYes != 1 || outcome == OUTCOME_TIMEOUT) return;
     if (outcome == OUTCOME_CORRECT)
         verdict(platform::gfx::INTERLEAVE_FILL, 1, "Верно!"_cp866);
     else
@@ -101,30 +99,31 @@ void showVerdictOf(int outcome) {
 
 }  // namespace
 
-int runTask(const uint8_t* record, uint32_t size, int position) {
+int runTask(Runner& run, const uint8_t* record, uint32_t size, int position) {
     TaskView task = viewTask(record, size);
-    if (openTaskGraphics(runGraphics, task.mode) != 0) return -1;
-    useTaskFont(task.mode);
-    const int16_t gone = test.taskSecondsGone;
-    test.taskSecondsGone = 0;
-    showTitle(position, gone);
-    drawTask(task);
-    startCountdown(
-        static_cast<int16_t>(std::min<int>(config.totalTime - test.usedSeconds, config.taskTime)),
-        gone);
+    if (openTaskGraphics(run.graphics, task.mode) != 0) return -1;
+    run.font = taskFont(task.mode);
+    const int16_t gone = run.test.taskSecondsGone;
+    run.test.taskSecondsGone = 0;
+    showTitle(run, position, gone);
+    drawTask(task, run.font);
+    startCountdown(run.countdown,
+                   static_cast<int16_t>(std::min<int>(run.config.totalTime - run.test.usedSeconds,
+                                                      run.config.taskTime)),
+                   gone);
     discardKeys();
-    int outcome = takeAnswer(task);
+    int outcome = takeAnswer(run, task);
     if (outcome < 0) {
         platform::gfx::close();
         return -1;
     }
-    if (outcome == OUTCOME_CORRECT) ++test.correctCount;
-    test.usedSeconds = static_cast<int16_t>(test.usedSeconds + countdown.taskSeconds);
-    ChoiceEntry& entry = choiceEntry(position);
-    entry.seconds = std::min(countdown.taskSeconds, SECONDS_SHOWN_MAX);
+    if (outcome == OUTCOME_CORRECT) ++run.test.correctCount;
+    run.test.usedSeconds = static_cast<int16_t>(run.test.usedSeconds + run.countdown.taskSeconds);
+    ChoiceEntry& entry = choiceEntry(run.choice, position);
+    entry.seconds = std::min(run.countdown.taskSeconds, SECONDS_SHOWN_MAX);
     entry.outcome = static_cast<uint8_t>(outcome);
-    saveJournal(position + 1);
-    showVerdictOf(outcome);
+    saveJournal(run, position + 1);
+    showVerdictOf(run, outcome);
     platform::gfx::setColor(platform::gfx::maxColor());
     return 0;
 }

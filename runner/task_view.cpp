@@ -14,8 +14,6 @@ namespace {
 
 constexpr uint8_t GLYPH_HEIGHTS[3] = {8, 14, 16};
 
-platform::text::RomFont font;  // the video BIOS graphics character table of the task's mode
-
 }  // namespace
 
 bool outlineShowable(const library::RecordOutline& task) {
@@ -34,13 +32,15 @@ TaskView viewTask(const uint8_t* record, uint32_t size) {
     return task;
 }
 
-void useTaskFont(int mode) {
+platform::text::RomFont taskFont(int mode) {
+    platform::text::RomFont font;
     font.table = platform::bios::characterTable();
     font.tableRows = platform::bios::charHeight();
     font.glyphHeight = GLYPH_HEIGHTS[mode];
+    return font;
 }
 
-void drawTask(const TaskView& task) {
+void drawTask(const TaskView& task, const platform::text::RomFont& font) {
     platform::gfx::Palette palette;
     std::memcpy(&palette, &task.palette, sizeof palette);  // the same 17-byte record
     platform::gfx::setAllPalette(&palette);

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "library/record_view.h"
-#include "runner/frame_highlight.h"
+#include "platform/gfx/rect.h"
+#include "platform/text/rom_text.h"
 
 namespace runner {
 
@@ -19,10 +20,11 @@ bool outlineShowable(const library::RecordOutline& task);
 bool taskShowable(const uint8_t* record, uint32_t size);
 // The walked record of a task that taskShowable accepted.
 TaskView viewTask(const uint8_t* record, uint32_t size);
-// Takes the BIOS character table and glyph height of the mode just set.
-void useTaskFont(int mode);
-// Installs the task's palette, clears the screen, draws its pictures and text lines.
-void drawTask(const TaskView& task);
+// The BIOS character table and glyph height of the mode just set.
+platform::text::RomFont taskFont(int mode);
+// Installs the task's palette, clears the screen, draws its pictures and text lines in
+// font.
+void drawTask(const TaskView& task, const platform::text::RomFont& font);
 platform::gfx::Rect frameRect(const TaskView& task, int frame);
 
 }  // namespace runner

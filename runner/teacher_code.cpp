@@ -32,24 +32,24 @@ void showStatusAbove(const char* status) {
 
 }  // namespace
 
-bool teacherCodeSet() {
+bool teacherCodeSet(const RunnerConfig& config) {
     return config.teacherCode[0] != '\0';
 }
 
-bool teacherAllowsExit() {
-    if (!teacherCodeSet()) return true;
+bool teacherAllowsExit(const RunnerConfig& config, Attempts& attempts) {
+    if (!teacherCodeSet(config)) return true;
     char status[CODE_STATUS_MAX + 1];
-    codeStatus(status);
+    codeStatus(attempts, status);
     platform::dos::printConsoleText("\n%s\n%s", status, "Код учителя: "_cp866);
     TypedCode code;
     for (;;) {
         const uint16_t key = platform::bios::readKeyWithin(STATUS_LOOK_MS);
         char now[CODE_STATUS_MAX + 1];
-        codeStatus(now);
+        codeStatus(attempts, now);
         if (std::strcmp(now, status) != 0) showStatusAbove(std::strcpy(status, now));
         if (key == 0) continue;
         const int before = code.line.count;
-        const CodeStep step = takeCodeKey(&code, key);
+        const CodeStep step = takeCodeKey(attempts, config.teacherCode, &code, key);
         if (step == CodeStep::CHANGED && code.line.count > before) {
             platform::bios::teletype('*');
         } else if (step == CodeStep::CHANGED) {

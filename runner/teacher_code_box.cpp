@@ -58,11 +58,12 @@ void drawBox(const Box& box, int count, const char* status) {
 
 // The next key, the task's time counted meanwhile and the box drawn again whenever its
 // keyboard line changes; -1 when the time ran out.
-int keyWhileTimeRuns(const Box& box, const TypedCode& code, char (&status)[CODE_STATUS_MAX + 1]) {
+int keyWhileTimeRuns(Runner& run, const Box& box, const TypedCode& code,
+                     char (&status)[CODE_STATUS_MAX + 1]) {
     while (!platform::bios::keyWaiting()) {
-        if (tickClock() < 0) return -1;
+        if (tickClock(run) < 0) return -1;
         char now[CODE_STATUS_MAX + 1];
-        codeStatus(now);
+        codeStatus(run.attempts, now);
         if (std::strcmp(now, status) != 0) drawBox(box, code.line.count, std::strcpy(status, now));
         platform::machine::waitFrame();
     }
@@ -71,19 +72,20 @@ int keyWhileTimeRuns(const Box& box, const TypedCode& code, char (&status)[CODE_
 
 }  // namespace
 
-CodeAnswer askCodeOverTask() {
+CodeAnswer askCodeOverTask(Runner& run) {
     const Box box = centredBox();
     TypedCode code;
     char status[CODE_STATUS_MAX + 1];
-    codeStatus(status);
+    codeStatus(run.attempts, status);
     drawBox(box, 0, status);
     for (;;) {
-        const int key = keyWhileTimeRuns(box, code, status);
+        const int key = keyWhileTimeRuns(run, box, code, status);
         if (key < 0) {
             wipeTypedCode(&code);
             return CodeAnswer::TIME_UP;
         }
-        switch (takeCodeKey(&code, static_cast<uint16_t>(key))) {
+        switch (
+            takeCodeKey(run.attempts, run.config.teacherCode, &code, static_cast<uint16_t>(key))) {
             case CodeStep::CHANGED:
                 drawBox(box, code.line.count, status);
                 break;

@@ -3,12 +3,14 @@
 // graphics screen, a '*' for each character typed, while the task's time runs on.
 #include <cstdint>
 
+#include "runner/runner.h"
+
 namespace runner {
 
 enum class CodeAnswer : uint8_t { RIGHT, WRONG, TIME_UP };
 
 // WRONG for a wrong code or Esc (with the bell), TIME_UP when the task's time ran out
 // meanwhile. The caller draws the task again.
-CodeAnswer askCodeOverTask();
+CodeAnswer askCodeOverTask(Runner& run);
 
 }  // namespace runner

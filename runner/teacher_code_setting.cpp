@@ -17,8 +17,8 @@
 #include "platform/charset/cp866.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/program.h"
+#include "runner/code_entry.h"
 #include "runner/startup.h"
-#include "runner/teacher_code.h"
 
 namespace runner {
 

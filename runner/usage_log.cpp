@@ -11,12 +11,6 @@ namespace runner {
 
 namespace {
 
-struct UsageLog {
-    int resultsWritten = 0;
-};
-
-UsageLog usageLog;
-
 // The largest free DOS block in bytes: a request DOS can never meet reports it.
 uint32_t freeDosBytes() {
     uint16_t segment = 0;
@@ -40,7 +34,7 @@ long residentKilobytes() {
 
 }  // namespace
 
-void logStudentUsage() {
+void logStudentUsage(UsageLog& usageLog) {
     platform::machine::logEvent("student %d free %u rss %ld", ++usageLog.resultsWritten,
                                 freeDosBytes(), residentKilobytes());
 }

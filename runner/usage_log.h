@@ -4,7 +4,11 @@
 // run shows whether memory grows from student to student.
 namespace runner {
 
+struct UsageLog {
+    int resultsWritten = 0;
+};
+
 // Logs "student N free BYTES rss KILOBYTES", N counting the results written in the run.
-void logStudentUsage();
+void logStudentUsage(UsageLog& usageLog);
 
 }  // namespace runner

@@ -22,12 +22,13 @@
 #include "runner/journal.h"
 #include "runner/roster.h"
 #include "runner/task_library.h"
-#include "runner/task_screen.h"
 
 namespace {
 
 constexpr const char* LIBRARY = "journal.qzl";
 constexpr int LIBRARY_TASKS = 120;
+
+runner::Runner run;  // the runner's record, kept from one benchmark to the next
 
 // The runner as it stands after answer `answered` of a test of manyTask tasks.
 void setUpTest(int manyTask, int answered) {
@@ -38,31 +39,31 @@ void setUpTest(int manyTask, int answered) {
         for (int i = 0; i < LIBRARY_TASKS; ++i)
             if (library::appendTask(LIBRARY, library::Task{}) != library::LIBRARY_CHANGED)
                 std::abort();
-        runner::taskLibrary.file = platform::dos::open(LIBRARY, platform::dos::OPEN_READ);
-        if (library::readDirectory(runner::taskLibrary.file, &runner::taskLibrary.directory) != 0)
-            std::abort();
+        run.library.file = platform::dos::open(LIBRARY, platform::dos::OPEN_READ);
+        if (library::readDirectory(run.library.file, &run.library.directory) != 0) std::abort();
         libraryMade = true;
     }
-    runner::config.manyTask = static_cast<int16_t>(manyTask);
-    runner::config.totalTime = 32400;
-    runner::config.taskTime = 60;
-    if (!runner::allocChoiceTable()) std::abort();
-    runner::student.personalNumber = 12;
-    std::strcpy(runner::student.studentName, "Ivanov I. 9B");
-    runner::test.date = {2026, 9, 1, 2};
-    runner::test.usedSeconds = static_cast<int16_t>(5 * answered);
+    run.config.manyTask = static_cast<int16_t>(manyTask);
+    run.config.totalTime = 32400;
+    run.config.taskTime = 60;
+    if (!runner::allocChoiceTable(run.choice, run.config.manyTask)) std::abort();
+    run.student.personalNumber = 12;
+    std::strcpy(run.student.studentName, "Ivanov I. 9B");
+    run.test.date = {2026, 9, 1, 2};
+    run.test.usedSeconds = static_cast<int16_t>(5 * answered);
     for (int p = 0; p < manyTask; ++p)
-        runner::choiceEntry(p) = {static_cast<int16_t>(p), p < answered ? int16_t{5} : int16_t{0},
-                                  p < answered ? runner::OUTCOME_CORRECT : uint8_t{0}};
-    runner::startJournal();
+        runner::choiceEntry(run.choice, p) = {static_cast<int16_t>(p),
+                                              p < answered ? int16_t{5} : int16_t{0},
+                                              p < answered ? runner::OUTCOME_CORRECT : uint8_t{0}};
+    runner::startJournal(run);
 }
 
 void BM_JournalAfterAnAnswer(benchmark::State& state) {
     const int manyTask = static_cast<int>(state.range(0));
     setUpTest(manyTask, manyTask - 1);
-    for (auto _ : state) runner::saveJournal(manyTask - 1);
-    runner::dropJournal();
-    runner::releaseJournal();
+    for (auto _ : state) runner::saveJournal(run, manyTask - 1);
+    runner::dropJournal(run);
+    runner::releaseJournal(run);
 }
 
 uint32_t journalSize(int manyTask) {

@@ -39,11 +39,12 @@ library::RecordView viewOf(const std::string& record) {
 Draw firstStudentDraw(const std::string& libraryPath, int manyTask) {
     const std::vector<std::string> records = recordsOf(libraryPath);
     Draw draw;
-    draw.tasks = tests_runner::firstStudentTasks(SEED, int(records.size()), manyTask);
+    runner::Choice choice;
+    draw.tasks = tests_runner::firstStudentTasks(SEED, int(records.size()), manyTask, &choice);
     for (int task : draw.tasks) {
         const library::RecordView view = viewOf(records[size_t(task)]);
-        int k = runner::drawRandom() % view.frameCount;
-        if (k == view.correctFrame) k = runner::drawRandom() % view.frameCount;
+        int k = runner::drawRandom(choice) % view.frameCount;
+        if (k == view.correctFrame) k = runner::drawRandom(choice) % view.frameCount;
         draw.firstFrames.push_back(k);
     }
     return draw;

@@ -32,14 +32,14 @@ TEST(CodeStatus, TellsTheLayoutOfTheLastLetterAndCapsLock) {
         if (test.lastKey != 0) platform::bios::storeKey(test.lastKey);
         platform::bios::setShiftFlags(test.flags);
         char status[runner::CODE_STATUS_MAX + 1];
-        runner::codeStatus(status);
+        runner::codeStatus(runner::Attempts{}, status);
         EXPECT_EQ(platform::charset::toUtf8(status, std::char_traits<char>::length(status)),
                   test.expected)
             << std::hex << test.lastKey;
     }
     platform::bios::setTypingLayout(platform::bios::Layout::LATIN);  // the window's switch
     char status[runner::CODE_STATUS_MAX + 1];
-    runner::codeStatus(status);
+    runner::codeStatus(runner::Attempts{}, status);
     EXPECT_EQ(platform::charset::toUtf8(status, std::char_traits<char>::length(status)),
               "Раскладка: QWERTY (Lat)");
     platform::bios::resetKeyboard();

@@ -95,16 +95,17 @@ std::vector<Usage> usageByStudent(const std::string& log) {
     return usage;
 }
 
-std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask) {
+std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask,
+                                   runner::Choice* choice) {
     platform::dos::resetMemory(0xFFFF0);
-    runner::config.manyTask = static_cast<int16_t>(manyTask);
-    runner::taskLibrary.usableCount = static_cast<int16_t>(usable);
-    for (int i = 0; i < usable; ++i) runner::taskLibrary.usable[i] = static_cast<int16_t>(i);
-    EXPECT_TRUE(runner::allocChoiceTable());
-    runner::seedRandom(seed);
-    runner::chooseTasks(0);
+    runner::TaskLibrary library;
+    library.usableCount = static_cast<int16_t>(usable);
+    for (int i = 0; i < usable; ++i) library.usable[i] = static_cast<int16_t>(i);
+    EXPECT_TRUE(runner::allocChoiceTable(*choice, static_cast<int16_t>(manyTask)));
+    runner::seedRandom(*choice, seed);
+    runner::chooseTasks(*choice, library, 0);
     std::vector<int> tasks;
-    for (int p = 0; p < manyTask; ++p) tasks.push_back(runner::choiceEntry(p).taskIndex);
+    for (int p = 0; p < manyTask; ++p) tasks.push_back(runner::choiceEntry(*choice, p).taskIndex);
     return tasks;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "runner/runner.h"
 #include "tests/support/scenario.h"
 
 namespace tests_runner {
@@ -48,8 +49,8 @@ tests_support::Outcome runQuizrun(const std::string& folder, const std::string& 
                                   std::vector<std::pair<std::string, std::string>> env = {});
 
 // The library indexes the runner draws for the first student of a run seeded with
-// seed, from usable tasks 0 to usable - 1.
-std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask);
+// seed, from usable tasks 0 to usable - 1; the run's draws go on from *choice.
+std::vector<int> firstStudentTasks(uint32_t seed, int usable, int manyTask, runner::Choice* choice);
 
 // What the runner logs when a student's results are written: free DOS memory and
 // resident size.

@@ -58,7 +58,8 @@ TEST_F(SessionTest, RightWrongAndTimedOutAnswersMakeTheBlock) {
     tests_runner::TaskSpec twoFrames;
     twoFrames.correct = 1;
     tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0), oneFrame(0), twoFrames});
-    ASSERT_EQ(tests_runner::firstStudentTasks(SEED, 3, 3), (std::vector<int>{0, 2, 1}));
+    runner::Choice choice;
+    ASSERT_EQ(tests_runner::firstStudentTasks(SEED, 3, 3, &choice), (std::vector<int>{0, 2, 1}));
     writeConfig({"ManyTask 3", "Mark3 1", "Mark4 2", "Mark5 3", "TotalTime 300", "TaskTime 10",
                  "ShowTime 5", "Output out.res", "Show-Yes 2"});
     tests_support::Outcome run =
@@ -167,7 +168,8 @@ TEST_F(SessionTest, MemoryPromptAfterATaskIsOnTheTextScreen) {
     tests_runner::TaskSpec large = oneFrame(0);
     for (int i = 0; i < 30; ++i) large.lines.push_back({8, 20 + 10 * i, 14, std::string(70, 'W')});
     tests_runner::makeLibrary(folder + "/lib.qzl", {oneFrame(0), large});
-    ASSERT_EQ(tests_runner::firstStudentTasks(SEED, 2, 2), (std::vector<int>{0, 1}));
+    runner::Choice choice;
+    ASSERT_EQ(tests_runner::firstStudentTasks(SEED, 2, 2, &choice), (std::vector<int>{0, 1}));
     writeConfig({"ManyTask 2", "Output out.res", "Show-Yes 1"});
     tests_support::Outcome run =
         runQuizrun(folder, STUDENT + "key Enter\nsnap prompt.png\nscreen prompt.txt\nkey Esc\n", {},
