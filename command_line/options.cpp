@@ -1,5 +1,6 @@
 #include "command_line/options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,23 +16,27 @@ namespace {
 // What every program's help says the same way, in one language.
 struct SharedText {
     const char* usage;
-    const char* optionLines;
-    const char* manual;         // "%s": the program's name, then the README's path
+    const char* helpOption;
+    const char* versionOption;
+    const char* manualPage;     // before "man" and the program's name
+    const char* fullManual;     // before the README's path
     const char* sourceManual;   // the README's place outside an installation
     const char* unknownOption;  // "%s": the program, then the option
 };
 
 constexpr SharedText ENGLISH_TEXT = {"Usage: ",
-                                     "  -h, --help    show this help and end\n"
-                                     "  --version     show the version and end\n",
-                                     "Manual page: man %s\nFull manual: %s\n",
+                                     "show this help and end",
+                                     "show the version and end",
+                                     "Manual page: man ",
+                                     "Full manual: ",
                                      "README.md in the project's source folder",
                                      "%s: unknown option %s\n"};
 
 constexpr SharedText RUSSIAN_TEXT = {"Использование: ",
-                                     "  -h, --help    показать эту справку и завершить работу\n"
-                                     "  --version     показать версию и завершить работу\n",
-                                     "Страница руководства: man %s\nПолное руководство: %s\n",
+                                     "показать эту справку и завершить работу",
+                                     "показать версию и завершить работу",
+                                     "Страница руководства: man ",
+                                     "Полное руководство: ",
                                      "README.md в папке исходных текстов проекта",
                                      "%s: неизвестный параметр %s\n"};
 
@@ -44,31 +49,51 @@ std::string installedManual() {
     return {};
 }
 
-void printUsage(std::FILE* out, const char* name, const HelpText& own, const SharedText& shared) {
-    std::fprintf(out, "%s%s [-h | --help | --version%s%s]\n", shared.usage, name,
-                 own.operands[0] != '\0' ? " | " : "", own.operands);
+const SharedText& sharedText(Language language) {
+    return language == Language::RUSSIAN ? RUSSIAN_TEXT : ENGLISH_TEXT;
 }
 
-void printHelp(const char* name, const HelpText& own, const SharedText& shared) {
-    printUsage(stdout, name, own, shared);
-    std::printf("%s\n\n%s%s\n", own.about, own.operandLines, shared.optionLines);
-    if (own.notes[0] != '\0') std::printf("%s\n", own.notes);
-    std::printf("%s\n", own.exitStatus);
-    const std::string manual = installedManual();
-    std::printf(shared.manual, name, manual.empty() ? shared.sourceManual : manual.c_str());
+const HelpText& ownText(const ProgramHelp& help, Language language) {
+    return language == Language::RUSSIAN ? help.russian : help.english;
+}
+
+// A line of the option column: the option, blanks to the column, what it does.
+std::string optionLine(const char* option, const char* what, int column) {
+    std::string line = std::string("  ") + option;
+    line.append(static_cast<size_t>(std::max(1, column - static_cast<int>(line.size()))), ' ');
+    return line + what + "\n";
 }
 
 }  // namespace
 
+std::string usageLine(const ProgramHelp& help, Language language) {
+    const HelpText& own = ownText(help, language);
+    return std::string(sharedText(language).usage) + help.name + " [-h | --help | --version" +
+           (own.operands[0] != '\0' ? " | " : "") + own.operands + "]\n";
+}
+
+std::string helpText(const ProgramHelp& help, Language language) {
+    const HelpText& own = ownText(help, language);
+    const SharedText& shared = sharedText(language);
+    std::string text = usageLine(help, language) + own.about + "\n\n" + own.operandLines +
+                       optionLine("-h, --help", shared.helpOption, own.optionColumn) +
+                       optionLine("--version", shared.versionOption, own.optionColumn) + "\n";
+    if (own.notes[0] != '\0') text += std::string(own.notes) + "\n";
+    text += std::string(own.exitStatus) + "\n";
+    const std::string installed = installedManual();
+    const char* readme = installed.empty() ? shared.sourceManual : installed.c_str();
+    return text + shared.manualPage + help.name + "\n" + shared.fullManual + readme + "\n";
+}
+
 int handleOptions(int argc, char** argv, const ProgramHelp& help) {
-    const bool russian = messageLanguage() == Language::RUSSIAN;
-    const HelpText& own = russian ? help.russian : help.english;
-    const SharedText& shared = russian ? RUSSIAN_TEXT : ENGLISH_TEXT;
+    const Language language = messageLanguage();
+    const HelpText& own = ownText(help, language);
+    const SharedText& shared = sharedText(language);
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (argument[0] != '-') continue;
         if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
-            printHelp(help.name, own, shared);
+            std::fputs(helpText(help, language).c_str(), stdout);
             return 0;
         }
         if (help.ownOption != nullptr && std::strcmp(argument, help.ownOption) == 0)
@@ -78,7 +103,7 @@ int handleOptions(int argc, char** argv, const ProgramHelp& help) {
             return 0;
         }
         std::fprintf(stderr, shared.unknownOption, help.name, argument);
-        printUsage(stderr, help.name, own, shared);
+        std::fputs(usageLine(help, language).c_str(), stderr);
         return EXIT_REFUSED;
     }
     return GO_ON;

@@ -27,7 +27,7 @@ int usage(const std::string& argument) {
     else
         std::fprintf(stderr, text(Text::BAD_ARGUMENT), argument.c_str());
     if (!argument.empty()) std::fputc('\n', stderr);
-    std::fprintf(stderr, "%s\n", text(Text::USAGE));
+    std::fputs(imaging::usageLine().c_str(), stderr);
     return EXIT_USAGE;
 }
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     std::string argument;
     switch (imaging::parseOptions(argc, argv, &options, &argument)) {
         case imaging::Parsed::SHOW_HELP:
-            std::printf("%s\n\n%s\n", text(Text::USAGE), text(Text::HELP));
+            std::fputs(imaging::helpText().c_str(), stdout);
             return EXIT_WRITTEN;
         case imaging::Parsed::SHOW_VERSION:
             command_line::printVersion(stdout, "quizimg", text(Text::ABOUT));

@@ -1,10 +1,14 @@
 #pragma once
 // What quizimg says, in Russian when the locale is Russian, in English otherwise; UTF-8.
+#include <string>
+
 namespace imaging {
 
+// The help as -h prints it, in the layout of every program's help, and its usage line.
+std::string helpText();
+std::string usageLine();
+
 enum class Text : int {
-    USAGE,
-    HELP,
     ABOUT,         // one line: what quizimg is
     BAD_ARGUMENT,  // %s: the argument
     MISSING_FILES,

@@ -34,7 +34,7 @@ constexpr Verb VERBS[] = {
 
 int refuse(const Command& c, const std::string& argument) {
     std::fprintf(stderr, quizlib::sayText(Say::BAD_ARGUMENTS, c.language), argument.c_str());
-    std::fputs(quizlib::sayText(Say::USAGE, c.language), stderr);
+    std::fputs(quizlib::usageLine(c.language).c_str(), stderr);
     return quizlib::EXIT_FAILED;
 }
 
@@ -81,15 +81,11 @@ int main(int argc, char** argv) {
     c.language = command_line::messageLanguage();
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "-h" || first == "--help") {
-        std::printf("%s%s\n\n%s", quizlib::sayText(Say::USAGE, c.language),
-                    quizlib::sayText(Say::ABOUT, c.language),
-                    quizlib::sayText(Say::HELP, c.language));
-        std::printf(c.language == quizlib::Language::RUSSIAN ? "Руководство: man quizlib\n"
-                                                             : "The manual: man quizlib\n");
+        std::fputs(quizlib::helpText(c.language).c_str(), stdout);
         return quizlib::EXIT_DONE;
     }
     if (first == "--version") {
-        command_line::printVersion(stdout, "quizlib", quizlib::sayText(Say::ABOUT, c.language));
+        command_line::printVersion(stdout, "quizlib", quizlib::aboutText(c.language));
         return quizlib::EXIT_DONE;
     }
     for (const Verb& verb : VERBS) {

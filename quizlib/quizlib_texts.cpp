@@ -2,22 +2,21 @@
 
 #include <cstdio>
 
+#include "command_line/options.h"
+
 namespace quizlib {
 
 namespace {
 
-struct Pair {
-    const char* english;
-    const char* russian;
-};
-
-constexpr Pair SAYINGS[] = {
-    // HELP
-    {"Commands:\n"
+constexpr command_line::ProgramHelp HELP = {
+    "quizlib",
+    {"COMMAND ...", "The task library from the command line: import, check, show, print, export",
      "  import QUESTIONS LIB.qzl  append a task for each question of a GIFT, Aiken or\n"
-     "                            Moodle XML file (\"-\": standard input); a question that\n"
-     "                            cannot be a task is named with its line and skipped\n"
-     "    --mode 0|1|2            the display mode: 640x200, 640x350 (the default), 640x480\n"
+     "                            Moodle XML file (\"-\": standard input); a question\n"
+     "                            that cannot be a task is named with its line and\n"
+     "                            skipped\n"
+     "    --mode 0|1|2            the display mode: 640x200, 640x350 (the default),\n"
+     "                            640x480\n"
      "    --no-dither             pictures without dithering\n"
      "  list LIB.qzl              a line per task; \"!\" where check finds a problem\n"
      "  check LIB.qzl             what a class would run into, task by task\n"
@@ -29,17 +28,19 @@ constexpr Pair SAYINGS[] = {
      "                            the tasks as questions for a learning platform\n"
      "  delete LIB.qzl N...       remove tasks\n"
      "  move LIB.qzl N TO         make task N task TO, the others keeping their order\n"
-     "  merge OUT.qzl LIB.qzl...  append the tasks of the libraries to OUT.qzl\n"
+     "  merge OUT.qzl LIB.qzl...  append the tasks of the libraries to OUT.qzl\n",
      "Tasks are numbered from 0, as quizres numbers them. Every change holds the\n"
      "library's lock and writes the library anew in one safe step: it is the old one or\n"
-     "the new one, whole.\n"
-     "\n"
-     "Exit codes: 0 done (check: no problem), 1 some questions refused or problems\n"
+     "the new one, whole.\n",
+     "Exit status: 0 done (check: no problem), 1 some questions refused or problems\n"
      "found, 2 bad arguments, or a file that cannot be read, written or is no library.\n",
-     "Команды:\n"
+     28},
+    {"КОМАНДА ...",
+     "Библиотека задач из командной строки: импорт, проверка, показ, печать, экспорт",
      "  import ВОПРОСЫ БИБЛ.qzl   добавить по задаче на каждый вопрос файла GIFT, Aiken\n"
-     "                            или Moodle XML («-»: стандартный ввод); вопрос, который\n"
-     "                            не может стать задачей, назван с номером строки и пропущен\n"
+     "                            или Moodle XML («-»: стандартный ввод); вопрос,\n"
+     "                            который не может стать задачей, назван с номером\n"
+     "                            строки и пропущен\n"
      "    --mode 0|1|2            видеорежим: 640x200, 640x350 (по умолчанию), 640x480\n"
      "    --no-dither             рисунки без смешения цветов\n"
      "  list БИБЛ.qzl             строка на задачу; «!» где check находит ошибку\n"
@@ -51,30 +52,23 @@ constexpr Pair SAYINGS[] = {
      "  export БИБЛ.qzl --moodle-xml ФАЙЛ.xml | --gift ФАЙЛ.txt\n"
      "                            задачи как вопросы для системы дистанционного обучения\n"
      "  delete БИБЛ.qzl N...      удалить задачи\n"
-     "  move БИБЛ.qzl N КУДА      сделать задачу N задачей КУДА, порядок прочих сохраняется\n"
-     "  merge ИТОГ.qzl БИБЛ.qzl...  добавить задачи библиотек в ИТОГ.qzl\n"
+     "  move БИБЛ.qzl N КУДА      сделать задачу N задачей КУДА, порядок прочих\n"
+     "                            сохраняется\n"
+     "  merge ИТОГ.qzl БИБЛ.qzl...  добавить задачи библиотек в ИТОГ.qzl\n",
      "Задачи нумеруются с 0, как в quizres. Каждое изменение держит блокировку\n"
      "библиотеки и записывает её заново одним надёжным шагом: она либо прежняя, либо\n"
-     "новая, целиком.\n"
-     "\n"
-     "Коды выхода: 0 готово (check: ошибок нет), 1 часть вопросов отвергнута или найдены\n"
-     "ошибки, 2 неверные параметры или файл не читается, не пишется или не библиотека.\n"},
-    {"the task library from the command line: import, check, show, print, export",
-     "библиотека задач из командной строки: импорт, проверка, показ, печать, экспорт"},
-    {"Usage: quizlib import QUESTIONS [--mode 0|1|2] [--no-dither] LIB.qzl\n"
-     "       quizlib list|check LIB.qzl\n"
-     "       quizlib show LIB.qzl N OUT.png [--answer]\n"
-     "       quizlib sheet LIB.qzl OUT.html\n"
-     "       quizlib export LIB.qzl --moodle-xml OUT.xml | --gift OUT.txt\n"
-     "       quizlib delete LIB.qzl N... | move LIB.qzl N TO | merge OUT.qzl LIB.qzl...\n"
-     "       quizlib -h | --help | --version\n",
-     "Использование: quizlib import ВОПРОСЫ [--mode 0|1|2] [--no-dither] БИБЛ.qzl\n"
-     "       quizlib list|check БИБЛ.qzl\n"
-     "       quizlib show БИБЛ.qzl N ФАЙЛ.png [--answer]\n"
-     "       quizlib sheet БИБЛ.qzl ФАЙЛ.html\n"
-     "       quizlib export БИБЛ.qzl --moodle-xml ФАЙЛ.xml | --gift ФАЙЛ.txt\n"
-     "       quizlib delete БИБЛ.qzl N... | move БИБЛ.qzl N КУДА | merge ИТОГ.qzl БИБЛ.qzl...\n"
-     "       quizlib -h | --help | --version\n"},
+     "новая, целиком.\n",
+     "Коды возврата: 0 готово (check: ошибок нет), 1 часть вопросов отвергнута или\n"
+     "найдены ошибки, 2 неверные параметры или файл не читается, не пишется или не\n"
+     "библиотека.\n",
+     28}};
+
+struct Pair {
+    const char* english;
+    const char* russian;
+};
+
+constexpr Pair SAYINGS[] = {
     {"quizlib: bad arguments: %s\n", "quizlib: неверные параметры: %s\n"},
     {"quizlib: %s: cannot read (%s)\n", "quizlib: %s: не удаётся прочитать (%s)\n"},
     {"quizlib: %s: cannot write (%s); the old file is as it was\n",
@@ -120,6 +114,18 @@ std::string formatted(const char* format, int a, int b = 0) {
 }
 
 }  // namespace
+
+std::string helpText(Language language) {
+    return command_line::helpText(HELP, language);
+}
+
+std::string usageLine(Language language) {
+    return command_line::usageLine(HELP, language);
+}
+
+const char* aboutText(Language language) {
+    return language == Language::RUSSIAN ? HELP.russian.about : HELP.english.about;
+}
 
 const char* sayText(Say which, Language language) {
     const Pair& pair = SAYINGS[static_cast<int>(which)];

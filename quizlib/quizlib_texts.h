@@ -10,10 +10,13 @@ namespace quizlib {
 
 using command_line::Language;
 
+// The help as -h prints it, in the layout of every program's help; its usage line;
+// what the program is, in one line.
+std::string helpText(Language language);
+std::string usageLine(Language language);
+const char* aboutText(Language language);
+
 enum class Say : uint8_t {
-    HELP,
-    ABOUT,              // one line: what the program is
-    USAGE,              // the usage lines
     BAD_ARGUMENTS,      // %s: the argument
     CANNOT_READ,        // %s: the file, %s: the reason
     CANNOT_WRITE,       // %s: the file, %s: the reason

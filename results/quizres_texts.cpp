@@ -1,63 +1,52 @@
 #include "results/quizres_texts.h"
 
+#include "command_line/options.h"
+
 namespace results {
 
 namespace {
 
-constexpr const char* HELP_ENGLISH =
-    "Usage: quizres [--library LIB.qzl] [--csv OUT.csv [--csv-comma]] [--xlsx OUT.xlsx] "
-    "[--html OUT.html] [--slips OUT.html] [--group CLASS] [--from DATE] [--to DATE] "
-    "RESULTS.res...\n"
-    "Marks and task statistics from the results files that quizrun writes.\n"
-    "\n"
-    "Every results file named is read (blocks found in several files count once);\n"
-    "damaged blocks are reported on standard error and skipped. Blocks of different\n"
-    "lengths are different tests, each shown apart. With no output option a summary\n"
-    "of each test, its classes and its tasks is printed.\n"
-    "\n"
-    "  --library LIB.qzl  name each task by its first text line and picture it\n"
-    "  --csv OUT.csv      one row per student for a spreadsheet (UTF-8, ';', CR LF)\n"
-    "  --csv-comma        separate the CSV's fields with ',' instead of ';'\n"
-    "  --xlsx OUT.xlsx    the same table as a workbook, with a sheet of task statistics\n"
-    "  --html OUT.html    the class report as one page, for a browser or a printer\n"
-    "  --slips OUT.html   a slip per student to hand back, printable on A4\n"
-    "  --group CLASS      only the students of the class (the group ending the name)\n"
-    "  --from DATE        only the blocks of DATE (YYYY-MM-DD) or later\n"
-    "  --to DATE          only the blocks of DATE or earlier\n"
-    "  -h, --help         show this help\n"
-    "  --version          show the version\n"
-    "\n"
-    "Exit codes: 0 at least one block was read (and every output written), 1 none was\n"
-    "(or an output could not be written), 2 bad arguments.\n"
-    "The manual: man quizres\n";
-
-constexpr const char* HELP_RUSSIAN =
-    "Использование: quizres [--library БИБЛ.qzl] [--csv ФАЙЛ.csv [--csv-comma]] "
-    "[--xlsx ФАЙЛ.xlsx] [--html ФАЙЛ.html] [--slips ФАЙЛ.html] [--group КЛАСС] "
-    "[--from ДАТА] [--to ДАТА] "
-    "РЕЗУЛЬТАТЫ.res...\n"
-    "Отметки и статистика задач по файлам результатов, которые пишет quizrun.\n"
-    "\n"
-    "Читаются все названные файлы результатов (блок, найденный в нескольких файлах,\n"
-    "считается один раз); о повреждённых блоках сообщается в поток ошибок, они\n"
-    "пропускаются. Блоки разной длины — разные тесты, каждый показан отдельно. Без\n"
-    "параметров вывода печатается сводка по каждому тесту, его классам и задачам.\n"
-    "\n"
-    "  --library БИБЛ.qzl  назвать каждую задачу первой строкой текста и показать её\n"
-    "  --csv ФАЙЛ.csv      строка на ученика для электронной таблицы (UTF-8, «;», CR LF)\n"
-    "  --csv-comma         разделять поля CSV запятой, а не точкой с запятой\n"
-    "  --xlsx ФАЙЛ.xlsx    та же таблица как книга Excel, с листом статистики задач\n"
-    "  --html ФАЙЛ.html    отчёт по классу одной страницей, для браузера или печати\n"
-    "  --slips ФАЙЛ.html   листок каждому ученику, для печати на A4\n"
-    "  --group КЛАСС       только ученики класса (группы в конце имени)\n"
-    "  --from ДАТА         только блоки от ДАТЫ (ГГГГ-ММ-ДД) и позже\n"
-    "  --to ДАТА           только блоки до ДАТЫ включительно\n"
-    "  -h, --help          показать эту справку\n"
-    "  --version           показать версию\n"
-    "\n"
-    "Коды выхода: 0 прочитан хотя бы один блок (и записан каждый вывод), 1 ни одного\n"
-    "(или вывод не удалось записать), 2 неверные параметры.\n"
-    "Руководство: man quizres\n";
+constexpr command_line::ProgramHelp HELP = {
+    "quizres",
+    {"[--library LIB.qzl] [--csv OUT.csv [--csv-comma]] [--xlsx OUT.xlsx] [--html OUT.html] "
+     "[--slips OUT.html] [--group CLASS] [--from DATE] [--to DATE] RESULTS.res...",
+     "Marks and task statistics from the results files that quizrun writes.",
+     "  --library LIB.qzl  name each task by its first text line and picture it\n"
+     "  --csv OUT.csv      one row per student for a spreadsheet (UTF-8, ';', CR LF)\n"
+     "  --csv-comma        separate the CSV's fields with ',' instead of ';'\n"
+     "  --xlsx OUT.xlsx    the same table as a workbook, with a sheet of task statistics\n"
+     "  --html OUT.html    the class report as one page, for a browser or a printer\n"
+     "  --slips OUT.html   a slip per student to hand back, printable on A4\n"
+     "  --group CLASS      only the students of the class (the group ending the name)\n"
+     "  --from DATE        only the blocks of DATE (YYYY-MM-DD) or later\n"
+     "  --to DATE          only the blocks of DATE or earlier\n",
+     "Every results file named is read (blocks found in several files count once);\n"
+     "damaged blocks are reported on standard error and skipped. Blocks of different\n"
+     "lengths are different tests, each shown apart. With no output option a summary\n"
+     "of each test, its classes and its tasks is printed.\n",
+     "Exit status: 0 at least one block was read (and every output written), 1 none\n"
+     "was (or an output could not be written), 2 bad arguments.\n",
+     21},
+    {"[--library БИБЛ.qzl] [--csv ФАЙЛ.csv [--csv-comma]] [--xlsx ФАЙЛ.xlsx] "
+     "[--html ФАЙЛ.html] [--slips ФАЙЛ.html] [--group КЛАСС] [--from ДАТА] [--to ДАТА] "
+     "РЕЗУЛЬТАТЫ.res...",
+     "Отметки и статистика задач по файлам результатов, которые пишет quizrun.",
+     "  --library БИБЛ.qzl  назвать каждую задачу первой строкой текста и показать её\n"
+     "  --csv ФАЙЛ.csv      строка на ученика для электронной таблицы (UTF-8, «;», CR LF)\n"
+     "  --csv-comma         разделять поля CSV запятой, а не точкой с запятой\n"
+     "  --xlsx ФАЙЛ.xlsx    та же таблица как книга Excel, с листом статистики задач\n"
+     "  --html ФАЙЛ.html    отчёт по классу одной страницей, для браузера или печати\n"
+     "  --slips ФАЙЛ.html   листок каждому ученику, для печати на A4\n"
+     "  --group КЛАСС       только ученики класса (группы в конце имени)\n"
+     "  --from ДАТА         только блоки от ДАТЫ (ГГГГ-ММ-ДД) и позже\n"
+     "  --to ДАТА           только блоки до ДАТЫ включительно\n",
+     "Читаются все названные файлы результатов (блок, найденный в нескольких файлах,\n"
+     "считается один раз); о повреждённых блоках сообщается в поток ошибок, они\n"
+     "пропускаются. Блоки разной длины — разные тесты, каждый показан отдельно. Без\n"
+     "параметров вывода печатается сводка по каждому тесту, его классам и задачам.\n",
+     "Коды возврата: 0 прочитан хотя бы один блок (и записан каждый вывод), 1 ни\n"
+     "одного (или вывод не удалось записать), 2 неверные параметры.\n",
+     22}};
 
 const char* damageText(Language language, Damage damage) {
     const bool ru = language == Language::RUSSIAN;
@@ -103,18 +92,15 @@ std::string encodingName(Encoding encoding) {
 }  // namespace
 
 std::string helpText(Language language) {
-    return language == Language::RUSSIAN ? HELP_RUSSIAN : HELP_ENGLISH;
+    return command_line::helpText(HELP, language);
 }
 
 std::string usageLine(Language language) {
-    const std::string help = helpText(language);
-    return help.substr(0, help.find('\n') + 1);
+    return command_line::usageLine(HELP, language);
 }
 
 std::string aboutLine(Language language) {
-    const std::string help = helpText(language);
-    const size_t second = help.find('\n') + 1;
-    return help.substr(second, help.find('\n', second) - second);
+    return language == Language::RUSSIAN ? HELP.russian.about : HELP.english.about;
 }
 
 std::string problemText(Language language, const ScanEvent& event) {

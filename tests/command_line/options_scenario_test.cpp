@@ -1,6 +1,6 @@
 // -h, --help and --version of quizrun, quizsmth and quiz-classroom as a user meets them
-// (and the version's licence lines of quizres, quizimg and quizlib too)
-// in a shell: in the locale's language, before anything else starts, and any other
+// (and the help's layout and the version's licence lines of quizres, quizimg and quizlib
+// too) in a shell: in the locale's language, before anything else starts, and any other
 // option refused with the usage line and exit code 2.
 #include <gtest/gtest.h>
 
@@ -28,6 +28,14 @@ const Command COMMANDS[] = {
      "Usage: quiz-classroom [-h | --help | --version | PROGRAM [ARGUMENT ...]]",
      "Использование: quiz-classroom [-h | --help | --version | ПРОГРАММА [АРГУМЕНТ ...]]"},
 };
+
+// Every program of the package: those above and the ones that read their own options.
+const Command PROGRAMS[] = {COMMANDS[0],
+                            COMMANDS[1],
+                            COMMANDS[2],
+                            {"quizres", QUIZRES_PATH, "", ""},
+                            {"quizimg", QUIZIMG_PATH, "", ""},
+                            {"quizlib", QUIZLIB_PATH, "", ""}};
 
 using Env = std::vector<std::pair<std::string, std::string>>;
 
@@ -116,6 +124,82 @@ TEST_F(OptionsTest, HelpSpeaksTheLocalesLanguageAndStartsNothing) {
     }
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// Where a line's text starts, counted in characters (a UTF-8 letter is one).
+size_t columnOf(const std::string& line, size_t byte) {
+    size_t column = 0;
+    for (size_t i = 0; i < byte; ++i)
+        column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+    return column;
+}
+
+// The option column's fault in one line of the options block, or "": an entry's
+// description starts at the column (or two blanks after an entry wider than it), a
+// continuation at the column, and an entry may leave its description to the next line.
+std::string optionLineFault(const std::string& line, size_t column) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return "a blank line inside the options";
+    if (columnOf(line, first) >= column)
+        return columnOf(line, first) == column ? "" : "a continuation past the column";
+    const size_t gap = line.find("  ", first);
+    if (gap == std::string::npos) return "";
+    const size_t text = line.find_first_not_of(' ', gap);
+    if (text == std::string::npos) return "blanks at the end";
+    if (columnOf(line, text) == column) return "";
+    if (columnOf(line, gap) + 2 > column && text == gap + 2) return "";
+    return "a description off the column";
+}
+
+TEST_F(OptionsTest, EveryProgramsHelpHasOneLayout) {
+    // The usage line, what the program is, the operands and options in one column with
+    // -h and --version last, notes, the exit status and the manual's two lines.
+    for (const Command& command : PROGRAMS) {
+        for (const Locale& locale : {ENGLISH, RUSSIAN}) {
+            SCOPED_TRACE(describe(command, {"--help"}, locale));
+            const auto help = run(command, {"--help"}, locale);
+            const std::vector<std::string> lines = linesOf(help.output);
+            ASSERT_GT(lines.size(), 8u) << help.output;
+            const std::string name = command.name;
+            EXPECT_TRUE(lines[0].starts_with((locale.russian ? "Использование: " : "Usage: ") +
+                                             name + " [-h | --help | --version") &&
+                        lines[0].ends_with("]"))
+                << lines[0];
+            EXPECT_FALSE(lines[1].empty());
+            EXPECT_EQ(lines[2], "");
+            size_t end = 3;
+            while (end < lines.size() && !lines[end].empty()) ++end;
+            ASSERT_LT(end, lines.size());
+            const std::string helpLine = lines[end - 2];
+            EXPECT_TRUE(helpLine.starts_with("  -h, --help  ")) << helpLine;
+            EXPECT_TRUE(lines[end - 1].starts_with("  --version  ")) << lines[end - 1];
+            const size_t column = columnOf(helpLine, helpLine.find_first_not_of(' ', 12));
+            for (size_t i = 3; i < end; ++i)
+                EXPECT_EQ(optionLineFault(lines[i], column), "") << lines[i];
+            const std::string exitStatus = locale.russian ? "Коды возврата: " : "Exit status: ";
+            size_t exitLine = end;
+            while (exitLine < lines.size() && !lines[exitLine].starts_with(exitStatus)) ++exitLine;
+            ASSERT_LT(exitLine, lines.size()) << help.output;
+            EXPECT_EQ(lines[exitLine - 1], "");
+            const size_t last = lines.size() - 1;
+            EXPECT_EQ(lines[last - 2], "");
+            EXPECT_EQ(lines[last - 1],
+                      (locale.russian ? "Страница руководства: man " : "Manual page: man ") + name);
+            EXPECT_TRUE(
+                lines[last].starts_with(locale.russian ? "Полное руководство: " : "Full manual: "))
+                << lines[last];
+        }
+    }
+}
+
 TEST_F(OptionsTest, VersionNamesTheProgramTheReleaseAndWhatItIs) {
     // The second line is the help's: what the program is, in the locale's language.
     for (const Command& command : COMMANDS) {
@@ -134,13 +218,7 @@ TEST_F(OptionsTest, VersionNamesTheProgramTheReleaseAndWhatItIs) {
 }
 
 TEST_F(OptionsTest, EveryProgramsVersionEndsWithItsCopyrightAndLicence) {
-    const Command programs[] = {COMMANDS[0],
-                                COMMANDS[1],
-                                COMMANDS[2],
-                                {"quizres", QUIZRES_PATH, "", ""},
-                                {"quizimg", QUIZIMG_PATH, "", ""},
-                                {"quizlib", QUIZLIB_PATH, "", ""}};
-    for (const Command& command : programs) {
+    for (const Command& command : PROGRAMS) {
         for (const Locale& locale : {ENGLISH, RUSSIAN}) {
             SCOPED_TRACE(describe(command, {"--version"}, locale));
             auto version = run(command, {"--version"}, locale);

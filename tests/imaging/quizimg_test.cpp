@@ -174,11 +174,12 @@ TEST(Quizimg, HelpSpeaksTheLocalesLanguage) {
     const std::string folder = tests_support::makeFolder("help");
     const tests_support::Outcome english = quizimg(folder, {"--help"});
     EXPECT_EQ(english.exitCode, 0);
-    EXPECT_EQ(english.output.rfind("Usage: quizimg IN OUT.pcx", 0), 0u) << english.output;
+    EXPECT_EQ(english.output.rfind("Usage: quizimg [-h | --help | --version | IN OUT.pcx", 0), 0u)
+        << english.output;
     EXPECT_NE(english.output.find("--no-dither"), std::string::npos);
     const tests_support::Outcome russian = quizimg(folder, {"-h"}, "ru_RU.UTF-8");
     EXPECT_EQ(russian.exitCode, 0);
-    EXPECT_EQ(russian.output.rfind("Запуск: quizimg", 0), 0u) << russian.output;
+    EXPECT_EQ(russian.output.rfind("Использование: quizimg", 0), 0u) << russian.output;
     EXPECT_NE(russian.output.find("без растрирования"), std::string::npos);
     const tests_support::Outcome version = quizimg(folder, {"--version"});
     EXPECT_EQ(version.output.rfind("quizimg (quiz) ", 0), 0u);

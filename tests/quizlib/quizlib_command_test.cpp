@@ -166,7 +166,9 @@ TEST(QuizlibCommandLine, HelpInTheLocalesLanguageAndBadArgumentsRefused) {
     const std::string folder = tests_support::makeFolder("command-line");
     const tests_support::Outcome english = quizlib(folder, {"--help"});
     EXPECT_EQ(english.exitCode, 0);
-    EXPECT_TRUE(english.output.starts_with("Usage: quizlib import QUESTIONS")) << english.output;
+    EXPECT_TRUE(
+        english.output.starts_with("Usage: quizlib [-h | --help | --version | COMMAND ...]\n"))
+        << english.output;
     const tests_support::Outcome russian = quizlib(folder, {"-h"}, "ru_RU.UTF-8");
     EXPECT_NE(russian.output.find("добавить по задаче на каждый вопрос"), std::string::npos);
     for (const std::vector<std::string>& args :
