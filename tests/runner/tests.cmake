@@ -28,6 +28,11 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/platform/window/xvfb.cpp APPEND PR
              COMPILE_DEFINITIONS
              "WINDOW_LSAN_SUPPRESSIONS=\"${CMAKE_SOURCE_DIR}/tests/platform/window/lsan.supp\"")
 
+# runner.state_in_records: the runner's library holds no variable of its own.
+add_test(NAME runner.state_in_records
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBRARIES=$<TARGET_FILE:runner_core>
+                 -DPROGRAM=quizrun -P ${CMAKE_SOURCE_DIR}/tests/support/state_in_records.cmake)
+
 add_test(NAME runner.machine_config
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/machine_config_test.sh $<TARGET_FILE:quizrun>
                  ${QUIZ_DEMO_DIR})

@@ -1,7 +1,7 @@
-# The editor keeps its state in records: no object of its libraries may sit in a
-# writable section (.data, .bss and their relocated and thread-local kinds). Its one
-# record is the program's own, in quizsmth.cpp, which the libraries leave out.
-# cmake -DOBJDUMP=... -DLIBRARIES="a.a|b.a" -P state_in_records.cmake
+# A program that keeps its state in records: no object of its libraries may sit in a
+# writable section (.data, .bss and their relocated and thread-local kinds). Its record
+# is the program's own, in its main file, which the libraries leave out.
+# cmake -DOBJDUMP=... -DLIBRARIES="a.a|b.a" -DPROGRAM=name -P state_in_records.cmake
 string(REPLACE "|" ";" libraries "${LIBRARIES}")
 set(found)
 foreach(library ${libraries})
@@ -20,5 +20,5 @@ foreach(library ${libraries})
 endforeach()
 if(found)
     list(JOIN found "\n" shown)
-    message(FATAL_ERROR "state outside the editor's records:\n${shown}")
+    message(FATAL_ERROR "state outside ${PROGRAM}'s records:\n${shown}")
 endif()
