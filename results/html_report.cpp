@@ -148,12 +148,7 @@ std::string boundariesNote(const TestStats& t) {
 }
 
 std::string chartsOf(const TestFigures& f, const std::vector<StudentBlock>& students) {
-    std::vector<Bar> marks;
-    for (int mark = 2; mark <= 5; ++mark)
-        marks.push_back({"«" + std::to_string(mark) + "»", f.summary.marks[size_t(mark - 2)],
-                         MARK_COLOURS[mark - 2]});
-    std::string html = "<div class=\"charts\"><figure><figcaption>Отметки</figcaption>" +
-                       columnChart("Отметки", marks) + "</figure>";
+    std::string html = "<div class=\"charts\">" + marksFigure(f.summary);
     std::vector<Bar> correct;
     for (int c = 0; c <= f.tasks; ++c)
         correct.push_back({std::to_string(c), 0, MARK_COLOURS[markFor(c, f.test.boundaries) - 2]});
@@ -396,6 +391,14 @@ std::string nameKey(const std::string& cp866) {
 }
 
 }  // namespace
+
+std::string marksFigure(const ClassSummary& summary) {
+    std::vector<Bar> marks;
+    for (int mark = 2; mark <= 5; ++mark)
+        marks.push_back({"«" + std::to_string(mark) + "»", summary.marks[size_t(mark - 2)],
+                         MARK_COLOURS[mark - 2]});
+    return "<figure><figcaption>Отметки</figcaption>" + columnChart("Отметки", marks) + "</figure>";
+}
 
 std::string dottedDate(const BlockDate& d) {
     char text[16];

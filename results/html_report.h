@@ -37,6 +37,8 @@ std::string htmlReport(const ReportInput& input);
 
 // DD.MM.YYYY.
 std::string dottedDate(const BlockDate& date);
+// The marks' chart as a figure with its caption.
+std::string marksFigure(const ClassSummary& summary);
 // A frame as its bar and the slips name it: by the text line inside it («56»), else
 // by its number ("рамка 2"). UTF-8, not escaped.
 std::string frameName(const TaskLook* look, int frame);

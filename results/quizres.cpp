@@ -9,6 +9,8 @@
 #include "results/class_reading.h"
 #include "results/csv_table.h"
 #include "results/html_report.h"
+#include "results/live_options.h"
+#include "results/live_view.h"
 #include "results/output_file.h"
 #include "results/output_names.h"
 #include "results/quizres_options.h"
@@ -144,6 +146,7 @@ int run(const Options& options, Language language) {
 
 int main(int argc, char** argv) {
     const Language language = command_line::messageLanguage();
+    if (asksLive(argc, argv)) return liveMain(argc, argv, language);
     Options options;
     std::string offending;
     switch (parseOptions(argc, argv, &options, &offending)) {

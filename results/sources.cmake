@@ -5,6 +5,13 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/csv_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/html_report.cpp
     ${CMAKE_CURRENT_LIST_DIR}/item_analysis.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_classroom.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_files.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_options.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_settings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_texts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/name_parts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/output_file.cpp

@@ -1,0 +1,124 @@
+#include "results/live_view.h"
+
+#include <poll.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "results/live_options.h"
+#include "results/live_page.h"
+#include "results/live_texts.h"
+#include "results/output_file.h"
+
+namespace results {
+
+namespace {
+
+constexpr int EXIT_NOT_DONE = 1;
+constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr int LOOK_EVERY_MS = 1000;
+
+volatile std::sig_atomic_t endAsked = 0;
+
+void askEnd(int) {
+    endAsked = 1;
+}
+
+void catchEnd() {
+    struct sigaction action = {};
+    action.sa_handler = askEnd;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int refuse(Language language, const std::string& what) {
+    std::fprintf(stderr, "quizres: %s\n%s", what.c_str(),
+                 liveText(language, LiveSay::USAGE).c_str());
+    return EXIT_BAD_ARGUMENTS;
+}
+
+// The page's file must not stand in a classroom folder, which the view never writes.
+bool pageOutsideFolders(const LiveOptions& options) {
+    if (options.html.empty()) return true;
+    std::error_code error;
+    const auto folderOfPage = std::filesystem::weakly_canonical(
+        std::filesystem::absolute(options.html).parent_path(), error);
+    for (const std::string& folder : options.folders)
+        if (std::filesystem::equivalent(folderOfPage, folder, error)) return false;
+    return true;
+}
+
+struct Moment {
+    time_t now;
+    BlockDate today;
+    std::string shownAt;
+};
+
+Moment momentNow() {
+    const time_t now = time(nullptr);
+    tm local = {};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return {now, {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, text};
+}
+
+int watch(const LiveOptions& options, Language language) {
+    LiveWatch seen;
+    const LiveProblem problem = [language](const std::string& path, int error) {
+        std::fprintf(stderr, "quizres: %s: %s (%s)\n", path.c_str(),
+                     sayText(language, Say::CANNOT_READ).c_str(), std::strerror(error));
+    };
+    while (endAsked == 0) {
+        const Moment moment = momentNow();
+        const std::string page = livePage(
+            lookAt(seen, options.folders, moment.now, moment.today, problem), moment.shownAt);
+        const int error = writeOutputFile(options.html, page);
+        if (error != 0) {
+            std::fprintf(stderr, "quizres: %s: %s (%s)\n", options.html.c_str(),
+                         sayText(language, Say::CANNOT_WRITE).c_str(), std::strerror(error));
+            return EXIT_NOT_DONE;
+        }
+        poll(nullptr, 0, LOOK_EVERY_MS);  // a signal ends the wait at once
+    }
+    return 0;
+}
+
+}  // namespace
+
+int liveMain(int argc, char** argv, Language language) {
+    LiveOptions options;
+    std::string offending;
+    switch (parseLiveOptions(argc, argv, &options, &offending)) {
+        case LiveParsed::HELP:
+            std::fputs(helpText(language).c_str(), stdout);
+            return 0;
+        case LiveParsed::UNKNOWN_OPTION:
+            return refuse(language, sayText(language, Say::UNKNOWN_OPTION) + " " + offending);
+        case LiveParsed::NEEDS_VALUE:
+            return refuse(language, offending + ": " + sayText(language, Say::NEEDS_VALUE));
+        case LiveParsed::BAD_ADDRESS:
+            return refuse(language, offending + ": " + liveText(language, LiveSay::BAD_ADDRESS));
+        case LiveParsed::NO_FOLDER:
+            return refuse(language, liveText(language, LiveSay::NO_FOLDER));
+        case LiveParsed::NEEDS_OUTPUT:
+            return refuse(language, "--live: " + liveText(language, LiveSay::NEEDS_OUTPUT));
+        case LiveParsed::RUN:
+            break;
+    }
+    if (!pageOutsideFolders(options)) {
+        std::fprintf(stderr, "quizres: %s: %s\n", options.html.c_str(),
+                     liveText(language, LiveSay::OUTPUT_IN_FOLDER).c_str());
+        return EXIT_BAD_ARGUMENTS;
+    }
+    catchEnd();
+    return watch(options, language);
+}
+
+}  // namespace results

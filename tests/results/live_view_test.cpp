@@ -1,0 +1,179 @@
+// quizres --live on a classroom folder that real runners left: two students finished,
+// one runner waiting for the next, two killed in a test (one of them silent for two
+// minutes). The page, loaded in headless Chromium, shows each PC's row, the finished
+// list and the class so far, and the folder is byte for byte as it was.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "library/journal_format.h"
+#include "tests/runner/runner_scenario.h"
+#include "tests/support/browser.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string today() {
+    const time_t now = time(nullptr);
+    tm local = {};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT08:00:00", &local);
+    return text;
+}
+
+void makeClassroom(const std::string& folder) {
+    tests_runner::makeLibrary(folder + "/lib.qzl", tests_runner::plainTasks(4));
+    tests_support::writeFile(
+        folder + "/QUIZCONF",
+        tests_runner::crlfText({"Libname lib.qzl", "ManyTask 3", "TotalTime 300", "TaskTime 60",
+                                "Mark3 1", "Mark4 2", "Mark5 3", "Persons class.nam",
+                                "Output out.res", "Show-Yes 2"}));
+    tests_support::writeFile(
+        folder + "/class.nam",
+        tests_runner::crlfText({"Список 9Б", "   12. Иванов И. 9Б", "   13. Петров П. 9Б",
+                                "   14. Сидоров С. 9Б", "   15. Орлова О. 9Б"}) +
+            "\x1A");
+}
+
+// Student n identified, then k answers (Enter on the first frame, three seconds each).
+std::string answers(int n, int k) {
+    std::string keys = "type " + std::to_string(n) + "\nkey Enter\nkey Enter\n";
+    for (int i = 0; i < k; ++i) keys += "wait 3\nkey Enter\nwait 2\n";
+    return keys;
+}
+
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = tests_support::readFile(entry.path());
+    return files;
+}
+
+library::JournalRecord journalOf(const std::string& path) {
+    const std::string bytes = tests_support::readFile(path);
+    library::JournalRecord record;
+    EXPECT_TRUE(library::decodeJournalFile(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                           uint32_t(bytes.size()), &record))
+        << path;
+    return record;
+}
+
+std::string marksOf(const library::JournalRecord& r) {
+    std::string marks;
+    for (int p = 0; p < r.answered; ++p)
+        marks += r.entries[p].outcome == library::OUTCOME_CORRECT ? "✓" : "✗";
+    return marks;
+}
+
+// The text of the table row in the page's DOM that begins with the PC's cell.
+std::string rowOf(const std::string& dom, const std::string& pc) {
+    const size_t at = dom.find("<td>" + pc + "</td>");
+    if (at == std::string::npos) return "";
+    return dom.substr(at, dom.find("</tr>", at) - at);
+}
+
+TEST(LiveView, ThePageShowsEachPcTheFinishedAndTheClassAndTheFolderStaysAsItWas) {
+    const std::string folder = tests_runner::testFolder();
+    makeClassroom(folder);
+    const auto pc = [&](const std::string& name, const std::string& script) {
+        return tests_runner::runQuizrun(folder, script, {},
+                                        {{"QUIZ_HOST", name}, {"QUIZ_CLOCK", today()}});
+    };
+    ASSERT_EQ(pc("pc1", answers(12, 3) + "key Esc\n").exitCode, 0);
+    ASSERT_EQ(pc("pc2", answers(13, 3) + "key Enter\nwait 1\nkill\n").exitCode, 128 + 9);
+    ASSERT_EQ(pc("pc3", answers(14, 1) + "kill\n").exitCode, 128 + 9);
+    ASSERT_EQ(pc("pc4", answers(15, 2) + "kill\n").exitCode, 128 + 9);
+    // pc3 went off two minutes ago.
+    const std::string silent = folder + "/quizrun-pc3.jnl";
+    const timespec times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, silent.c_str(), times, 0), 0);
+    const auto before = snapshot(folder);
+    ASSERT_EQ(before.count("quizrun-pc1.jnl"), 0u) << "a run that ended keeps no journal";
+
+    const std::string outside = tests_support::makeFolder("LiveViewPage");
+    const std::string page = outside + "/live.html";
+    const pid_t live = fork();
+    if (live == 0) {
+        execl(QUIZRES_PATH, QUIZRES_PATH, "--live", folder.c_str(), "--html", page.c_str(),
+              nullptr);
+        _exit(127);
+    }
+    for (int i = 0; i < 100 && !tests_support::fileExists(page); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // a second look
+    kill(live, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(live, &status, 0), live);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(snapshot(folder), before) << "the live view wrote into the classroom folder";
+
+    const tests_support::Outcome dom = tests_support::chromium(outside, {"--dump-dom", page});
+    ASSERT_EQ(dom.exitCode, 0) << dom.errors;
+    const std::string& html = dom.output;
+    EXPECT_NE(rowOf(html, "pc2").find("ждёт ученика"), std::string::npos) << rowOf(html, "pc2");
+    const std::string off = rowOf(html, "pc3");
+    EXPECT_NE(off.find("Сидоров С. 9Б"), std::string::npos) << off;
+    EXPECT_NE(off.find("нет связи"), std::string::npos) << off;
+    const library::JournalRecord running = journalOf(folder + "/quizrun-pc4.jnl");
+    ASSERT_EQ(running.answered, 2);
+    const std::string on = rowOf(html, "pc4");
+    for (const std::string& text :
+         {std::string("Орлова О. 9Б"), std::string("3 из 3"),
+          "<td class=\"n\">" + std::to_string((60 - running.taskSeconds) / 60) + ":" +
+              std::to_string((60 - running.taskSeconds) % 60 / 10) +
+              std::to_string((60 - running.taskSeconds) % 10) + "</td>"})
+        EXPECT_NE(on.find(text), std::string::npos) << text << "\n" << on;
+    std::string shown;
+    const std::string span = "<span class=\"";
+    for (size_t at = on.find(span); at != std::string::npos; at = on.find(span, at + 1))
+        shown += on.compare(at + span.size(), 5, "right") == 0 ? "✓" : "✗";
+    EXPECT_EQ(shown, marksOf(running)) << on;
+    EXPECT_EQ(rowOf(html, "pc1"), "");
+
+    const size_t finished = html.find("Закончили сегодня");
+    const size_t petrov = html.find("Петров П. 9Б", finished);
+    const size_t ivanov = html.find("Иванов И. 9Б", finished);
+    EXPECT_TRUE(petrov != std::string::npos && ivanov != std::string::npos && petrov < ivanov)
+        << "the newest first";
+    EXPECT_NE(html.find("Тест из 3 задач: учеников 2", finished), std::string::npos);
+
+    const tests_support::Outcome shot = tests_support::chromium(
+        outside, {"--window-size=1000,900", "--screenshot=" + outside + "/live.png", page});
+    EXPECT_EQ(shot.exitCode, 0) << shot.errors;
+}
+
+TEST(LiveView, ACommandLineWithoutFoldersOrPageOrWithThePageInAFolderIsRefused) {
+    const std::string outside = tests_support::makeFolder("LiveViewRefusals");
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refusals[] = {
+        {{"--live", "--html", "p.html"}, "no classroom folder named"},
+        {{"--live", outside}, "needs --html OUT.html or --serve PORT"},
+        {{"--live", outside, "--serve", "70000"}, "needs [ADDRESS:]PORT"},
+        {{"--live", outside, "--html", outside + "/p.html"}, "is in a classroom folder"},
+    };
+    for (const auto& r : refusals) {
+        std::vector<std::string> command = {QUIZRES_PATH};
+        command.insert(command.end(), r.args.begin(), r.args.end());
+        const tests_support::Outcome run =
+            tests_support::runCommand(outside, command, {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}});
+        EXPECT_EQ(run.exitCode, 2) << r.error;
+        EXPECT_NE(run.errors.find(r.error), std::string::npos) << run.errors;
+    }
+}
+
+}  // namespace
