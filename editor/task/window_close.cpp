@@ -10,6 +10,7 @@
 #include "library/library_file.h"
 #include "library/messages.h"
 #include "platform/charset/cp866.h"
+#include "platform/dos/state_folder.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 
@@ -27,15 +28,30 @@ void reportOnStandardError(void*, const char* const* lines, int count) {
     }
 }
 
+// Appends the task to the recovery library in folder and leaves the note there.
+bool recoverInto(const char* folder, const library::Task& task) {
+    char library[RECOVERY_PATH_BYTES];
+    if (!recoveryPath(folder, RECOVERY_LIBRARY, library) || library::appendTask(library, task) < 0)
+        return false;
+    editor::task::leaveRecoveryNote(folder);
+    return true;
+}
+
 }  // namespace
 
 void closeWindow(editor::task::Editor& editor) {
     if (!editor.taskSaved) {
         library::setMessageHandler(reportOnStandardError, nullptr);
         editor::task::takeScreenDisplay(editor.task);
-        if (library::appendTask(RECOVERY_LIBRARY, editor.task) >= 0) {
-            editor::task::leaveRecoveryNote();
+        char state[RECOVERY_PATH_BYTES];
+        if (recoverInto("", editor.task)) {
             std::fprintf(stderr, "quizsmth: the unsaved task was added to %s\n", RECOVERY_LIBRARY);
+        } else if (platform::dos::userStateFolder(state, sizeof state, true) &&
+                   recoverInto(state, editor.task)) {
+            std::fprintf(stderr,
+                         "quizsmth: the current folder cannot take %s; the unsaved task was "
+                         "added to %s%s\n",
+                         RECOVERY_LIBRARY, state, RECOVERY_LIBRARY);
         } else {
             std::fprintf(stderr, "quizsmth: the unsaved task could not be stored in %s\n",
                          RECOVERY_LIBRARY);

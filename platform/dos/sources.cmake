@@ -10,4 +10,5 @@ set(ROOM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/machine_name.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/read_ahead.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/read_ahead.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/state_folder.cpp)

@@ -4,8 +4,10 @@
 // the next start shows the note once.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -69,6 +71,65 @@ TEST(HangUp, ASavedTaskEndsTheEditorWithNothingWritten) {
     EXPECT_TRUE(r.exists("quiz_lib.qzl"));
     EXPECT_FALSE(r.exists(RECOVERED));
     EXPECT_FALSE(r.exists(NOTE_DUE));
+}
+
+TEST(HangUp, ASignalWhileBrowsingAfterNotSavingKeepsNothing) {
+    // An edited task given up at Load's guard (Не сохранять): the task on the screen is
+    // one of the library's, so a hang-up during the browse has nothing to keep.
+    const std::string folder = newFolder();
+    tests_support::writeFile(folder + "/quiz_lib.qzl",
+                             libraryOf({linesRecord(), linesRecord({}, 2)}));
+    const EditorRun r = runEditor(folder, addALine() +
+                                              "key Esc Left Left Enter Enter Enter\n"
+                                              "key Right Enter\nsnap browse.png\nsignal HUP\n");
+    EXPECT_EQ(r.outcome.exitCode, 255) << r.outcome.errors;
+    EXPECT_FALSE(r.exists(RECOVERED));
+    EXPECT_FALSE(r.exists(NOTE_DUE));
+}
+
+TEST(HangUp, AFolderThatCannotTakeTheTaskSendsItToTheStateFolderAndSaysWhere) {
+    // The current folder is read-only for the editor (run as another user where the
+    // tests run as root; else a folder stands in the recovery library's way): the task
+    // goes to the state folder of XDG_STATE_HOME, or of HOME without it, and standard
+    // error and the next start's note say where.
+    const std::string expected = savedLibrary("");
+    const bool root = geteuid() == 0;
+    for (const bool xdg : {true, false}) {
+        SCOPED_TRACE(xdg ? "XDG_STATE_HOME" : "HOME");
+        const std::string folder = newFolder();
+        const std::string home = tests_support::makeFolder(xdg ? "state-home" : "user-home");
+        std::filesystem::permissions(home, std::filesystem::perms::all);
+        const std::string state = home + (xdg ? "/quiz/" : "/.local/state/quiz/");
+        tests_support::Run editor{QUIZSMTH_PATH, folder, "", {}, {}};
+        editor.env = {{"XDG_STATE_HOME", xdg ? home : ""}, {"HOME", xdg ? "/nonexistent" : home}};
+        if (root) {
+            editor.program = "setpriv";
+            editor.args = {"--reuid=65534", "--regid=65534", "--clear-groups", QUIZSMTH_PATH};
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all |
+                                                     std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_exec);
+        } else {
+            std::filesystem::create_directory(folder + "/" + RECOVERED);
+        }
+        editor.script = addALine() + "signal HUP\n";
+        const tests_support::Outcome cut = tests_support::run(editor);
+        EXPECT_EQ(cut.exitCode, 255) << cut.errors;
+        EXPECT_EQ(tests_support::readFile(state + RECOVERED), expected);
+        EXPECT_NE(cut.errors.find("added to " + state + RECOVERED), std::string::npos)
+            << cut.errors;
+        EXPECT_TRUE(tests_support::fileExists(state + NOTE_DUE));
+        EXPECT_FALSE(tests_support::fileExists(folder + "/" + NOTE_DUE));
+
+        // The snapshots go to the home, which the editor may write.
+        editor.script =
+            "snap " + home + "/note.png\nkey Enter\nsnap " + home + "/start.png\nkey Esc\n";
+        const tests_support::Outcome next = tests_support::run(editor);
+        EXPECT_EQ(next.exitCode, 255) << next.errors;
+        const tests_support::Image note = tests_support::readPng(home + "/note.png");
+        EXPECT_TRUE(noteShown(note));
+        EXPECT_FALSE(tests_support::fileExists(state + NOTE_DUE)) << "shown once";
+        EXPECT_FALSE(noteShown(tests_support::readPng(home + "/start.png")));
+    }
 }
 
 TEST(RecoveryNote, TheNextStartShowsItOnceOnAScreenOfItsOwn) {
