@@ -23,6 +23,7 @@ BUILD_PACKAGES=(
     console-data
     hershey-fonts-data
     libsodium-dev
+    libcpp-httplib-dev
 )
 # The tests, benchmarks and the picture quality measure need these besides.
 TEST_PACKAGES=(

@@ -48,6 +48,6 @@ if(QUIZ_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libc6, libstdc++6, libsdl2-2.0-0, libpng16-16, libjpeg62-turbo, zlib1g, libxlsxwriter4, libgdk-pixbuf-2.0-0, libxml2")
+        "libc6, libstdc++6, libsdl2-2.0-0, libpng16-16, libjpeg62-turbo, zlib1g, libxlsxwriter4, libgdk-pixbuf-2.0-0, libxml2, libcpp-httplib0.11")
 endif()
 include(CPack)

@@ -19,7 +19,7 @@ bool readAddress(const std::string& text, LiveOptions* options) {
     char* end = nullptr;
     const long number = std::strtol(port.c_str(), &end, 10);
     options->port = static_cast<int>(number);
-    return !port.empty() && *end == '\0' && number >= 1 && number <= PORT_MAX;
+    return !port.empty() && *end == '\0' && number >= 0 && number <= PORT_MAX;
 }
 
 }  // namespace

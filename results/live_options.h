@@ -11,7 +11,7 @@ struct LiveOptions {
     std::vector<std::string> folders;
     std::string html;
     std::string address;  // empty without --serve
-    int port = 0;
+    int port = 0;         // 0: any free one
 };
 
 // Whether the command line asks for the live view.

@@ -16,8 +16,8 @@ std::string liveText(Language language, LiveSay say) {
             return ru ? "требует --html ФАЙЛ.html или --serve ПОРТ"
                       : "needs --html OUT.html or --serve PORT";
         case LiveSay::BAD_ADDRESS:
-            return ru ? "требует [АДРЕС:]ПОРТ, порт от 1 до 65535"
-                      : "needs [ADDRESS:]PORT, the port 1 to 65535";
+            return ru ? "требует [АДРЕС:]ПОРТ, порт от 0 (любой свободный) до 65535"
+                      : "needs [ADDRESS:]PORT, the port 0 (any free one) to 65535";
         case LiveSay::OUTPUT_IN_FOLDER:
             return ru ? "лежит в папке класса, куда просмотр ничего не пишет"
                       : "is in a classroom folder, which the live view never writes";

@@ -12,6 +12,7 @@
 
 #include "results/live_options.h"
 #include "results/live_page.h"
+#include "results/live_server.h"
 #include "results/live_texts.h"
 #include "results/output_file.h"
 
@@ -69,22 +70,48 @@ Moment momentNow() {
     return {now, {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, text};
 }
 
+bool said(const std::string& path, LiveSay say, int error, Language language) {
+    std::fprintf(stderr, "quizres: %s: %s (%s)\n", path.c_str(), liveText(language, say).c_str(),
+                 std::strerror(error));
+    return false;
+}
+
+// The server, started once the first page is there; false when it cannot listen.
+bool serving(const LiveOptions& options, const std::string& page, ServerHandle* server,
+             Language language) {
+    if (options.address.empty() || *server) return true;
+    std::string url;
+    *server = startServer(options.address, options.port, &url);
+    if (!*server)
+        return said(options.address + ":" + std::to_string(options.port), LiveSay::CANNOT_SERVE,
+                    errno, language);
+    servePage(**server, page);
+    std::printf("quizres: %s %s\n", liveText(language, LiveSay::SERVING).c_str(), url.c_str());
+    std::fflush(stdout);
+    return true;
+}
+
 int watch(const LiveOptions& options, Language language) {
     LiveWatch seen;
+    ServerHandle server;
     const LiveProblem problem = [language](const std::string& path, int error) {
         std::fprintf(stderr, "quizres: %s: %s (%s)\n", path.c_str(),
                      sayText(language, Say::CANNOT_READ).c_str(), std::strerror(error));
     };
     while (endAsked == 0) {
         const Moment moment = momentNow();
-        const std::string page = livePage(
+        std::string page = livePage(
             lookAt(seen, options.folders, moment.now, moment.today, problem), moment.shownAt);
-        const int error = writeOutputFile(options.html, page);
-        if (error != 0) {
-            std::fprintf(stderr, "quizres: %s: %s (%s)\n", options.html.c_str(),
-                         sayText(language, Say::CANNOT_WRITE).c_str(), std::strerror(error));
-            return EXIT_NOT_DONE;
+        if (!options.html.empty()) {
+            const int error = writeOutputFile(options.html, page);
+            if (error != 0) {
+                std::fprintf(stderr, "quizres: %s: %s (%s)\n", options.html.c_str(),
+                             sayText(language, Say::CANNOT_WRITE).c_str(), std::strerror(error));
+                return EXIT_NOT_DONE;
+            }
         }
+        if (!serving(options, page, &server, language)) return EXIT_NOT_DONE;
+        if (server) servePage(*server, std::move(page));
         poll(nullptr, 0, LOOK_EVERY_MS);  // a signal ends the wait at once
     }
     return 0;

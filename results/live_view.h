@@ -1,7 +1,8 @@
 #pragma once
 // quizres --live: looks at the classroom folders every second and keeps the page up to
-// date in a file (--html, written whole and renamed into place) until Ctrl+C or
-// SIGTERM. Reads only: nothing in the folders is written, locked or held open.
+// date in a file (--html, written whole and renamed into place) and over HTTP (--serve)
+// until Ctrl+C or SIGTERM. Reads only: nothing in the folders is written, locked or held
+// open.
 #include "results/quizres_texts.h"
 
 namespace results {

@@ -9,6 +9,7 @@ set(RESULTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/live_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/live_options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/live_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_server.cpp
     ${CMAKE_CURRENT_LIST_DIR}/live_settings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/live_texts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/live_view.cpp

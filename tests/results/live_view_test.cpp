@@ -4,6 +4,7 @@
 // list and the class so far, and the folder is byte for byte as it was.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -85,63 +86,83 @@ std::string rowOf(const std::string& dom, const std::string& pc) {
     return dom.substr(at, dom.find("</tr>", at) - at);
 }
 
-TEST(LiveView, ThePageShowsEachPcTheFinishedAndTheClassAndTheFolderStaysAsItWas) {
-    const std::string folder = tests_runner::testFolder();
-    makeClassroom(folder);
-    const auto pc = [&](const std::string& name, const std::string& script) {
-        return tests_runner::runQuizrun(folder, script, {},
-                                        {{"QUIZ_HOST", name}, {"QUIZ_CLOCK", today()}});
-    };
-    ASSERT_EQ(pc("pc1", answers(12, 3) + "key Esc\n").exitCode, 0);
-    ASSERT_EQ(pc("pc2", answers(13, 3) + "key Enter\nwait 1\nkill\n").exitCode, 128 + 9);
-    ASSERT_EQ(pc("pc3", answers(14, 1) + "kill\n").exitCode, 128 + 9);
-    ASSERT_EQ(pc("pc4", answers(15, 2) + "kill\n").exitCode, 128 + 9);
-    // pc3 went off two minutes ago.
-    const std::string silent = folder + "/quizrun-pc3.jnl";
-    const timespec times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, silent.c_str(), times, 0), 0);
-    const auto before = snapshot(folder);
-    ASSERT_EQ(before.count("quizrun-pc1.jnl"), 0u) << "a run that ended keeps no journal";
+// The folder after the runs: pc1 finished and ended, pc2 finished and waits for the
+// next student (killed there), pc3 killed after one answer two minutes ago, pc4 killed
+// after two answers just now.
+const std::string& classroom() {
+    static const std::string made = [] {
+        const std::string folder = tests_runner::testFolder();
+        makeClassroom(folder);
+        const auto pc = [&](const std::string& name, const std::string& script) {
+            return tests_runner::runQuizrun(folder, script, {},
+                                            {{"QUIZ_HOST", name}, {"QUIZ_CLOCK", today()}});
+        };
+        EXPECT_EQ(pc("pc1", answers(12, 3) + "key Esc\n").exitCode, 0);
+        EXPECT_EQ(pc("pc2", answers(13, 3) + "key Enter\nwait 1\nkill\n").exitCode, 128 + 9);
+        EXPECT_EQ(pc("pc3", answers(14, 1) + "kill\n").exitCode, 128 + 9);
+        EXPECT_EQ(pc("pc4", answers(15, 2) + "kill\n").exitCode, 128 + 9);
+        const std::string silent = folder + "/quizrun-pc3.jnl";
+        const timespec times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+        EXPECT_EQ(utimensat(AT_FDCWD, silent.c_str(), times, 0), 0);
+        return folder;
+    }();
+    return made;
+}
 
-    const std::string outside = tests_support::makeFolder("LiveViewPage");
-    const std::string page = outside + "/live.html";
-    const pid_t live = fork();
-    if (live == 0) {
-        execl(QUIZRES_PATH, QUIZRES_PATH, "--live", folder.c_str(), "--html", page.c_str(),
-              nullptr);
+// quizres --live with the arguments after the folder, its standard output on a pipe.
+struct Live {
+    pid_t pid = -1;
+    int output = -1;
+};
+Live startLive(const std::vector<std::string>& args) {
+    std::vector<std::string> command = {QUIZRES_PATH, "--live", classroom()};
+    command.insert(command.end(), args.begin(), args.end());
+    int pipeEnds[2];
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    Live live{fork(), pipeEnds[0]};
+    if (live.pid == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        std::vector<char*> argv;
+        for (std::string& arg : command) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(QUIZRES_PATH, argv.data());
         _exit(127);
     }
-    for (int i = 0; i < 100 && !tests_support::fileExists(page); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // a second look
-    kill(live, SIGTERM);
+    close(pipeEnds[1]);
+    return live;
+}
+// Ends it as SIGTERM does; its exit code.
+int endLive(const Live& live) {
+    kill(live.pid, SIGTERM);
     int status = 0;
-    ASSERT_EQ(waitpid(live, &status, 0), live);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(snapshot(folder), before) << "the live view wrote into the classroom folder";
+    EXPECT_EQ(waitpid(live.pid, &status, 0), live.pid);
+    close(live.output);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
-    const tests_support::Outcome dom = tests_support::chromium(outside, {"--dump-dom", page});
-    ASSERT_EQ(dom.exitCode, 0) << dom.errors;
-    const std::string& html = dom.output;
+// The rows of the page the live view shows of classroom() (its DOM in Chromium).
+void expectClassroomPage(const std::string& html, const std::string& folder) {
     EXPECT_NE(rowOf(html, "pc2").find("ждёт ученика"), std::string::npos) << rowOf(html, "pc2");
     const std::string off = rowOf(html, "pc3");
     EXPECT_NE(off.find("Сидоров С. 9Б"), std::string::npos) << off;
     EXPECT_NE(off.find("нет связи"), std::string::npos) << off;
     const library::JournalRecord running = journalOf(folder + "/quizrun-pc4.jnl");
     ASSERT_EQ(running.answered, 2);
+    const int taskLeft = running.taskTime - running.taskSeconds;
+    char taskLeftText[32];
+    std::snprintf(taskLeftText, sizeof taskLeftText, "<td class=\"n\">%d:%02d</td>", taskLeft / 60,
+                  taskLeft % 60);
     const std::string on = rowOf(html, "pc4");
-    for (const std::string& text :
-         {std::string("Орлова О. 9Б"), std::string("3 из 3"),
-          "<td class=\"n\">" + std::to_string((60 - running.taskSeconds) / 60) + ":" +
-              std::to_string((60 - running.taskSeconds) % 60 / 10) +
-              std::to_string((60 - running.taskSeconds) % 10) + "</td>"})
+    for (const std::string text :
+         {"Орлова О. 9Б", "3 из 3", static_cast<const char*>(taskLeftText)})
         EXPECT_NE(on.find(text), std::string::npos) << text << "\n" << on;
+    EXPECT_EQ(on.find("нет связи"), std::string::npos) << on;
     std::string shown;
     const std::string span = "<span class=\"";
     for (size_t at = on.find(span); at != std::string::npos; at = on.find(span, at + 1))
         shown += on.compare(at + span.size(), 5, "right") == 0 ? "✓" : "✗";
     EXPECT_EQ(shown, marksOf(running)) << on;
-    EXPECT_EQ(rowOf(html, "pc1"), "");
+    EXPECT_EQ(rowOf(html, "pc1"), "") << "a runner that ended has no row";
 
     const size_t finished = html.find("Закончили сегодня");
     const size_t petrov = html.find("Петров П. 9Б", finished);
@@ -149,10 +170,69 @@ TEST(LiveView, ThePageShowsEachPcTheFinishedAndTheClassAndTheFolderStaysAsItWas)
     EXPECT_TRUE(petrov != std::string::npos && ivanov != std::string::npos && petrov < ivanov)
         << "the newest first";
     EXPECT_NE(html.find("Тест из 3 задач: учеников 2", finished), std::string::npos);
+}
 
+TEST(LiveView, ThePageShowsEachPcTheFinishedAndTheClassAndTheFolderStaysAsItWas) {
+    const std::string& folder = classroom();
+    const auto before = snapshot(folder);
+    ASSERT_EQ(before.count("quizrun-pc1.jnl"), 0u) << "a run that ended keeps no journal";
+    const std::string outside = tests_support::makeFolder("LiveViewPage");
+    const std::string page = outside + "/live.html";
+    const Live live = startLive({"--html", page});
+    for (int i = 0; i < 100 && !tests_support::fileExists(page); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // a second look
+    EXPECT_EQ(endLive(live), 0);
+    EXPECT_EQ(snapshot(folder), before) << "the live view wrote into the classroom folder";
+
+    const tests_support::Outcome dom = tests_support::chromium(outside, {"--dump-dom", page});
+    ASSERT_EQ(dom.exitCode, 0) << dom.errors;
+    expectClassroomPage(dom.output, folder);
     const tests_support::Outcome shot = tests_support::chromium(
         outside, {"--window-size=1000,900", "--screenshot=" + outside + "/live.png", page});
     EXPECT_EQ(shot.exitCode, 0) << shot.errors;
+}
+
+// The first line quizres prints when it serves: "... http://127.0.0.1:PORT/?key=KEY".
+std::string servedUrl(int output) {
+    std::string line;
+    char c = 0;
+    while (line.find('\n') == std::string::npos && read(output, &c, 1) == 1) line += c;
+    const size_t at = line.find("http://");
+    return at == std::string::npos ? "" : line.substr(at, line.find('\n') - at);
+}
+
+TEST(LiveView, TheServedPageNeedsItsKeyAndAnswersOnlyGetOfThePage) {
+    const Live live = startLive({"--serve", "0"});
+    const std::string url = servedUrl(live.output);
+    ASSERT_TRUE(url.starts_with("http://127.0.0.1:")) << url;
+    const size_t path = url.find('/', 7);
+    const std::string key = url.substr(url.find("?key=") + 5);
+    EXPECT_EQ(key.size(), 24u);
+    httplib::Client client(url.substr(0, path));
+    const struct {
+        const char* what;
+        std::string target;
+        int status;
+    } gets[] = {{"the key", "/?key=" + key, 200},
+                {"a wrong key", "/?key=" + std::string(key.rbegin(), key.rend()), 403},
+                {"no key", "/", 403},
+                {"another path", "/out.res?key=" + key, 404}};
+    for (const auto& g : gets) {
+        const httplib::Result got = client.Get(g.target);
+        ASSERT_TRUE(got) << g.what;
+        EXPECT_EQ(got->status, g.status) << g.what;
+        EXPECT_EQ(got->body.find("Орлова") != std::string::npos, g.status == 200) << g.what;
+    }
+    const httplib::Result posted = client.Post("/?key=" + key, "", "text/plain");
+    ASSERT_TRUE(posted);
+    EXPECT_NE(posted->status, 200);
+
+    const std::string outside = tests_support::makeFolder("LiveViewServed");
+    const tests_support::Outcome dom = tests_support::chromium(outside, {"--dump-dom", url});
+    ASSERT_EQ(dom.exitCode, 0) << dom.errors;
+    expectClassroomPage(dom.output, classroom());
+    EXPECT_EQ(endLive(live), 0);
 }
 
 TEST(LiveView, ACommandLineWithoutFoldersOrPageOrWithThePageInAFolderIsRefused) {
