@@ -187,6 +187,17 @@ TEST(QuizresCommand, TheSummaryOfASmallClass) {
               "right one; few data: put to fewer than 10 students, no other flag. SD: the task's\n"
               "standard deviation; DE: discrimination efficiency, the covariance with the rest\n"
               "score over the most it could be; Guess: 1 / frames. Frames are numbered from 0.\n");
+    // The Russian legend is longer in bytes than any line buffer: it ends whole.
+    const tests_support::Outcome russian =
+        quizres(folder, {"class.res"}, {{"LANG", "ru_RU.UTF-8"}});
+    EXPECT_TRUE(
+        russian.output.ends_with("других замечаний нет.\n"
+                                 "СО: стандартное отклонение задачи; ЭД: эффективность "
+                                 "различения, ковариация с\n"
+                                 "остальными задачами от наибольшей возможной; "
+                                 "угадывание: 1 / число рамок. Рамки\n"
+                                 "нумеруются с 0.\n"))
+        << russian.output;
 }
 
 }  // namespace
