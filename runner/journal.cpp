@@ -304,14 +304,29 @@ void startJournal(Runner& run) {
 }
 
 void saveJournal(Runner& run, int answered) {
+    run.journal.taskSecondsSeen = run.journal.taskSecondsWritten = 0;
     if (writeTest(run, answered, 0)) platform::machine::logEvent("journal %d", answered);
 }
 
-void noteTaskSeconds(Runner& run, int16_t seconds) {
-    if (seconds % JOURNAL_TASK_SECONDS_STEP != 0 || !run.journal.testing || run.journal.file < 0)
-        return;
+namespace {
+
+void writeTaskSeconds(Runner& run, int16_t seconds) {
+    if (!run.journal.testing || run.journal.file < 0) return;
+    run.journal.taskSecondsWritten = seconds;
     if (writeTest(run, run.journal.answered, seconds))
         platform::machine::logEvent("journal %d %d", run.journal.answered, seconds);
+}
+
+}  // namespace
+
+void noteTaskSeconds(Runner& run, int16_t seconds) {
+    run.journal.taskSecondsSeen = seconds;
+    if (seconds % JOURNAL_TASK_SECONDS_STEP == 0) writeTaskSeconds(run, seconds);
+}
+
+void journalBeforeHangUp(Runner& run) {
+    if (run.journal.taskSecondsSeen > run.journal.taskSecondsWritten)
+        writeTaskSeconds(run, run.journal.taskSecondsSeen);
 }
 
 void dropJournal(Runner& run) {

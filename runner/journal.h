@@ -40,6 +40,9 @@ void saveJournal(Runner& run, int answered);
 // The seconds the task after the answered ones has been on the screen; written each
 // JOURNAL_TASK_SECONDS_STEP of them.
 void noteTaskSeconds(Runner& run, int16_t seconds);
+// A signal ends the run: the seconds of the task on the screen since the last write go
+// into the journal first.
+void journalBeforeHangUp(Runner& run);
 // The test is over: its block was written (the journal has no test from then on), or it
 // was abandoned (Esc) and nothing is written.
 void dropJournal(Runner& run);

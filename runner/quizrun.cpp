@@ -5,6 +5,7 @@
 #include "platform/boot/boot.h"
 #include "platform/machine/machine.h"
 #include "runner/config.h"
+#include "runner/journal.h"
 #include "runner/runner.h"
 #include "runner/startup.h"
 #include "runner/student_loop.h"
@@ -61,5 +62,10 @@ int main(int argc, char** argv) {
     code = platform::boot::start("quizrun");
     if (code != 0) return code;
     platform::machine::setCloseHandler([] { runner::endOnClose(running); });
+    // A signal still ends the runner as by the signal itself, the journal up to date first.
+    platform::machine::setHangUpHandler([] {
+        runner::journalBeforeHangUp(running);
+        platform::machine::endBySignal();
+    });
     platform::machine::exit(runner::runnerMain(running, argc, argv));
 }

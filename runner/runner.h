@@ -62,9 +62,11 @@ struct Journal {
     char name[JOURNAL_NAME_BYTES] = {};
     uint32_t sequence = 0;  // of the record written last
     uint32_t recordBytes = 0;
-    bool testing = false;      // the journal holds a test
-    int16_t answered = 0;      // of the test in the journal
-    uint32_t randomState = 0;  // as at the last answer: the next task draws from it again
+    bool testing = false;            // the journal holds a test
+    int16_t answered = 0;            // of the test in the journal
+    uint32_t randomState = 0;        // as at the last answer: the next task draws from it again
+    int16_t taskSecondsSeen = 0;     // the task on the screen has counted; 0 between tasks
+    int16_t taskSecondsWritten = 0;  // of them in the journal
     JournalRecord record;
     uint8_t bytes[2 * JOURNAL_MAX_BYTES + 1] = {};  // one more: a longer file is no journal
 };

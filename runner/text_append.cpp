@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bios/keyboard.h"
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
@@ -101,8 +102,10 @@ void lockSayingWhy(int file, const char* name) {
     if (platform::dos::lockWithin(file, LOCK_PATIENCE_MS) != platform::dos::LockTry::BUSY) return;
     platform::dos::printConsoleText(
         "Файл %s занят: в него пишет другой компьютер. Ожидание...\n"_cp866, name);
-    do platform::machine::waitFrame();  // the window shows the words and takes its events
-    while (platform::dos::lockWithin(file, LOCK_SHOW_MS) == platform::dos::LockTry::BUSY);
+    do {
+        platform::machine::waitFrame();  // the window shows the words
+        platform::bios::pollHost();      // and takes its events; a signal ends the wait
+    } while (platform::dos::lockWithin(file, LOCK_SHOW_MS) == platform::dos::LockTry::BUSY);
 }
 
 AppendResult appendToDevice(int file, const char* bytes, uint32_t count) {

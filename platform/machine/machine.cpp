@@ -35,6 +35,7 @@ struct Machine {
     void (*closeHandler)() = nullptr;
     void (*hangUpHandler)() = nullptr;
     volatile sig_atomic_t hangUpSignal = 0;  // the signal that asked for a hang-up, or 0
+    int handledSignal = 0;                   // the one whose hang-up the handler runs
     void (*signalWake)() = nothing;
     void (*endOfRun)() = nullptr;
     FILE* log = nullptr;
@@ -120,7 +121,14 @@ void hangUpIfSignalled() {
     const int signal = state.hangUpSignal;
     if (signal == 0) return;
     state.hangUpSignal = 0;
+    state.handledSignal = signal;
     hangUp(signalName(signal));
+}
+
+void endBySignal() {
+    if (state.handledSignal == 0) return;
+    signal(state.handledSignal, SIG_DFL);
+    raise(state.handledSignal);
 }
 
 void enterKiosk() {

@@ -36,6 +36,10 @@ void setCloseHandler(void (*handler)());
 // display is reported where it can be handled. Without a handler the host's defaults
 // stand.
 void setHangUpHandler(void (*handler)());
+// For a handler that ends the program as the signal itself would have: the signal's own
+// default action (the shell reports 128 + its number). After a hang-up without a signal
+// (the display lost) it returns.
+void endBySignal();
 
 // Writes a line to the event log (QUIZ_LOG), if there is one: "mode 2", "bell", ...
 void logEvent(const char* format, ...) __attribute__((format(printf, 1, 2)));

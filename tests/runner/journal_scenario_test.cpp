@@ -218,6 +218,28 @@ TEST_F(JournalTest, TheTaskOnTheScreenGoesOnWithTheTimeItHadLeft) {
     EXPECT_NE(block.find(" 2 из 3  за  62 "), std::string::npos) << block;
 }
 
+// A signal (the end of a desktop session, Ctrl+C, kill) ends the runner as by the signal
+// itself, the task's seconds journaled first; SIGKILL leaves those of the last 5-second
+// write.
+TEST_F(JournalTest, ASignalJournalsTheTaskSecondsBeforeTheRunnerEnds) {
+    struct Case {
+        const char* end;
+        int exitCode;
+        int16_t seconds;
+    };
+    for (const Case& c : {Case{"signal TERM", 128 + 15, 12}, Case{"signal HUP", 128 + 1, 12},
+                          Case{"signal INT", 128 + 2, 12}, Case{"kill", KILLED, 10}}) {
+        SCOPED_TRACE(c.end);
+        folder = tests_support::makeFolder(std::string("signal-") + c.end);
+        tests_runner::makeClassroom(folder);
+        ASSERT_EQ(killAfterTwoAnswers(std::string("wait 12\n") + c.end + "\n").exitCode,
+                  c.exitCode);
+        ASSERT_TRUE(journalIn(folder, &journal));
+        EXPECT_EQ(journal.answered, 2);
+        EXPECT_EQ(journal.taskSeconds, c.seconds);
+    }
+}
+
 // A task on the screen for more than 999 seconds (TaskTime may be as long as
 // TotalTime): its cell says 999, the block keeps 78 columns, and a kill 1102 seconds in
 // is resumed to the same block.
