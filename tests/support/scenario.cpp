@@ -91,8 +91,12 @@ Outcome runCommand(const std::string& folder, const std::vector<std::string>& co
 Outcome run(const Run& r) {
     std::string scriptPath = r.folder + "/.script";
     writeFile(scriptPath, r.script);
-    std::vector<std::pair<std::string, std::string>> env = {{"QUIZ_VIDEO", "headless"},
-                                                            {"QUIZ_SCRIPT", scriptPath}};
+    // A state folder of the run's own, so that no run reaches the user's (the editor's
+    // recovery goes there when the current folder cannot take it); env may name another.
+    std::vector<std::pair<std::string, std::string>> env = {
+        {"QUIZ_VIDEO", "headless"},
+        {"QUIZ_SCRIPT", scriptPath},
+        {"XDG_STATE_HOME", r.folder + "/.state"}};
     env.insert(env.end(), r.env.begin(), r.env.end());
     std::vector<std::string> command = {r.program};
     command.insert(command.end(), r.args.begin(), r.args.end());

@@ -75,6 +75,7 @@ Background start(const std::string& folder, const std::string& name, const std::
         setenv("QUIZ_VIDEO", "headless", 1);
         setenv("QUIZ_SCRIPT", (name + ".script").c_str(), 1);
         setenv("QUIZ_LOG", (name + ".log").c_str(), 1);
+        setenv("XDG_STATE_HOME", (folder + "/.state").c_str(), 1);  // not the user's
         if (freopen((name + ".err").c_str(), "w", stderr) == nullptr ||
             freopen("/dev/null", "w", stdout) == nullptr)
             _exit(126);
