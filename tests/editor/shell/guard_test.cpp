@@ -78,8 +78,8 @@ TEST_F(Guard, CancelledOrFailedSaveKeepsTheTaskUnsaved) {
     const char* saves[] = {
         "key Enter\nkey Esc\n",        // the no-frame warning left with Esc
         "key Enter Enter\nkey Esc\n",  // prompt left with Esc
-        "key Enter Enter\nkey Home\ntype bad.qzl\nkey Del Del Del Del Del Del Del Del Del Del "
-        "Del Del\nkey Enter\nsnap refused.png\nkey Esc\n",  // not a library
+        ("key Enter Enter\nkey Home\ntype bad.qzl\nkey Del Del Del Del Del Del Del Del Del Del "
+         "Del Del\nkey Enter\nsnap refused.png\nkey Esc\n"),  // not a library
     };
     for (const char* save : saves) {
         const EditorRun r = run(std::string(save) + QUIT_DISCARDING);
