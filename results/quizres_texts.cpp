@@ -19,7 +19,9 @@ constexpr command_line::ProgramHelp HELP = {
      "  --slips OUT.html   a slip per student to hand back, printable on A4\n"
      "  --group CLASS      only the students of the class (the group ending the name)\n"
      "  --from DATE        only the blocks of DATE (YYYY-MM-DD) or later\n"
-     "  --to DATE          only the blocks of DATE or earlier\n",
+     "  --to DATE          only the blocks of DATE or earlier\n"
+     "  --live FOLDER...   the classroom while the test runs, a page kept up to date\n"
+     "                     in --html OUT.html or served by --serve [ADDRESS:]PORT\n",
      "Every results file named is read (blocks found in several files count once);\n"
      "damaged blocks are reported on standard error and skipped. Blocks of different\n"
      "lengths are different tests, each shown apart. With no output option a summary\n"
@@ -39,7 +41,9 @@ constexpr command_line::ProgramHelp HELP = {
      "  --slips ФАЙЛ.html   листок каждому ученику, для печати на A4\n"
      "  --group КЛАСС       только ученики класса (группы в конце имени)\n"
      "  --from ДАТА         только блоки от ДАТЫ (ГГГГ-ММ-ДД) и позже\n"
-     "  --to ДАТА           только блоки до ДАТЫ включительно\n",
+     "  --to ДАТА           только блоки до ДАТЫ включительно\n"
+     "  --live ПАПКА...     класс во время теста: страница, которая всё время\n"
+     "                      обновляется, в --html ФАЙЛ.html или по --serve [АДРЕС:]ПОРТ\n",
      "Читаются все названные файлы результатов (блок, найденный в нескольких файлах,\n"
      "считается один раз); о повреждённых блоках сообщается в поток ошибок, они\n"
      "пропускаются. Блоки разной длины — разные тесты, каждый показан отдельно. Без\n"

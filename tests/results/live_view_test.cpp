@@ -114,14 +114,18 @@ struct Live {
     pid_t pid = -1;
     int output = -1;
 };
-Live startLive(const std::vector<std::string>& args) {
-    std::vector<std::string> command = {QUIZRES_PATH, "--live", classroom()};
+Live startLive(const std::vector<std::string>& args, const std::string& errors = "/dev/null",
+               const std::string& folder = classroom()) {
+    std::vector<std::string> command = {QUIZRES_PATH, "--live", folder};
     command.insert(command.end(), args.begin(), args.end());
     int pipeEnds[2];
     EXPECT_EQ(pipe(pipeEnds), 0);
     Live live{fork(), pipeEnds[0]};
     if (live.pid == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
+        const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(errorFile, STDERR_FILENO);
+        setenv("LC_ALL", "C.UTF-8", 1);
         std::vector<char*> argv;
         for (std::string& arg : command) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -191,6 +195,29 @@ TEST(LiveView, ThePageShowsEachPcTheFinishedAndTheClassAndTheFolderStaysAsItWas)
     const tests_support::Outcome shot = tests_support::chromium(
         outside, {"--window-size=1000,900", "--screenshot=" + outside + "/live.png", page});
     EXPECT_EQ(shot.exitCode, 0) << shot.errors;
+}
+
+TEST(LiveView, AFolderNotThereIsSaidOnceAndWatchedTillItComesWithARunnerAtWork) {
+    const std::string outside = tests_support::makeFolder("LiveViewFollowing");
+    const std::string folder = outside + "/class";
+    const std::string page = outside + "/live.html";
+    const Live live = startLive({"--html", page}, outside + "/errors.txt", folder);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // three looks
+    fs::copy(classroom(), folder, fs::copy_options::recursive);
+    // A runner takes its journal and writes its block while the view reads the folder.
+    const tests_support::Outcome run = tests_runner::runQuizrun(
+        folder, answers(14, 3) + "key Esc\n", {}, {{"QUIZ_HOST", "pc5"}, {"QUIZ_CLOCK", today()}});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto written = std::chrono::steady_clock::now();
+    bool shown = false;
+    while (!shown && std::chrono::steady_clock::now() - written < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shown = tests_support::readFile(page).find("учеников 3") != std::string::npos;
+    }
+    EXPECT_TRUE(shown) << "the new block never came to the page";
+    EXPECT_EQ(endLive(live), 0);
+    const std::string errors = tests_support::readFile(outside + "/errors.txt");
+    EXPECT_EQ(errors, "quizres: " + folder + ": cannot be read (No such file or directory)\n");
 }
 
 // The first line quizres prints when it serves: "... http://127.0.0.1:PORT/?key=KEY".
