@@ -79,7 +79,7 @@ LoadedTask loadTask(Runner& run, int position) {
         platform::memory::freeBlockWithoutProbe(loaded.block);
         loaded.block = platform::memory::NO_BLOCK;
     }
-    leaveGraphics(run.graphics);  // the message must not lie under the last task's screen
+    leaveGraphics(run.screen.graphics);  // the message must not lie under the last task's screen
     platform::dos::printConsoleText(
         "Задача %d библиотеки %s изменилась и не может быть показана\n"_cp866, entry.taskIndex,
         run.config.libName);
@@ -90,7 +90,7 @@ int askAnotherVariant(Runner& run, int position) {
     const ChoiceEntry& entry = choiceEntry(run.choice, position);
     // The size in bytes as the kilobytes the prompt names, rounded up.
     int kilobytes = (static_cast<uint16_t>(entry.seconds) + 1023) / 1024;
-    leaveGraphics(run.graphics);
+    leaveGraphics(run.screen.graphics);
     platform::dos::printConsoleText(
         "Невозможно выделить %d кбайт памяти для загрузки варианта N %d !\nОсталось всего %ld байт.\n<ESC> - аварийный выход.\nЛюбая другая клавиша - выбрать другой вариант для загрузки.\n"_cp866,
         kilobytes, entry.taskIndex,

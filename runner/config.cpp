@@ -6,6 +6,7 @@
 #include "platform/charset/cp866_literal.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
+#include "platform/dos/program.h"
 #include "runner/text_reading.h"
 
 namespace runner {
@@ -13,6 +14,7 @@ namespace runner {
 namespace {
 
 constexpr const char* DEFAULT_OUTPUT = "quizer.res";
+constexpr const char* MACHINE_CONFIG_FOLDER = "/etc/quiz/";
 
 // The warning for a key the file lacks, naming fileName.
 void warnMissingKey(const char* fileName, const char* key, const char* explanation) {
@@ -83,6 +85,14 @@ void readOutputNames(const ConfigFile& configFile, RunnerConfig& config) {
 }
 
 }  // namespace
+
+std::vector<std::string> configPlaces(const char* name) {
+    const char* program = platform::dos::programPath();
+    const char* slash = std::strrchr(program, '/');
+    size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
+    return {name, std::string(program, folderLength) + name,
+            std::string(MACHINE_CONFIG_FOLDER) + name};
+}
 
 int findConfigValue(const ConfigFile& configFile, const char* key, char* destination,
                     int32_t* valueLength, int32_t capacity) {

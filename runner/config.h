@@ -3,6 +3,8 @@
 // parts read (the runner's record holds it), and the key lookup with its warnings, bounds and
 // defaults. Opening the file and the library is start-up's job (startup.h).
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "library/student_test.h"
 #include "platform/dos/files.h"
@@ -34,6 +36,10 @@ struct ConfigFile {
     int file = -1;
     const char* name = "";
 };
+
+// Where a configuration of that name is looked for, in this order: the current folder,
+// the program's folder, and the machine's own, /etc/quiz.
+std::vector<std::string> configPlaces(const char* name);
 
 // Finds the first line that begins with key (Latin letters of any case) and copies
 // what follows its blanks and tabs to destination (capacity + 1 bytes, the first

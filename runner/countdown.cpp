@@ -32,7 +32,7 @@ void shortenBar(int16_t showTime, int maxX, int height, int remaining) {
 }  // namespace
 
 void redrawCountdown(const Runner& run) {
-    const Countdown& countdown = run.countdown;
+    const Countdown& countdown = run.screen.countdown;
     if (!countdown.barDrawn) return;
     int maxX = platform::gfx::maxX();
     int height = platform::gfx::textHeight("0");
@@ -49,7 +49,7 @@ void startCountdown(Countdown& countdown, int16_t limit, int16_t gone) {
 }
 
 int tickClock(Runner& run) {
-    Countdown& countdown = run.countdown;
+    Countdown& countdown = run.screen.countdown;
     int maxX = platform::gfx::maxX();
     int height = platform::gfx::textHeight("0");
     // Until the first second is counted the full bar is drawn on every call.

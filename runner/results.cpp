@@ -63,7 +63,7 @@ const char* formatBlock(Runner& run, int taskCount, uint32_t* size) {
 }
 
 int writeResults(Runner& run, int taskCount) {
-    leaveGraphics(run.graphics);
+    leaveGraphics(run.screen.graphics);
     int file = openOutput(run.config);
     uint32_t size = 0;
     formatBlock(run, taskCount, &size);

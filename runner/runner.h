@@ -46,6 +46,14 @@ struct Countdown {
     uint8_t lastSecond = 0;  // the DOS clock's seconds when last counted; kept across tasks
 };
 
+// The task screen: the graphics mode, the font of the task's mode (task_view) and the
+// task's time.
+struct ScreenState {
+    GraphicsMode graphics;
+    platform::text::RomFont font;
+    Countdown countdown;
+};
+
 // The choice table and the random generator that draws it (choice.h).
 struct Choice {
     platform::memory::BlockRef table = platform::memory::NO_BLOCK;
@@ -78,14 +86,12 @@ struct Runner {
     TaskLibrary library;    // opened and checked at start-up (task_library)
     Student student;        // who is at the machine (roster; resume from the journal)
     TestState test;         // written by student_loop, task_screen and the journal's restore
-    GraphicsMode graphics;  // graphics_mode
-    platform::text::RomFont font;  // the BIOS font of the task's mode (task_view)
-    Countdown countdown;           // countdown
-    Choice choice;                 // choice
-    Journal journal;               // journal
-    JournalRecord resumed;         // the test a journal left, as resume offers it
-    Attempts attempts;             // wrong teacher's codes (code_entry)
-    UsageLog usage;                // usage_log
+    ScreenState screen;     // task_screen, graphics_mode, countdown
+    Choice choice;          // choice
+    Journal journal;        // journal
+    JournalRecord resumed;  // the test a journal left, as resume offers it
+    Attempts attempts;      // wrong teacher's codes (code_entry)
+    UsageLog usage;         // usage_log
     char resultsBlock[resultsBlockCapacity(RESULTS_CELLS_MAX)] = {};  // results' last block
     int closeExitCode = 0;  // what a close at the prompt now waiting ends with (student_loop)
 };

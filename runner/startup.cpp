@@ -8,7 +8,6 @@
 #include "platform/dos/console.h"
 #include "platform/dos/failure_report.h"
 #include "platform/dos/files.h"
-#include "platform/dos/program.h"
 #include "platform/gfx/graphics.h"
 #include "platform/machine/machine.h"
 #include "runner/choice.h"
@@ -25,19 +24,6 @@ namespace {
 
 constexpr int EXIT_BAD_SETUP = 10;
 constexpr int EXIT_NO_GRAPHICS = 1;
-constexpr const char* MACHINE_CONFIG_FOLDER = "/etc/quiz/";
-
-}  // namespace
-
-std::vector<std::string> configPlaces(const char* name) {
-    const char* program = platform::dos::programPath();
-    const char* slash = std::strrchr(program, '/');
-    size_t folderLength = slash ? static_cast<size_t>(slash - program) + 1 : 0;
-    return {name, std::string(program, folderLength) + name,
-            std::string(MACHINE_CONFIG_FOLDER) + name};
-}
-
-namespace {
 
 void printBanner() {
     platform::dos::printConsoleText(

@@ -2,9 +2,6 @@
 // The runner from program start to the loop over students: the console cleared, the
 // banner, the configuration and the library, the choice table, the graphics driver
 // and the random seed.
-#include <string>
-#include <vector>
-
 #include "runner/runner.h"
 
 namespace runner {
@@ -18,9 +15,5 @@ int runnerMain(Runner& run, int argc, char** argv);
 // Opens the configuration (argument or QUIZCONF, in the first of its places that has it),
 // reads it and opens the library; 0, or -1 after the failure's message.
 int openConfigAndLibrary(Runner& run, int argc, char** argv);
-
-// Where a configuration of that name is looked for, in this order: the current folder,
-// the program's folder, and the machine's own, /etc/quiz.
-std::vector<std::string> configPlaces(const char* name);
 
 }  // namespace runner

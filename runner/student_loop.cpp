@@ -27,7 +27,7 @@ int putTasks(Runner& run, int* position) {
     int result = 0;
     while (*position < run.config.manyTask && result == 0) {
         if (run.test.usedSeconds >= run.config.totalTime) {
-            leaveGraphics(run.graphics);
+            leaveGraphics(run.screen.graphics);
             platform::dos::printConsoleText(
                 "За %d секунд, отпущенных на %d задач, Вы успели решить только %d\n"_cp866,
                 run.config.totalTime, run.config.manyTask, *position - 1);

@@ -79,7 +79,7 @@ int takeAnswer(Runner& run, const TaskView& task) {
             const CodeAnswer answer = askCodeOverTask(run);
             if (answer == CodeAnswer::RIGHT) return -1;
             if (answer == CodeAnswer::TIME_UP) return OUTCOME_TIMEOUT;
-            drawTask(task, run.font);
+            drawTask(task, run.screen.font);
             redrawCountdown(run);
             continue;
         }
@@ -101,13 +101,13 @@ void showVerdictOf(const Runner& run, int outcome) {
 
 int runTask(Runner& run, const uint8_t* record, uint32_t size, int position) {
     TaskView task = viewTask(record, size);
-    if (openTaskGraphics(run.graphics, task.mode) != 0) return -1;
-    run.font = taskFont(task.mode);
+    if (openTaskGraphics(run.screen.graphics, task.mode) != 0) return -1;
+    run.screen.font = taskFont(task.mode);
     const int16_t gone = run.test.taskSecondsGone;
     run.test.taskSecondsGone = 0;
     showTitle(run, position, gone);
-    drawTask(task, run.font);
-    startCountdown(run.countdown,
+    drawTask(task, run.screen.font);
+    startCountdown(run.screen.countdown,
                    static_cast<int16_t>(std::min<int>(run.config.totalTime - run.test.usedSeconds,
                                                       run.config.taskTime)),
                    gone);
@@ -118,9 +118,10 @@ int runTask(Runner& run, const uint8_t* record, uint32_t size, int position) {
         return -1;
     }
     if (outcome == OUTCOME_CORRECT) ++run.test.correctCount;
-    run.test.usedSeconds = static_cast<int16_t>(run.test.usedSeconds + run.countdown.taskSeconds);
+    run.test.usedSeconds =
+        static_cast<int16_t>(run.test.usedSeconds + run.screen.countdown.taskSeconds);
     ChoiceEntry& entry = choiceEntry(run.choice, position);
-    entry.seconds = std::min(run.countdown.taskSeconds, SECONDS_SHOWN_MAX);
+    entry.seconds = std::min(run.screen.countdown.taskSeconds, SECONDS_SHOWN_MAX);
     entry.outcome = static_cast<uint8_t>(outcome);
     saveJournal(run, position + 1);
     showVerdictOf(run, outcome);

@@ -18,7 +18,7 @@
 #include "platform/dos/paths.h"
 #include "platform/dos/program.h"
 #include "runner/code_entry.h"
-#include "runner/startup.h"
+#include "runner/config.h"
 
 namespace runner {
 
