@@ -92,7 +92,12 @@ CodeAnswer askCodeOverTask(Runner& run) {
             case CodeStep::RIGHT:
                 return CodeAnswer::RIGHT;
             case CodeStep::WRONG:
-                return CodeAnswer::WRONG;
+                // Esc goes back to the task; after a wrong code the box stays, saying the
+                // wait, so that keys typed for the next try never answer the task.
+                if (key == platform::bios::KEY_ESC) return CodeAnswer::WRONG;
+                codeStatus(run.attempts, status);
+                drawBox(box, 0, status);
+                break;
             case CodeStep::NONE:
                 break;
         }

@@ -9,7 +9,8 @@ namespace runner {
 
 enum class CodeAnswer : uint8_t { RIGHT, WRONG, TIME_UP };
 
-// WRONG for a wrong code or Esc (with the bell), TIME_UP when the task's time ran out
+// WRONG for Esc (with the bell; a wrong code keeps the box open, its wait said in it),
+// TIME_UP when the task's time ran out
 // meanwhile. The caller draws the task again.
 CodeAnswer askCodeOverTask(Runner& run);
 

@@ -291,7 +291,8 @@ TEST_F(TeacherCodeTest, TheSameKeysOnTheOtherLayoutOrWithCapsLockCount) {
 }
 
 // Esc in a task asks for the code in a box over the task while its time runs on: a
-// wrong code or Esc goes back to the task with the bell, the right one abandons the
+// wrong code rings the bell and keeps the box with its wait, Esc goes back to the task
+// with the bell, the right one abandons the
 // test as Esc does without a code, and a task whose time runs out meanwhile counts as
 // unanswered.
 TEST_F(TeacherCodeTest, EscInATaskAsksForTheCodeWhileTheTimeRunsOn) {
@@ -302,12 +303,14 @@ TEST_F(TeacherCodeTest, EscInATaskAsksForTheCodeWhileTheTimeRunsOn) {
     tests_support::Outcome run = tests_runner::runQuizrun(
         folder,
         STUDENT +
-            "wait 2\nkey Esc\ntype ложь\nsnap box.png\nwait 4\nkey Enter\nkey Esc\nkey Esc\n" +
+            "wait 2\nkey Esc\ntype ложь\nsnap box.png\nwait 4\nkey Enter\nkey Enter\nkey Esc\n" +
             "wait 1\nkey Enter\nkey Esc\ntype тайна\nkey Enter\n",
         {}, {{"QUIZ_LOG", log}});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string results = tests_runner::readCp866(folder + "/out.res");
     EXPECT_NE(results.find("│ 1 из 1 "), std::string::npos) << results;
+    // A wrong code keeps the box (the Enter typed during the wait answers nothing), Esc
+    // goes back to the task.
     EXPECT_NE(results.find("Ok│  7║"), std::string::npos) << "the seconds at the box count\n"
                                                           << results;
     EXPECT_EQ(count(tests_support::readFile(log), "bell\n"), 2u);
