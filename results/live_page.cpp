@@ -22,6 +22,7 @@ th{background:#e3f2fd;font-size:.9rem}td.n{text-align:right;font-variant-numeric
 tr.silent td{background:#ffebee;color:#b71c1c}tr.waiting td{color:#777}
 .right{color:#2e7d32;font-weight:bold}.wrong{color:#c62828;font-weight:bold}.timeout{color:#ef6c00}.given{color:#1565c0}
 .answers span{margin-right:.15rem}
+.scroll{overflow-x:auto}@media (max-width:30rem){body{padding:0 .4rem 1rem}th,td{padding:.2rem .25rem;font-size:.85rem}}
 figure{margin:.5rem 0;max-width:22rem}figcaption{font-weight:bold}svg{width:100%;height:auto}
 )";
 }
@@ -72,10 +73,11 @@ std::string pcsSection(const LiveClassroom& room) {
     std::string html = "<h2>Компьютеры</h2>";
     if (room.pcs.empty()) return html + "<p>Ни один компьютер не ведёт тест.</p>";
     html +=
-        "<table class=\"pcs\"><thead><tr><th>Компьютер</th><th>Ученик</th><th>Задача</th>"
-        "<th>Осталось на задачу</th><th>Осталось всего</th><th>Ответы</th></tr></thead><tbody>";
+        "<div class=\"scroll\"><table class=\"pcs\"><thead><tr><th>ПК</th><th>Ученик</th>"
+        "<th>Задача</th><th>Осталось на задачу</th><th>Осталось всего</th><th>Ответы</th></tr>"
+        "</thead><tbody>";
     for (const LivePc& pc : room.pcs) html += pcRow(pc);
-    return html + "</tbody></table>";
+    return html + "</tbody></table></div>";
 }
 
 std::string finishedSection(const LiveClassroom& room) {

@@ -2,10 +2,13 @@
 // one runner waiting for the next, two killed in a test (one of them silent for two
 // minutes). The page, loaded in headless Chromium, shows each PC's row, the finished
 // list and the class so far, and the folder is byte for byte as it was.
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -254,6 +257,25 @@ TEST(LiveView, TheServedPageNeedsItsKeyAndAnswersOnlyGetOfThePage) {
     const httplib::Result posted = client.Post("/?key=" + key, "", "text/plain");
     ASSERT_TRUE(posted);
     EXPECT_NE(posted->status, 200);
+
+    // Phones that go away in the middle of a page: the server answers the next one.
+    const int port = std::stoi(url.substr(17, path - 17));
+    for (int i = 0; i < 20; ++i) {
+        const int phone = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to = {};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(uint16_t(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(phone, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+        const std::string get = "GET /?key=" + key + " HTTP/1.1\r\nHost: x\r\n\r\n";
+        ASSERT_EQ(write(phone, get.data(), get.size()), ssize_t(get.size()));
+        const linger reset = {1, 0};  // closed at once, unread
+        setsockopt(phone, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        close(phone);
+    }
+    const httplib::Result after = client.Get("/?key=" + key);
+    ASSERT_TRUE(after) << "the server is gone";
+    EXPECT_EQ(after->status, 200);
 
     const std::string outside = tests_support::makeFolder("LiveViewServed");
     const tests_support::Outcome dom = tests_support::chromium(outside, {"--dump-dom", url});
