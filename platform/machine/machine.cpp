@@ -159,7 +159,18 @@ void setRandomSeed(uint32_t seed) {
 // Without QUIZ_SEED the seed is the machine's time in seconds: with a script that is the
 // virtual clock, so a scripted run repeats itself.
 uint32_t randomSeed() {
-    return state.seedSet ? state.seed : static_cast<uint32_t>(platform::machine::nowMs() / 1000);
+    if (state.seedSet) return state.seed;
+    const auto seconds = static_cast<uint32_t>(platform::machine::nowMs() / 1000);
+    // A script's run repeats itself on its virtual clock. A real one mixes in the PC's
+    // name and the process, so that PCs started in the same second (a classroom
+    // switched on at once) draw different tasks.
+    if (state.video != Video::WINDOW) return seconds;
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    uint32_t mixed = seconds ^ static_cast<uint32_t>(getpid()) * 2654435761u;
+    for (const char* c = host; *c != '\0'; ++c)
+        mixed = (mixed ^ static_cast<uint8_t>(*c)) * 16777619u;
+    return mixed;
 }
 
 void setEndOfRun(void (*finish)()) {

@@ -44,7 +44,8 @@ void endBySignal();
 // Writes a line to the event log (QUIZ_LOG), if there is one: "mode 2", "bell", ...
 void logEvent(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The seed of the random generator: QUIZ_SEED when set, else the time in seconds.
+// The seed of the random generator: QUIZ_SEED when set, else the time in seconds, in a
+// window mixed with the PC's name and the process id.
 uint32_t randomSeed();
 
 // Start-up sets these once the settings are read.
