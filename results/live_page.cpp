@@ -18,7 +18,7 @@ body{font-family:"DejaVu Sans",Arial,sans-serif;margin:0 auto;padding:0 1rem 2re
 h1{font-size:1.5rem;margin:1rem 0 .2rem}h2{font-size:1.25rem;margin:1.6rem 0 .5rem;border-bottom:3px solid #1565c0}
 .meta{color:#555;margin:0 0 1rem}
 table{border-collapse:collapse;width:100%}th,td{padding:.25rem .5rem;border-bottom:1px solid #ddd;text-align:left;vertical-align:top}
-th{background:#e3f2fd;font-size:.9rem}td.n{text-align:right;font-variant-numeric:tabular-nums}
+th{background:#e3f2fd;font-size:.9rem}td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}
 tr.silent td{background:#ffebee;color:#b71c1c}tr.waiting td{color:#777}
 .right{color:#2e7d32;font-weight:bold}.wrong{color:#c62828;font-weight:bold}.timeout{color:#ef6c00}.given{color:#1565c0}
 .answers span{margin-right:.15rem}
@@ -74,7 +74,8 @@ std::string pcsSection(const LiveClassroom& room) {
     if (room.pcs.empty()) return html + "<p>Ни один компьютер не ведёт тест.</p>";
     html +=
         "<div class=\"scroll\"><table class=\"pcs\"><thead><tr><th>ПК</th><th>Ученик</th>"
-        "<th>Задача</th><th>Осталось на задачу</th><th>Осталось всего</th><th>Ответы</th></tr>"
+        "<th>Задача</th><th class=\"n\">Осталось на задачу</th><th class=\"n\">Осталось "
+        "всего</th><th>Ответы</th></tr>"
         "</thead><tbody>";
     for (const LivePc& pc : room.pcs) html += pcRow(pc);
     return html + "</tbody></table></div>";
@@ -84,8 +85,9 @@ std::string finishedSection(const LiveClassroom& room) {
     std::string html = "<h2>Закончили сегодня</h2>";
     if (room.finished.empty()) return html + "<p>Пока никто.</p>";
     html +=
-        "<table class=\"finished\"><thead><tr><th>Ученик</th><th>Отметка</th><th>Верно</th>"
-        "<th>Время</th></tr></thead><tbody>";
+        "<table class=\"finished\"><thead><tr><th>Ученик</th><th class=\"n\">Отметка</th><th "
+        "class=\"n\">Верно</th>"
+        "<th class=\"n\">Время</th></tr></thead><tbody>";
     for (const StudentBlock& s : room.finished)
         html += "<tr>" + cell(nameOf(s.name.data(), s.name.size())) +
                 cell(std::to_string(s.mark), true) +
@@ -99,12 +101,13 @@ std::string classSection(const LiveClassroom& room) {
     if (room.finished.empty()) return html + "<p>Результатов ещё нет.</p>";
     for (const TestSection& section : sectionsOf(room.finished)) {
         const TestFigures figures = figuresOf(section);
-        html += "<h3>Тест из " + std::to_string(figures.tasks) + " задач: учеников " +
-                std::to_string(figures.summary.students) + ", средняя отметка " +
-                fixed(figures.summary.meanMark, 2, Decimal::COMMA) + "</h3>" +
-                marksFigure(figures.summary) +
-                "<table class=\"tasks\"><thead><tr><th>Задача</th><th>Дано</th>"
-                "<th>Доля верных (p)</th></tr></thead><tbody>";
+        html +=
+            "<h3>Тест из " + std::to_string(figures.tasks) + " задач: учеников " +
+            std::to_string(figures.summary.students) + ", средняя отметка " +
+            fixed(figures.summary.meanMark, 2, Decimal::COMMA) + "</h3>" +
+            marksFigure(figures.summary) +
+            "<table class=\"tasks\"><thead><tr><th class=\"n\">Задача</th><th class=\"n\">Дано</th>"
+            "<th class=\"n\">Доля верных (p)</th></tr></thead><tbody>";
         for (const TaskStats& t : figures.taskStats)
             html += "<tr>" + cell(std::to_string(t.taskIndex), true) +
                     cell(std::to_string(t.put), true) + cell(fixed(t.p, 2, Decimal::COMMA), true) +
