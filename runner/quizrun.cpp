@@ -46,8 +46,8 @@ const char* configArgument(int argc, char** argv) {
     return runner::DEFAULT_CONFIG_NAME;
 }
 
-// The runner's record, for the whole run: the machine's close handler, which takes no
-// argument, reaches it here.
+// The runner's record, for the whole run: the machine's close and hang-up handlers,
+// which take no argument, reach it here.
 runner::Runner running;
 
 }  // namespace
