@@ -8,14 +8,14 @@ namespace results {
 namespace {
 
 constexpr std::string_view LIVE = "--live";
-constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr long PORT_MAX = 65535;
 
 // [ADDRESS:]PORT into the options; false for no port.
 bool readAddress(const std::string& text, LiveOptions* options) {
     const size_t colon = text.rfind(':');
     const std::string port = colon == std::string::npos ? text : text.substr(colon + 1);
-    options->address = colon == std::string::npos || colon == 0 ? LOOPBACK : text.substr(0, colon);
+    options->address =
+        colon == std::string::npos || colon == 0 ? LOOPBACK_ADDRESS : text.substr(0, colon);
     char* end = nullptr;
     const long number = std::strtol(port.c_str(), &end, 10);
     options->port = static_cast<int>(number);

@@ -7,6 +7,9 @@
 
 namespace results {
 
+// The address served when --serve names only a port.
+constexpr const char* LOOPBACK_ADDRESS = "127.0.0.1";
+
 struct LiveOptions {
     std::vector<std::string> folders;
     std::string html;

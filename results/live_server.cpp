@@ -57,17 +57,17 @@ void ServerEnd::operator()(LiveServer* server) const {
     delete server;
 }
 
-ServerHandle startServer(const std::string& address, int port, std::string* url) {
+ServerHandle startServer(const std::string& address, int port, std::string* path, int* bound) {
     ServerHandle server(new LiveServer);
     server->key = randomKey();
     LiveServer& s = *server;
     s.http.Get("/", [&s](const httplib::Request& request, httplib::Response& response) {
         answer(s, request, response);
     });
-    const int bound = port == 0 ? s.http.bind_to_any_port(address.c_str())
-                                : (s.http.bind_to_port(address.c_str(), port) ? port : -1);
-    if (bound <= 0) return nullptr;
-    *url = "http://" + address + ":" + std::to_string(bound) + "/?key=" + s.key;
+    *bound = port == 0 ? s.http.bind_to_any_port(address.c_str())
+                       : (s.http.bind_to_port(address.c_str(), port) ? port : -1);
+    if (*bound <= 0) return nullptr;
+    *path = "/?key=" + s.key;
     // Ctrl+C and SIGTERM go to the thread that looks at the folders, never to this one.
     sigset_t ends, before;
     sigemptyset(&ends);

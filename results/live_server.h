@@ -15,8 +15,9 @@ struct ServerEnd {
 using ServerHandle = std::unique_ptr<LiveServer, ServerEnd>;
 
 // A server listening on address:port (port 0: any free one) in a thread of its own,
-// or null when the address cannot be bound. *url gets the page's address with its key.
-ServerHandle startServer(const std::string& address, int port, std::string* url);
+// or null when the address cannot be bound. *path gets the page's path with its key
+// ("/?key=..."), *bound the port.
+ServerHandle startServer(const std::string& address, int port, std::string* path, int* bound);
 // The page the server gives from now on.
 void servePage(LiveServer& server, std::string page);
 

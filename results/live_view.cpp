@@ -1,5 +1,8 @@
 #include "results/live_view.h"
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 
@@ -9,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "results/live_options.h"
 #include "results/live_page.h"
@@ -23,6 +28,7 @@ namespace {
 constexpr int EXIT_NOT_DONE = 1;
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int LOOK_EVERY_MS = 1000;
+constexpr const char* ANY_ADDRESS = "0.0.0.0";
 
 volatile std::sig_atomic_t endAsked = 0;
 
@@ -76,17 +82,40 @@ bool said(const std::string& path, LiveSay say, int error, Language language) {
     return false;
 }
 
+// The addresses a phone reaches the page at: the one bound, or for 0.0.0.0 each IPv4
+// address of this PC but the loopback.
+std::vector<std::string> reachableAt(const std::string& address) {
+    if (address != ANY_ADDRESS) return {address};
+    std::vector<std::string> found;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) == 0) {
+        for (const ifaddrs* a = list; a != nullptr; a = a->ifa_next) {
+            if (a->ifa_addr == nullptr || a->ifa_addr->sa_family != AF_INET) continue;
+            char text[INET_ADDRSTRLEN];
+            const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+            if (inet_ntop(AF_INET, &in->sin_addr, text, sizeof text) != nullptr &&
+                std::string_view(text) != LOOPBACK_ADDRESS)
+                found.emplace_back(text);
+        }
+        freeifaddrs(list);
+    }
+    return found.empty() ? std::vector<std::string>{LOOPBACK_ADDRESS} : found;
+}
+
 // The server, started once the first page is there; false when it cannot listen.
 bool serving(const LiveOptions& options, const std::string& page, ServerHandle* server,
              Language language) {
     if (options.address.empty() || *server) return true;
-    std::string url;
-    *server = startServer(options.address, options.port, &url);
+    std::string path;
+    int port = 0;
+    *server = startServer(options.address, options.port, &path, &port);
     if (!*server)
         return said(options.address + ":" + std::to_string(options.port), LiveSay::CANNOT_SERVE,
                     errno, language);
     servePage(**server, page);
-    std::printf("quizres: %s %s\n", liveText(language, LiveSay::SERVING).c_str(), url.c_str());
+    for (const std::string& address : reachableAt(options.address))
+        std::printf("quizres: %s http://%s:%d%s\n", liveText(language, LiveSay::SERVING).c_str(),
+                    address.c_str(), port, path.c_str());
     std::fflush(stdout);
     return true;
 }
