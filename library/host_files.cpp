@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace library {
 
@@ -98,6 +99,19 @@ Written replaceWholeFile(const std::string& path, const std::string& bytes, std:
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason) {
     return replaceWholeFile(path, std::string(bytes.begin(), bytes.end()), reason) !=
            Written::NOT_DONE;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa = {}, sb = {};
+    const bool aExists = ::stat(a.c_str(), &sa) == 0, bExists = ::stat(b.c_str(), &sb) == 0;
+    if (aExists && bExists) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    if (aExists || bExists) return false;
+    std::error_code errorA, errorB;
+    const auto resolvedA =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(a, errorA), errorA);
+    const auto resolvedB =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(b, errorB), errorB);
+    return !errorA && !errorB && resolvedA == resolvedB;
 }
 
 }  // namespace library

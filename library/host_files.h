@@ -26,5 +26,8 @@ enum class Written : uint8_t {
 Written replaceWholeFile(const std::string& path, const std::string& bytes, std::string* reason);
 // The same, for callers that only need to know whether the file is in place.
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason);
+// Whether two names are one file: by any path, hard link or symbolic link (its device
+// and inode), or, when neither exists yet, by its resolved path.
+bool sameFile(const std::string& a, const std::string& b);
 
 }  // namespace library

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "library/host_files.h"
 #include "quizlib/commands.h"
 
 namespace quizlib {
@@ -61,6 +62,12 @@ int changeResult(Changed changed, const std::string& path, const std::string& re
     }
     tell(language, Say::CANNOT_WRITE, path, reason);
     return EXIT_FAILED;
+}
+
+bool outputIsLibrary(const std::string& output, const std::string& library, Language language) {
+    if (!library::sameFile(output, library)) return false;
+    tell(language, Say::OUTPUT_IS_LIBRARY, output, library);
+    return true;
 }
 
 int taskNumber(const std::string& argument) {

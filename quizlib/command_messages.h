@@ -16,6 +16,8 @@ bool openLibrary(const std::string& path, Language language, LibraryImage* image
 // The message and exit code of a change's result.
 int changeResult(Changed changed, const std::string& path, const std::string& reason,
                  Language language);
+// Whether the output names the library read (by any name); true after the message.
+bool outputIsLibrary(const std::string& output, const std::string& library, Language language);
 // A task number of an argument, or -1 when it is none.
 int taskNumber(const std::string& argument);
 

@@ -16,10 +16,11 @@ namespace quizlib {
 
 namespace {
 
-bool write(const std::string& path, const std::string& bytes, Language language) {
+bool write(const std::string& path, const std::string& bytes, const Command& c) {
+    if (outputIsLibrary(path, c.operands[0], c.language)) return false;
     std::string reason;
     if (library::replaceWholeFile(path, bytes, &reason) != library::Written::NOT_DONE) return true;
-    tell(language, Say::CANNOT_WRITE, path, reason);
+    tell(c.language, Say::CANNOT_WRITE, path, reason);
     return false;
 }
 
@@ -38,10 +39,11 @@ std::string pictureBeside(const std::string& out, int k, std::string* name) {
 }  // namespace
 
 int runExport(const Command& c) {
-    LibraryImage image;
-    if (!openLibrary(c.operands[0], c.language, &image)) return EXIT_FAILED;
     const bool gift = !c.gift.empty();
     const std::string& out = gift ? c.gift : c.moodleXml;
+    if (outputIsLibrary(out, c.operands[0], c.language)) return EXIT_FAILED;
+    LibraryImage image;
+    if (!openLibrary(c.operands[0], c.language, &image)) return EXIT_FAILED;
     std::vector<ExportedQuestion> questions;
     int code = EXIT_DONE;
     for (int k = 0; k < image.directory.taskCount; ++k) {
@@ -62,13 +64,12 @@ int runExport(const Command& c) {
         if (!e.png.empty()) {
             if (!gift)
                 e.pictureName = "task-" + std::to_string(k) + ".png";
-            else if (!write(pictureBeside(out, k, &e.pictureName), e.png, c.language))
+            else if (!write(pictureBeside(out, k, &e.pictureName), e.png, c))
                 return EXIT_FAILED;
         }
         questions.push_back(e);
     }
-    if (!write(out, gift ? giftOf(questions) : moodleXmlOf(questions), c.language))
-        return EXIT_FAILED;
+    if (!write(out, gift ? giftOf(questions) : moodleXmlOf(questions), c)) return EXIT_FAILED;
     std::printf(sayText(Say::EXPORTED, c.language), int(questions.size()), out.c_str());
     return code;
 }

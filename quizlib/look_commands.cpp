@@ -61,6 +61,7 @@ int runCheck(const Command& c) {
 }
 
 int runShow(const Command& c) {
+    if (outputIsLibrary(c.operands[2], c.operands[0], c.language)) return EXIT_FAILED;
     LibraryImage image;
     if (!openLibrary(c.operands[0], c.language, &image)) return EXIT_FAILED;
     const int k = taskNumber(c.operands[1]);

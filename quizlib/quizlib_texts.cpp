@@ -105,6 +105,8 @@ constexpr Pair SAYINGS[] = {
     {"right frame: %d", "верная рамка: %d"},
     {"no problem found", "ошибок не найдено"},
     {"%d tasks, %d with problems", "задач: %d, с ошибками: %d"},
+    {"quizlib: %s: that is the library %s; nothing written\n",
+     "quizlib: %s: это библиотека %s; ничего не записано\n"},
 };
 
 std::string formatted(const char* format, int a, int b = 0) {

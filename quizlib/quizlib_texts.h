@@ -42,7 +42,8 @@ enum class Say : uint8_t {
     SHEET_TASK,    // %d: the task
     SHEET_RIGHT,   // %d: the right frame
     SHEET_CLEAN,
-    SHEET_SUMMARY,  // %d: tasks, %d: with problems
+    SHEET_SUMMARY,      // %d: tasks, %d: with problems
+    OUTPUT_IS_LIBRARY,  // %s: the output, %s: the library
 };
 
 const char* sayText(Say which, Language language);

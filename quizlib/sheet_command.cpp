@@ -12,6 +12,7 @@
 namespace quizlib {
 
 int runSheet(const Command& c) {
+    if (outputIsLibrary(c.operands[1], c.operands[0], c.language)) return EXIT_FAILED;
     LibraryImage image;
     if (!openLibrary(c.operands[0], c.language, &image)) return EXIT_FAILED;
     const std::vector<TaskFinding> found = checkLibrary(image);

@@ -1,28 +1,12 @@
 #include "results/output_names.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
 #include <vector>
+
+#include "library/host_files.h"
 
 namespace results {
 
-namespace {
-
-bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa = {}, sb = {};
-    const bool aExists = ::stat(a.c_str(), &sa) == 0, bExists = ::stat(b.c_str(), &sb) == 0;
-    if (aExists && bExists) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    if (aExists || bExists) return false;
-    std::error_code errorA, errorB;
-    const auto resolvedA =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(a, errorA), errorA);
-    const auto resolvedB =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(b, errorB), errorB);
-    return !errorA && !errorB && resolvedA == resolvedB;
-}
-
-}  // namespace
+using library::sameFile;
 
 Clash outputClash(const Options& options, std::string* offending) {
     std::vector<const std::string*> outputs;

@@ -4,6 +4,7 @@
 // other task byte for byte, refuse a task that is not there and wait for another
 // program's change.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -227,6 +228,34 @@ TEST(QuizlibChange, DeleteMoveAndMergeKeepTheOtherTasksByteForByte) {
     library::unlockLibrary(&lock);
     EXPECT_EQ(waiting.get().exitCode, 0);
     EXPECT_EQ(recordsOf(path), (std::vector<std::string>{r[4], r[0]}));
+}
+
+// An output naming the library by any name would replace it with a page or a picture:
+// refused, the library kept. merge into one of its inputs loses nothing (the input was
+// read whole first), so it appends the library to itself.
+TEST(QuizlibOutputs, AnOutputNamingTheLibraryIsRefusedAndTheLibraryKept) {
+    const std::string folder = tests_support::makeFolder("output-is-library");
+    writeLibrary(folder + "/a.qzl", {recordText(plainTask("Первая")), recordText(plainTask("2"))});
+    ASSERT_EQ(::link((folder + "/a.qzl").c_str(), (folder + "/hard.qzl").c_str()), 0);
+    ASSERT_EQ(::symlink("a.qzl", (folder + "/soft.qzl").c_str()), 0);
+    const std::string before = tests_support::readFile(folder + "/a.qzl");
+    for (const std::string out : {"a.qzl", "./a.qzl", "hard.qzl", "soft.qzl"})
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"sheet", "a.qzl", out},
+              {"export", "a.qzl", "--moodle-xml", out},
+              {"export", "a.qzl", "--gift", out},
+              {"show", "a.qzl", "0", out}}) {
+            const tests_support::Outcome run = quizlib(folder, args);
+            EXPECT_EQ(run.exitCode, 2) << args[0] << " " << out;
+            EXPECT_EQ(run.errors,
+                      "quizlib: " + out + ": that is the library a.qzl; nothing written\n");
+            ASSERT_EQ(tests_support::readFile(folder + "/a.qzl"), before) << args[0] << " " << out;
+        }
+    ASSERT_EQ(quizlib(folder, {"merge", "a.qzl", "soft.qzl"}).exitCode, 0);
+    const std::vector<std::string> records = recordsOf(folder + "/a.qzl");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2], records[0]);
+    EXPECT_EQ(records[3], records[1]);
 }
 
 }  // namespace
