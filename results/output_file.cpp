@@ -63,7 +63,8 @@ bool writeAll(int fd, std::string_view bytes) {
 int writeBytes(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return errno;
-    int error = writeAll(fd, bytes) && ::fsync(fd) == 0 ? 0 : errno;
+    // A pipe or a terminal has no disk to commit to (EINVAL).
+    int error = writeAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL) ? 0 : errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     return error;
 }
@@ -73,6 +74,10 @@ int writeBytes(const std::string& path, std::string_view bytes) {
 int writeBeside(const std::string& path, const std::function<int(const std::string&)>& write) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
+    // A device or a pipe (/dev/stdout, a FIFO) is written into as it is, never replaced.
+    struct stat target = {};
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+        return write(path);
     Looks looks{static_cast<mode_t>(FILE_MODE & ~mask)};
     if (const int refused = looksFor(path, &looks); refused != 0) return refused;
     const std::string temporary = temporaryBeside(path, looks);

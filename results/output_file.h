@@ -1,8 +1,9 @@
 #pragma once
 // Outputs are written whole or not at all: into a new file beside the target, which
 // then takes the target's name, so an old report survives a failed write. An existing
-// file keeps its mode, one the user may not write is refused, and a symbolic link is
-// replaced by the file (its target is left alone).
+// file keeps its mode, one the user may not write is refused, and a symbolic link to a
+// file is replaced by the file (its target is left alone); a device or a pipe, such as
+// /dev/stdout, is written into.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -39,9 +39,11 @@ bool outputsClashNot(const Options& options, Language language) {
     std::string output;
     const Clash clash = outputClash(options, &output);
     if (clash == Clash::NONE) return true;
-    const Say say = clash == Clash::RESULTS_FILE ? Say::OUTPUT_IS_INPUT
-                    : clash == Clash::LIBRARY    ? Say::OUTPUT_IS_LIBRARY
-                                                 : Say::OUTPUT_TWICE;
+    const Say say = clash == Clash::RESULTS_FILE    ? Say::OUTPUT_IS_INPUT
+                    : clash == Clash::LIBRARY       ? Say::OUTPUT_IS_LIBRARY
+                    : clash == Clash::HOLDS_RESULTS ? Say::OUTPUT_HOLDS_RESULTS
+                    : clash == Clash::HOLDS_LIBRARY ? Say::OUTPUT_HOLDS_LIBRARY
+                                                    : Say::OUTPUT_TWICE;
     std::fprintf(stderr, "quizres: %s: %s\n", output.c_str(), sayText(language, say).c_str());
     return false;
 }

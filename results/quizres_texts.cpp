@@ -147,6 +147,12 @@ std::string sayText(Language language, Say say) {
         case Say::OUTPUT_IS_LIBRARY:
             return ru ? "это библиотека задач; она не будет перезаписана"
                       : "is the task library; it is not overwritten";
+        case Say::OUTPUT_HOLDS_RESULTS:
+            return ru ? "в нём есть блоки результатов; он не будет перезаписан"
+                      : "holds results blocks; it is not overwritten";
+        case Say::OUTPUT_HOLDS_LIBRARY:
+            return ru ? "это библиотека задач; она не будет перезаписана"
+                      : "is a task library; it is not overwritten";
         case Say::OUTPUT_TWICE:
             return ru ? "назван для двух выводов; один из них был бы потерян"
                       : "is named for two outputs; one of them would be lost";

@@ -22,17 +22,19 @@ std::string aboutLine(Language language);
 std::string problemText(Language language, const ScanEvent& event);
 
 enum class Say : uint8_t {
-    CANNOT_READ,        // a results file or the library cannot be read
-    CANNOT_WRITE,       // an output cannot be written
-    NO_BLOCK,           // no block in any file
-    NONE_SELECTED,      // no block of the class and dates chosen
-    NOT_A_LIBRARY,      // --library names no task library
-    OUTPUT_IS_INPUT,    // an output would overwrite a results file
-    OUTPUT_IS_LIBRARY,  // an output would overwrite the task library
-    OUTPUT_TWICE,       // two outputs name one file
-    NO_RESULTS_FILE,    // no results file named
-    NEEDS_VALUE,        // an option without its file name
-    BAD_DATE,           // --from or --to without a date
+    CANNOT_READ,           // a results file or the library cannot be read
+    CANNOT_WRITE,          // an output cannot be written
+    NO_BLOCK,              // no block in any file
+    NONE_SELECTED,         // no block of the class and dates chosen
+    NOT_A_LIBRARY,         // --library names no task library
+    OUTPUT_IS_INPUT,       // an output would overwrite a results file
+    OUTPUT_IS_LIBRARY,     // an output would overwrite the task library
+    OUTPUT_TWICE,          // two outputs name one file
+    OUTPUT_HOLDS_RESULTS,  // an output names a file of results blocks
+    OUTPUT_HOLDS_LIBRARY,  // an output names a task library
+    NO_RESULTS_FILE,       // no results file named
+    NEEDS_VALUE,           // an option without its file name
+    BAD_DATE,              // --from or --to without a date
     UNKNOWN_OPTION,
 };
 std::string sayText(Language language, Say say);

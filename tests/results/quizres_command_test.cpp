@@ -270,6 +270,47 @@ TEST(QuizresCommand, AnOutputNamingAnInputOrAnotherOutputIsRefused) {
 
 // An output the user may not write is refused as cp refuses it; one the user may
 // write (root may write any) keeps its mode and owner, as cp keeps them.
+// A forgotten output name takes the next file named: one that holds results blocks or a
+// task library is refused all the same; a pipe (as /dev/stdout) is written into, not
+// replaced.
+TEST(QuizresCommand, AnOutputHoldingResultsOrALibraryIsRefusedAndAPipeIsWrittenInto) {
+    const std::string folder = tests_support::makeFolder("quizres-held-outputs");
+    const std::string block =
+        tests_results::resultsFile(tests_results::randomClass(3, {5, 10, 5, 4, 0.1}));
+    tests_support::writeFile(folder + "/pc1.res", block);
+    tests_support::writeFile(folder + "/pc2.res", block);
+    const std::string library =
+        tests_support::readFile(tests_results::classroomFiles().folder + "/quiz_lib.qzl");
+    tests_support::writeFile(folder + "/other.qzl", library);
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--html", "pc1.res", "pc2.res"},
+         "quizres: pc1.res: holds results blocks; it is not overwritten\n"},
+        {{"--slips", "other.qzl", "pc2.res"},
+         "quizres: other.qzl: is a task library; it is not overwritten\n"},
+    };
+    for (const auto& c : cases) {
+        const tests_support::Outcome run = quizres(folder, c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.error;
+        EXPECT_EQ(run.errors, c.error);
+    }
+    EXPECT_EQ(tests_support::readFile(folder + "/pc1.res"), block);
+    EXPECT_EQ(tests_support::readFile(folder + "/other.qzl"), library);
+
+    ASSERT_EQ(::mkfifo((folder + "/table.fifo").c_str(), 0600), 0);
+    const tests_support::Outcome piped = tests_support::runCommand(
+        folder, {"sh", "-c",
+                 std::string("cat table.fifo > got.csv & ") + QUIZRES_PATH +
+                     " --csv table.fifo pc1.res; status=$?; wait; exit $status"});
+    EXPECT_EQ(piped.exitCode, 0) << piped.errors;
+    EXPECT_TRUE(tests_support::readFile(folder + "/got.csv").starts_with("\xEF\xBB\xBF№;"));
+    struct stat st = {};
+    ASSERT_EQ(::lstat((folder + "/table.fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced by a file";
+}
+
 TEST(QuizresCommand, AReadOnlyOutputIsRefusedAndAWrittenOneKeepsItsModeAndOwner) {
     const std::string folder = tests_support::makeFolder("quizres-read-only");
     ::chmod(folder.c_str(), 0777);
