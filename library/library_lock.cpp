@@ -46,10 +46,10 @@ int openLockFile(const char* lockPath, const char* libraryPath) {
         if (fd >= 0 || errno != ENOENT) return fd;
         const int made = open(lockPath, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (made < 0 && errno == EEXIST) continue;  // another program made it meanwhile
+        // Where the folder keeps no permissions (a FAT stick) the host's own apply.
         struct stat library;
-        if (made >= 0 && stat(libraryPath, &library) == 0 &&
-            fchmod(made, library.st_mode & 0666) != 0) {
-            // A folder without permissions (a FAT stick): the host's own apply.
+        if (made >= 0 && stat(libraryPath, &library) == 0) {
+            [[maybe_unused]] const int kept = fchmod(made, library.st_mode & 0666);
         }
         return made;
     }
@@ -114,7 +114,7 @@ LockResult lockLibrary(const char* libraryPath, int waitMs, LibraryLock* lock) {
 
 void unlockLibrary(LibraryLock* lock) {
     if (lock->fd < 0) return;
-    close(lock->fd);  // the lock goes with the file's last descriptor
+    close(lock->fd);  // an open-file lock goes with it; a process lock goes with any close
     lock->fd = -1;
 }
 
