@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "quizlib/html_text.h"
 #include "quizlib/text_lines.h"
@@ -105,8 +106,23 @@ std::vector<Block> blocksOf(const std::string& text) {
 
 struct Answer {
     bool right = false;
+    size_t at = 0;  // where its '=' or '~' is in the block
     std::string raw;
 };
+
+// What the answers are read with: where they are in the block, and whether the question
+// is written in HTML.
+struct AnswerContext {
+    const Block& block;
+    size_t bodyAt;
+    bool html;
+};
+
+// Plain text, or the text HTML shows when the question is HTML or the text has markup.
+std::string textOf(const std::string& raw, bool html) {
+    const std::string text = unescape(raw);
+    return html || looksLikeHtml(text) ? textOfHtml(text).text : tidyText(text);
+}
 
 // "%n%" in front of an answer: its weight, or 0 when there is none.
 bool takeWeight(std::string& raw, double* weight) {
@@ -138,7 +154,8 @@ bool refuse(Refusal* refusal, Fault fault, const char* detail = "") {
 }
 
 // The answers of a "{...}" body into question; false with the refusal's reason.
-bool readAnswers(const std::string& body, Question* question, Refusal* refusal) {
+bool readAnswers(const std::string& body, const AnswerContext& context, Question* question,
+                 Refusal* refusal) {
     bool truth = false;
     if (isTrueFalse(body, &truth)) {
         question->answers = trueFalseAnswers();
@@ -146,6 +163,7 @@ bool readAnswers(const std::string& body, Question* question, Refusal* refusal) 
         return true;
     }
     const std::string bare = trimmed(body);
+    const size_t bareAt = context.bodyAt + body.find_first_not_of(" \t\r\n");
     if (bare.empty()) return refuse(refusal, Fault::UNSUPPORTED_TYPE, "essay");
     if (bare[0] == '#') return refuse(refusal, Fault::UNSUPPORTED_TYPE, "numerical");
     if (bare[0] != '=' && bare[0] != '~')
@@ -158,7 +176,7 @@ bool readAnswers(const std::string& body, Question* question, Refusal* refusal) 
             if (!feedback) answers.back().raw += bare.substr(i, 2);
             ++i;
         } else if (c == '=' || c == '~') {
-            answers.push_back({c == '=', ""});
+            answers.push_back({c == '=', bareAt + i, ""});
             feedback = false;
         } else if (c == '#') {
             feedback = true;
@@ -183,22 +201,32 @@ bool readAnswers(const std::string& body, Question* question, Refusal* refusal) 
     if (rights == 0) return refuse(refusal, Fault::NO_RIGHT_ANSWER);
     if (rights > 1) return refuse(refusal, Fault::SEVERAL_RIGHT_ANSWERS);
     for (const Answer& answer : answers) {
+        std::string text = textOf(answer.raw, context.html);
+        if (text.empty()) {
+            refusal->line = lineAt(context.block, answer.at);
+            return refuse(refusal, Fault::EMPTY_ANSWER);
+        }
         if (answer.right) question->correct = static_cast<int>(question->answers.size());
-        question->answers.push_back(tidyText(unescape(answer.raw)));
+        question->answers.push_back(std::move(text));
     }
     return true;
 }
 
-// The text before (and after) the answers, markup read as HTML where it has some.
-void readText(const Block& block, std::string before, const std::string& after,
-              Question* question) {
+// The question's format marker taken off the text before the answers: whether it is HTML.
+bool takeFormat(std::string* before) {
     bool html = false;
     for (const char* prefix : {"[html]", "[moodle]", "[plain]", "[markdown]"}) {
-        if (startsWith(trimmed(before), prefix)) {
+        if (startsWith(trimmed(*before), prefix)) {
             html = std::string_view(prefix) == "[html]";
-            before = trimmed(before).substr(std::string_view(prefix).size());
+            *before = trimmed(*before).substr(std::string_view(prefix).size());
         }
     }
+    return html;
+}
+
+// The text before (and after) the answers, markup read as HTML where it has some.
+void readText(const Block& block, const std::string& before, const std::string& after, bool html,
+              Question* question) {
     std::string text = unescape(before);
     if (!trimmed(after).empty()) text = trimmed(text) + " _____ " + unescape(after);
     if (html || looksLikeHtml(text)) {
@@ -211,26 +239,46 @@ void readText(const Block& block, std::string before, const std::string& after,
     if (question->pictureName.empty()) question->pictureName = block.picture;
 }
 
+// Where, in the text after the answers, another question starts (its answers or its
+// title), or NONE.
+size_t nextQuestionAt(const std::string& raw, size_t from) {
+    const size_t brace = findUnescaped(raw, '{', from);
+    for (size_t end = raw.find('\n', from); end != NONE && end < brace;
+         end = raw.find('\n', end + 1)) {
+        const size_t start = raw.find_first_not_of(" \t", end + 1);
+        if (start != NONE && raw.compare(start, 2, "::") == 0) return start;
+    }
+    return brace;
+}
+
 void readBlock(const Block& block, QuestionSet* set) {
     const std::string& raw = block.raw;
     Question question;
     question.line = block.line;
     size_t start = raw.find_first_not_of(" \t\n");
+    size_t titleAt = NONE, titleEnd = NONE;
     if (startsWith(std::string_view(raw).substr(start), "::")) {
-        const size_t end = findTitleEnd(raw, start + 2);
-        if (end == NONE) return set->refusals.push_back({block.line, Fault::UNCLOSED_TITLE, ""});
-        question.title = tidyText(unescape(raw.substr(start + 2, end - start - 2)));
-        start = end + 2;
+        titleEnd = findTitleEnd(raw, start + 2);
+        if (titleEnd == NONE)
+            return set->refusals.push_back({block.line, Fault::UNCLOSED_TITLE, ""});
+        titleAt = start + 2;
+        start = titleEnd + 2;
     }
     const size_t open = findUnescaped(raw, '{', start);
     if (open == NONE) return set->refusals.push_back({block.line, Fault::NO_ANSWERS, ""});
     const size_t close = findUnescaped(raw, '}', open + 1);
     if (close == NONE)
         return set->refusals.push_back({lineAt(block, open), Fault::UNCLOSED_ANSWERS, ""});
+    if (const size_t next = nextQuestionAt(raw, close + 1); next != NONE)
+        return set->refusals.push_back({lineAt(block, next), Fault::NO_BLANK_LINE, ""});
+    std::string before = raw.substr(start, open - start);
+    const bool html = takeFormat(&before);
+    if (titleAt != NONE) question.title = textOf(raw.substr(titleAt, titleEnd - titleAt), html);
     Refusal refusal{lineAt(block, open), Fault::NO_ANSWERS, ""};
-    if (!readAnswers(raw.substr(open + 1, close - open - 1), &question, &refusal))
+    if (!readAnswers(raw.substr(open + 1, close - open - 1), {block, open + 1, html}, &question,
+                     &refusal))
         return set->refusals.push_back(refusal);
-    readText(block, raw.substr(start, open - start), raw.substr(close + 1), &question);
+    readText(block, before, raw.substr(close + 1), html, &question);
     if (question.text.empty()) return set->refusals.push_back({block.line, Fault::EMPTY_TEXT, ""});
     set->questions.push_back(question);
 }

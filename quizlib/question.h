@@ -33,6 +33,8 @@ enum class Fault : uint8_t {
     NOT_XML,            // detail: the parser's words
     BAD_EMBEDDED_FILE,  // detail: its name
     EMPTY_TEXT,
+    EMPTY_ANSWER,
+    NO_BLANK_LINE,  // a question starts right after another
     // Made into a task
     NOT_CP866,  // detail: the character
     TOO_MANY_ANSWERS,

@@ -170,6 +170,11 @@ std::string faultText(const Refusal& r, Language language) {
             return (ru ? "вложенный файл повреждён: " : "the embedded file is damaged: ") + d;
         case Fault::EMPTY_TEXT:
             return ru ? "у вопроса нет текста" : "the question has no text";
+        case Fault::EMPTY_ANSWER:
+            return ru ? "пустой ответ" : "an empty answer";
+        case Fault::NO_BLANK_LINE:
+            return ru ? "вопрос начат без пустой строки после предыдущего"
+                      : "a question starts with no blank line after the one before";
         case Fault::NOT_CP866:
             return (ru ? "знака нет в CP866: " : "a character CP866 lacks: ") + d;
         case Fault::TOO_MANY_ANSWERS:

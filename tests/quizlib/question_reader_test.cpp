@@ -70,7 +70,9 @@ TEST(GiftReader, ReadsTitlesEscapesCommentsAndTrueFalse) {
         "Москва \\: столица?\\nДа или нет.{FALSE#Подумай}\n"
         "\n"
         "[html]<p>Это <b>кот</b>?</p><img src=\"@@PLUGINFILE@@/my%20cat.png\">{~нет =да}\n\n"
-        "Столица России {~Тверь =Москва ~Рязань}.\n";
+        "Столица России {~Тверь =Москва ~Рязань}.\n"
+        "\n"
+        "::&lt;b&gt;x::[html]<p>Что больше?</p>{=<p>5 &gt; 3</p> ~<p>3 &gt; 5</p>}\n";
     QuestionSet set = quizlib::readQuestions(gift);
     expectRefusals(set, {});
     expectQuestions(
@@ -78,7 +80,8 @@ TEST(GiftReader, ReadsTitlesEscapesCommentsAndTrueFalse) {
               {12, "", "Волга впадает в Каспийское море.", {"Верно", "Неверно"}, 0, "river.png"},
               {14, "", "Москва : столица?\nДа или нет.", {"Верно", "Неверно"}, 1},
               {16, "", "Это кот?", {"нет", "да"}, 1, "my cat.png"},
-              {18, "", "Столица России _____ .", {"Тверь", "Москва", "Рязань"}, 1}});
+              {18, "", "Столица России _____ .", {"Тверь", "Москва", "Рязань"}, 1},
+              {20, "<b>x", "Что больше?", {"5 > 3", "3 > 5"}, 0}});
 }
 
 TEST(GiftReader, RefusesWhatIsNotOneRightAnswerAtItsLine) {
@@ -103,6 +106,15 @@ TEST(GiftReader, RefusesWhatIsNotOneRightAnswerAtItsLine) {
         "\n"
         "No answers here\n"
         "\n"
+        "Empty {=да\n"
+        "~}\n"
+        "\n"
+        "First {=a ~b}\n"
+        "Second {=c ~d}\n"
+        "\n"
+        "First {=a ~b}\n"
+        "  ::Second:: text\n"
+        "\n"
         "Text\n"
         "{=a\n"
         "~b\n";
@@ -117,7 +129,10 @@ TEST(GiftReader, RefusesWhatIsNotOneRightAnswerAtItsLine) {
                          {15, Fault::SEVERAL_RIGHT_ANSWERS},
                          {17, Fault::UNCLOSED_TITLE},
                          {19, Fault::NO_ANSWERS},
-                         {22, Fault::UNCLOSED_ANSWERS}});
+                         {22, Fault::EMPTY_ANSWER},
+                         {25, Fault::NO_BLANK_LINE},
+                         {28, Fault::NO_BLANK_LINE},
+                         {31, Fault::UNCLOSED_ANSWERS}});
 }
 
 TEST(AikenReader, ReadsBothAnswerStylesAndRefusesBrokenQuestions) {
