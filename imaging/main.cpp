@@ -1,5 +1,6 @@
 // quizimg: a picture file made into the 16-colour PCX file the task editor imports.
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ int takeTaskPalette(imaging::Options& options) {
 }
 
 int convertFile(imaging::Options& options) {
+    // The PCX named as the picture or the library read would destroy it.
+    for (const std::string* read : {&options.input, &options.paletteLibrary}) {
+        if (!read->empty() && library::sameFile(options.output, *read)) {
+            refuse(Text::OUTPUT_IS_INPUT, options.output);
+            return EXIT_USAGE;
+        }
+    }
     if (const int refused = takeTaskPalette(options); refused != EXIT_WRITTEN) return refused;
     std::vector<uint8_t> bytes;
     std::string reason;

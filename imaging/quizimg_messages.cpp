@@ -73,6 +73,8 @@ constexpr Both TEXTS[] = {
     {"quizimg: %s is not a task library", "quizimg: %s — не библиотека заданий"},
     {"quizimg: the library %s has no task %d", "quizimg: в библиотеке %s нет задачи %d"},
     {"quizimg: cannot write %s: %s", "quizimg: не удаётся записать %s: %s"},
+    {"quizimg: %s is a file it reads; it is not overwritten",
+     "quizimg: %s — файл, который читается; он не будет перезаписан"},
 };
 
 }  // namespace

@@ -12,13 +12,14 @@ enum class Text : int {
     ABOUT,         // one line: what quizimg is
     BAD_ARGUMENT,  // %s: the argument
     MISSING_FILES,
-    CANNOT_READ,    // %s: the file, %s: the reason
-    NOT_A_PICTURE,  // %s: the file
-    DAMAGED,        // %s: the file
-    TOO_LARGE,      // %s: the file
-    NOT_A_LIBRARY,  // %s: the library
-    NO_SUCH_TASK,   // %s: the library, %d: the task
-    CANNOT_WRITE,   // %s: the file, %s: the reason
+    CANNOT_READ,      // %s: the file, %s: the reason
+    NOT_A_PICTURE,    // %s: the file
+    DAMAGED,          // %s: the file
+    TOO_LARGE,        // %s: the file
+    NOT_A_LIBRARY,    // %s: the library
+    NO_SUCH_TASK,     // %s: the library, %d: the task
+    CANNOT_WRITE,     // %s: the file, %s: the reason
+    OUTPUT_IS_INPUT,  // %s: the file, read as the picture or the library
 };
 
 const char* text(Text which);

@@ -231,6 +231,8 @@ TEST(Quizimg, WrongArgumentsAndFilesAreRefusedAndTheOldFileStays) {
         {{"good.png", "old.pcx", "--palette-of", "lib.qzl:x"}, 2, "--palette-of lib.qzl:x"},
         {{"good.png", "old.pcx", "--palette-of", "none.qzl:0"}, 1, "cannot read none.qzl"},
         {{"good.png", "old.pcx", "--palette-of", "notes.txt:0"}, 1, "notes.txt is not a task"},
+        {{"old.pcx", "./old.pcx"}, 2, "old.pcx is a file it reads; it is not overwritten"},
+        {{"good.png", "tasks.qzl", "--palette-of", "tasks.qzl:0"}, 2, "tasks.qzl is a file it"},
         {{"good.png", "old.pcx", "--palette-of", "tasks.qzl:2"}, 1, "tasks.qzl has no task 2"},
         {{"good.png", "old.pcx", "--palette-of", "swapped.qzl:3"}, 1, "swapped.qzl is not a task"},
     };
