@@ -65,12 +65,6 @@ void checkShown(int k, const library::RecordView& view, std::vector<TaskFinding>
 
 }  // namespace
 
-bool cannotShow(Finding finding) {
-    return finding == Finding::BROKEN_RECORD || finding == Finding::RECORD_TOO_LARGE ||
-           finding == Finding::NO_FRAME || finding == Finding::FRAME_OFF_SCREEN ||
-           finding == Finding::CORRECT_NOT_A_FRAME;
-}
-
 std::vector<TaskFinding> checkLibrary(const LibraryImage& image) {
     std::vector<TaskFinding> out;
     std::unordered_map<std::string, std::vector<int>> records;  // tasks by keyOf

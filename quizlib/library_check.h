@@ -31,8 +31,6 @@ struct TaskFinding {
     int b = -1;
 };
 
-// Whether the runner leaves the task out for this finding.
-bool cannotShow(Finding finding);
 // The findings, task by task in order.
 std::vector<TaskFinding> checkLibrary(const LibraryImage& image);
 
