@@ -50,7 +50,8 @@ int runDelete(const Command& c) {
         &reason);
     const int code = changeResult(changed, path, reason, c.language);
     if (code == EXIT_DONE)
-        std::printf(sayText(Say::DELETED, c.language), int(removed), path.c_str(), int(left));
+        std::printf(sayText(Say::DELETED, c.language),
+                    countOf(int(removed), "task", c.language).c_str(), path.c_str(), int(left));
     return code;
 }
 
@@ -92,7 +93,8 @@ int runMerge(const Command& c) {
         &reason);
     const int code = changeResult(changed, c.operands[0], reason, c.language);
     if (code == EXIT_DONE)
-        std::printf(sayText(Say::MERGED, c.language), int(added), c.operands[0].c_str());
+        std::printf(sayText(Say::MERGED, c.language),
+                    countOf(int(added), "task", c.language).c_str(), c.operands[0].c_str());
     return code;
 }
 

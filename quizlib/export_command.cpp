@@ -70,7 +70,8 @@ int runExport(const Command& c) {
         questions.push_back(e);
     }
     if (!write(out, gift ? giftOf(questions) : moodleXmlOf(questions), c)) return EXIT_FAILED;
-    std::printf(sayText(Say::EXPORTED, c.language), int(questions.size()), out.c_str());
+    std::printf(sayText(Say::EXPORTED, c.language),
+                countOf(int(questions.size()), "task", c.language).c_str(), out.c_str());
     return code;
 }
 

@@ -85,7 +85,8 @@ int runImport(const Command& c) {
                      [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
     for (const Refusal& refusal : refusals) report(shownName, refusal, c.language);
     if (!refusals.empty())
-        std::fprintf(stderr, sayText(Say::REFUSED_QUESTIONS, c.language), int(refusals.size()));
+        std::fprintf(stderr, sayText(Say::REFUSED_QUESTIONS, c.language),
+                     countOf(int(refusals.size()), "question", c.language).c_str());
     if (records.empty()) {
         tell(c.language, Say::NOTHING_IMPORTED, shownName);
         return refusals.empty() ? EXIT_FAILED : EXIT_PROBLEMS;
@@ -101,7 +102,8 @@ int runImport(const Command& c) {
         &reason);
     const int code = changeResult(changed, libraryPath, reason, c.language);
     if (code != EXIT_DONE) return code;
-    std::printf(sayText(Say::IMPORTED, c.language), int(records.size()), libraryPath.c_str(),
+    std::printf(sayText(Say::IMPORTED, c.language),
+                countOf(int(records.size()), "task", c.language).c_str(), libraryPath.c_str(),
                 int(count));
     return refusals.empty() ? EXIT_DONE : EXIT_PROBLEMS;
 }

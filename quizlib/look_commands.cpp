@@ -52,11 +52,12 @@ int runCheck(const Command& c) {
     }
     if (findings.empty()) {
         std::printf(sayText(Say::CHECK_CLEAN, c.language), c.operands[0].c_str(),
-                    int(image.directory.taskCount));
+                    countOf(image.directory.taskCount, "task", c.language).c_str());
         return EXIT_DONE;
     }
-    std::printf(sayText(Say::CHECK_FOUND, c.language), c.operands[0].c_str(), int(findings.size()),
-                int(tasks.size()), int(image.directory.taskCount));
+    std::printf(sayText(Say::CHECK_FOUND, c.language), c.operands[0].c_str(),
+                countOf(int(findings.size()), "problem", c.language).c_str(), int(tasks.size()),
+                countOf(image.directory.taskCount, "task", c.language).c_str());
     return EXIT_PROBLEMS;
 }
 

@@ -86,25 +86,25 @@ constexpr Pair SAYINGS[] = {
      "изменено\n"},
     {"quizlib: %s: no task %d (the library has %d, from 0)\n",
      "quizlib: %s: нет задачи %d (в библиотеке %d, с 0)\n"},
-    {"%d tasks added to %s, %d in it now\n", "Добавлено задач: %d в %s, теперь в ней %d\n"},
+    {"%s added to %s, %d in it now\n", "Добавлено задач: %s в %s, теперь в ней %d\n"},
     {"quizlib: %s: no question could be made a task; the library is as it was\n",
      "quizlib: %s: ни один вопрос не стал задачей; библиотека не изменена\n"},
-    {"quizlib: %d questions refused\n", "quizlib: отвергнуто вопросов: %d\n"},
+    {"quizlib: %s refused\n", "quizlib: отвергнуто вопросов: %s\n"},
     {"task mode frames right pictures lines bytes  first line",
      "задача режим рамки верная рисунки строки байты  первая строка"},
-    {"%s: %d tasks, no problem found\n", "%s: задач %d, ошибок не найдено\n"},
-    {"%s: %d problems in %d of %d tasks\n", "%s: ошибок %d в %d из %d задач\n"},
-    {"%d tasks written to %s\n", "Записано задач: %d в %s\n"},
+    {"%s: %s, no problem found\n", "%s: задач %s, ошибок не найдено\n"},
+    {"%s: %s in %d of %s\n", "%s: ошибок %s в %d из %s задач\n"},
+    {"%s written to %s\n", "Записано задач: %s в %s\n"},
     {"quizlib: task %d left out: not all its answers are text\n",
      "quizlib: задача %d пропущена: не все её ответы — текст\n"},
-    {"%d tasks removed from %s, %d left\n", "Удалено задач: %d из %s, осталось %d\n"},
+    {"%s removed from %s, %d left\n", "Удалено задач: %s из %s, осталось %d\n"},
     {"task %d is now task %d\n", "задача %d теперь задача %d\n"},
-    {"%d tasks added to %s\n", "Добавлено задач: %d в %s\n"},
+    {"%s added to %s\n", "Добавлено задач: %s в %s\n"},
     {"Tasks of %s", "Задачи библиотеки %s"},
     {"Task %d", "Задача %d"},
     {"right frame: %d", "верная рамка: %d"},
     {"no problem found", "ошибок не найдено"},
-    {"%d tasks, %d with problems", "задач: %d, с ошибками: %d"},
+    {"%s, %d with problems", "задач: %s, с ошибками: %d"},
     {"quizlib: %s: that is the library %s; nothing written\n",
      "quizlib: %s: это библиотека %s; ничего не записано\n"},
 };
@@ -132,6 +132,12 @@ const char* aboutText(Language language) {
 const char* sayText(Say which, Language language) {
     const Pair& pair = SAYINGS[static_cast<int>(which)];
     return language == Language::RUSSIAN ? pair.russian : pair.english;
+}
+
+std::string countOf(int n, const char* noun, Language language) {
+    const std::string number = std::to_string(n);
+    if (language == Language::RUSSIAN) return number;
+    return number + " " + noun + (n == 1 ? "" : "s");
 }
 
 std::string faultText(const Refusal& r, Language language) {

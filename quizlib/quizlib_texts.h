@@ -27,26 +27,29 @@ enum class Say : uint8_t {
     BUSY,               // %s: the file
     NO_LOCK,            // %s: the file
     NO_SUCH_TASK,       // %s: the library, %d: the task, %d: the task count
-    IMPORTED,           // %d: tasks added, %s: the library, %d: tasks in it now
+    IMPORTED,           // %s: tasks added, %s: the library, %d: tasks in it now
     NOTHING_IMPORTED,   // %s: the questions
-    REFUSED_QUESTIONS,  // %d: how many
+    REFUSED_QUESTIONS,  // %s: how many
     LIST_HEADER,
-    CHECK_CLEAN,   // %s: the library, %d: tasks
-    CHECK_FOUND,   // %s: the library, %d: problems, %d: tasks with them, %d: tasks
-    EXPORTED,      // %d: tasks, %s: the file
+    CHECK_CLEAN,   // %s: the library, %s: tasks
+    CHECK_FOUND,   // %s: the library, %s: problems, %d: tasks with them, %s: tasks
+    EXPORTED,      // %s: tasks, %s: the file
     NOT_EXPORTED,  // %d: the task (answers not all text)
-    DELETED,       // %d: tasks removed, %s: the library, %d: left
+    DELETED,       // %s: tasks removed, %s: the library, %d: left
     MOVED,         // %d: from, %d: to
-    MERGED,        // %d: tasks, %s: the library
+    MERGED,        // %s: tasks, %s: the library
     SHEET_TITLE,   // %s: the library
     SHEET_TASK,    // %d: the task
     SHEET_RIGHT,   // %d: the right frame
     SHEET_CLEAN,
-    SHEET_SUMMARY,      // %d: tasks, %d: with problems
+    SHEET_SUMMARY,      // %s: tasks, %d: with problems
     OUTPUT_IS_LIBRARY,  // %s: the output, %s: the library
 };
 
 const char* sayText(Say which, Language language);
+// A count for a saying's %s where the count has its noun ("1 task", "3 tasks"): in
+// Russian the saying names the noun itself, so the number alone.
+std::string countOf(int n, const char* noun, Language language);
 // "reason" of a question a reader or the layout refused.
 std::string faultText(const Refusal& refusal, Language language);
 std::string findingText(const TaskFinding& finding, Language language);

@@ -21,6 +21,13 @@ constexpr const char* STYLE =
     ".task ul{margin:0;padding-left:4mm}"
     ".problem{color:#b00020}.clean{color:#1b5e20}";
 
+std::string summary(int tasks, int withProblems, Language language) {
+    char text[128];
+    std::snprintf(text, sizeof text, sayText(Say::SHEET_SUMMARY, language),
+                  countOf(tasks, "task", language).c_str(), withProblems);
+    return text;
+}
+
 std::string formatted(const char* format, int a, int b = 0) {
     char text[160];
     std::snprintf(text, sizeof text, format, a, b);
@@ -35,14 +42,12 @@ std::string sheetPage(const std::string& libraryName, const std::vector<SheetTas
     std::snprintf(title, sizeof title, sayText(Say::SHEET_TITLE, language), libraryName.c_str());
     int withProblems = 0;
     for (const SheetTask& task : tasks) withProblems += task.findings.empty() ? 0 : 1;
-    std::string page =
-        std::string("<!DOCTYPE html>\n<html lang=\"") +
-        (language == Language::RUSSIAN ? "ru" : "en") +
-        "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escapedXml(title) + "</title>\n<style>" +
-        STYLE + "</style>\n</head>\n<body>\n<h1>" + escapedXml(title) +
-        "</h1>\n<p class=\"summary\">" +
-        formatted(sayText(Say::SHEET_SUMMARY, language), int(tasks.size()), withProblems) +
-        "</p>\n";
+    std::string page = std::string("<!DOCTYPE html>\n<html lang=\"") +
+                       (language == Language::RUSSIAN ? "ru" : "en") +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escapedXml(title) +
+                       "</title>\n<style>" + STYLE + "</style>\n</head>\n<body>\n<h1>" +
+                       escapedXml(title) + "</h1>\n<p class=\"summary\">" +
+                       summary(int(tasks.size()), withProblems, language) + "</p>\n";
     for (const SheetTask& task : tasks) {
         page += "<section class=\"task\">";
         if (!task.png.empty())

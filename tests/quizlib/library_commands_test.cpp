@@ -258,4 +258,31 @@ TEST(QuizlibOutputs, AnOutputNamingTheLibraryIsRefusedAndTheLibraryKept) {
     EXPECT_EQ(records[3], records[1]);
 }
 
+// Each count says its noun in the singular for one and in the plural otherwise.
+TEST(QuizlibMessages, OneOfAThingIsSaidInTheSingular) {
+    const std::string folder = tests_support::makeFolder("singular");
+    tests_support::writeFile(folder + "/q.gift", "Q {=a ~b}\n\nShort {=a}\n");
+    writeLibrary(folder + "/planted.qzl", {recordText(plainTask("x")), recordText(plainTask("x"))});
+    const struct {
+        std::vector<std::string> args;
+        std::string said;  // the output and the errors
+    } cases[] = {
+        {{"import", "q.gift", "lib.qzl"},
+         "1 task added to lib.qzl, 1 in it now\n"
+         "q.gift:3: a question of this kind cannot be a task: short answer\n"
+         "quizlib: 1 question refused\n"},
+        {{"check", "lib.qzl"}, "lib.qzl: 1 task, no problem found\n"},
+        {{"check", "planted.qzl"},
+         "planted.qzl: 1: byte for byte the same as task 0\nplanted.qzl: 1 problem in 1 of 2 "
+         "tasks\n"},
+        {{"export", "lib.qzl", "--gift", "out.txt"}, "1 task written to out.txt\n"},
+        {{"merge", "lib.qzl", "lib.qzl"}, "1 task added to lib.qzl\n"},
+        {{"delete", "lib.qzl", "0", "1"}, "2 tasks removed from lib.qzl, 0 left\n"},
+    };
+    for (const auto& [args, said] : cases) {
+        const tests_support::Outcome run = quizlib(folder, args);
+        EXPECT_EQ(run.output + run.errors, said) << args[0];
+    }
+}
+
 }  // namespace
