@@ -106,12 +106,15 @@ RandomKills killAtRandomMoments(const MarkedRun& run, uint32_t seed, int wanted,
     kills.partUs = markedPartUs(run);
     if (kills.partUs < 0) return kills;
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long> delayUs(0, kills.partUs);
-    while (kills.inside < wanted && kills.runs < 3 * wanted) {
-        const long delay = delayUs(random);
+    // A kill that came after the end shows that runs now take less than its delay (the
+    // machine got quieter than when they were timed): later delays stay below it.
+    long upperUs = kills.partUs;
+    while (kills.inside < wanted && kills.runs < 5 * wanted) {
+        const long delay = std::uniform_int_distribution<long>(0, upperUs)(random);
         const Landing landing = killAfterMark(run, delay);
         ++kills.runs;
         kills.inside += landing == Landing::INSIDE;
+        if (landing == Landing::AFTER_END) upperUs = std::max(0L, delay * 9 / 10);
         check(delay, landing);
     }
     return kills;

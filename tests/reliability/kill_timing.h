@@ -3,8 +3,9 @@
 // from its first line that starts with a mark to the end of the run. The part's length
 // is measured here (the shortest of three whole runs, as one slowed by a busy machine
 // would put kills past its end), delays are drawn evenly from 0 to it, and runs whose
-// kill came too late (a busy machine wakes the killer late) are made again, so that a
-// test gets its kills inside the part.
+// kill came too late (a busy machine wakes the killer late) are made again, with later
+// delays kept below that one (the runs have got quicker), so that a test gets its kills
+// inside the part.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -33,7 +34,7 @@ struct RandomKills {
 };
 
 // Kills runs (SIGKILL) at random delays after the mark, drawn from seed, until `wanted`
-// of them have landed inside the part or three times as many runs were made; after each,
+// of them have landed inside the part or five times as many runs were made; after each,
 // check is given the delay and where the kill landed.
 RandomKills killAtRandomMoments(const MarkedRun& run, uint32_t seed, int wanted,
                                 const std::function<void(long delayUs, Landing)>& check);
