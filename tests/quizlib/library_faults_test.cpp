@@ -2,23 +2,19 @@
 // file syscall of an import, and a kill at random moments of an import into a large
 // library, each leave the library the old one or the new one, whole.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "library/image_block.h"
 #include "quizlib/library_image.h"
 #include "quizlib/task_draft.h"
 #include "tests/quizlib/quizlib_scenario.h"
+#include "tests/reliability/kill_timing.h"
 
 namespace {
 
@@ -77,7 +73,8 @@ TEST(QuizlibFaults, AFailedFileCallLeavesTheOldOrTheNewLibrary) {
     EXPECT_GT(injected, 20);
 }
 
-pid_t startImport(const std::string& folder) {
+// The import started in folder; the mark that opens its run written to log at once.
+pid_t startImport(const std::string& folder, const std::string& log) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0 || !freopen("/dev/null", "w", stdout) ||
@@ -86,6 +83,7 @@ pid_t startImport(const std::string& folder) {
         execl(QUIZLIB_PATH, "quizlib", "import", "q.gift", "lib.qzl", static_cast<char*>(nullptr));
         _exit(127);
     }
+    tests_support::writeFile(log, "started\n");
     return pid;
 }
 
@@ -94,37 +92,29 @@ TEST(QuizlibFaults, AKillAtAnyMomentLeavesTheOldOrTheNewLibrary) {
     tests_support::writeFile(folder + "/q.gift", QUESTIONS);
     const std::string old = libraryOf(2000, 40);  // 13 MB
     const std::string changed = importedOnce(folder, old);
-    // The length of a whole run, the shortest of three.
-    auto shortest = std::chrono::microseconds::max();
-    for (int i = 0; i < 3; ++i) {
-        tests_support::writeFile(folder + "/lib.qzl", old);
-        const auto start = std::chrono::steady_clock::now();
-        int status = 0;
-        waitpid(startImport(folder), &status, 0);
-        shortest = std::min(shortest, std::chrono::duration_cast<std::chrono::microseconds>(
-                                          std::chrono::steady_clock::now() - start));
-    }
-    std::mt19937 random(20270105);
-    std::uniform_int_distribution<long> delay(0, shortest.count());
-    int killedInside = 0, sawOld = 0, sawNew = 0;
-    for (int i = 0; i < 40; ++i) {
-        tests_support::writeFile(folder + "/lib.qzl", old);
-        const pid_t pid = startImport(folder);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        killedInside += WIFSIGNALED(status);
-        const std::string library = tests_support::readFile(folder + "/lib.qzl");
-        ASSERT_TRUE(library == old || library == changed) << "kill " << i;
-        (library == old ? sawOld : sawNew) += 1;
-        // A kill before the rename leaves the new copy beside the library: not a library's name.
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().filename().string().rfind("lib.qzl.", 0) == 0 &&
-                entry.path().filename() != "lib.qzl.lock")
-                std::filesystem::remove(entry.path());
-    }
-    EXPECT_GT(killedInside, 20) << "the kills came after the runs' end";
+    const std::string log = folder + "/started.log";
+    const tests_reliability::MarkedRun import{
+        [&] { return startImport(folder, log); },
+        [&] {
+            tests_support::writeFile(folder + "/lib.qzl", old);
+            // A kill before the rename leaves the new copy beside the library.
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().filename().string().rfind("lib.qzl.", 0) == 0 &&
+                    entry.path().filename() != "lib.qzl.lock")
+                    std::filesystem::remove(entry.path());
+        },
+        log, "started"};
+    int sawOld = 0;
+    const int wanted = 30;
+    const tests_reliability::RandomKills kills = tests_reliability::killAtRandomMoments(
+        import, 20270105, wanted, [&](long delayUs, tests_reliability::Landing) {
+            const std::string library = tests_support::readFile(folder + "/lib.qzl");
+            EXPECT_TRUE(library == old || library == changed)
+                << "killed after " << delayUs << " us";
+            sawOld += library == old;
+        });
+    ASSERT_GE(kills.partUs, 0) << "an import did not end";
+    EXPECT_EQ(kills.inside, wanted) << "the kills should fall inside the import";
     EXPECT_GT(sawOld, 0);
 }
 
