@@ -19,8 +19,8 @@ struct SharedText {
     const char* helpOption;
     const char* versionOption;
     const char* manualPage;     // before "man" and the program's name
-    const char* fullManual;     // before the README's path
-    const char* sourceManual;   // the README's place outside an installation
+    const char* fullManual;     // before the manual's path
+    const char* sourceManual;   // the manual's place outside an installation
     const char* unknownOption;  // "%s": the program, then the option
 };
 
@@ -29,7 +29,7 @@ constexpr SharedText ENGLISH_TEXT = {"Usage: ",
                                      "show the version and end",
                                      "Manual page: man ",
                                      "Full manual: ",
-                                     "README.md in the project's source folder",
+                                     "docs/manual.md in the project's source folder",
                                      "%s: unknown option %s\n"};
 
 constexpr SharedText RUSSIAN_TEXT = {"Использование: ",
@@ -37,10 +37,10 @@ constexpr SharedText RUSSIAN_TEXT = {"Использование: ",
                                      "показать версию и завершить работу",
                                      "Страница руководства: man ",
                                      "Полное руководство: ",
-                                     "README.md в папке исходных текстов проекта",
+                                     "docs/manual.md в папке исходных текстов проекта",
                                      "%s: неизвестный параметр %s\n"};
 
-// The installed README beside the program's folder, else none (empty).
+// The installed manual beside the program's folder, else none (empty).
 std::string installedManual() {
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

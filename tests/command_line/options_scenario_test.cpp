@@ -114,7 +114,8 @@ TEST_F(OptionsTest, HelpSpeaksTheLocalesLanguageAndStartsNothing) {
                 EXPECT_NE(outcome.output.find(std::string(" man ") + command.name + "\n"),
                           std::string::npos)
                     << outcome.output;
-                for (const char* english : {"Usage", "show this help", "Exit status", "manual"}) {
+                for (const char* english :
+                     {"Usage", "show this help", "Exit status", "Full manual"}) {
                     EXPECT_EQ(outcome.output.find(english) == std::string::npos, locale.russian)
                         << english << " in\n"
                         << outcome.output;

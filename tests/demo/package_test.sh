@@ -22,7 +22,8 @@ for path in usr/bin/quizrun usr/bin/quizsmth usr/bin/quiz-classroom usr/bin/quiz
             usr/share/doc/quiz/docs/keycards/editor-keys.ru.pdf \
             usr/share/doc/quiz/docs/keycards/student-keys.ru.pdf \
             usr/share/doc/quiz/docs/admin-guide.md usr/share/doc/quiz/docs/admin-guide.ru.md \
-            usr/share/doc/quiz/docs/teacher-guide.ru.md \
+            usr/share/doc/quiz/docs/teacher-guide.ru.md usr/share/doc/quiz/docs/manual.md \
+            usr/share/doc/quiz/docs/development.md \
             usr/share/metainfo/org.quiz_classroom.quizsmth.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/quiz.svg \
             usr/share/quiz/demo/quiz_lib.qzl usr/share/quiz/demo/QUIZCONF \

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Makes the screenshots of README and the teacher's guide in docs/screenshots/ from runs
-# of the built programs on the demo classroom and on the guide's commands: headless snaps
-# of key scripts, the window of ./setup.sh run on a virtual X display, and quizres's
-# class report in headless Chromium. Needs xvfb-run, xdotool, ImageMagick, python3 and
-# chromium.
+# Makes the screenshots of the README, the manual and the teacher's guide in
+# docs/screenshots/ from runs of the built programs on the demo classroom and on the
+# guide's commands: headless snaps of key scripts, the window of ./setup.sh run on a
+# virtual X display, and quizres's class report in headless Chromium. Needs xvfb-run,
+# xdotool, ImageMagick, python3 and chromium.
 # Usage: tools/demo/make_screenshots.sh [BUILD_DIR]   (default build, as setup.sh builds)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
