@@ -125,9 +125,7 @@ case "$command" in
         cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON \
               -DQUIZ_WERROR=ON >/dev/null
         cmake --build build-sanitize -j"$(nproc)" --target platform_tests window_tests \
-              library_tests picture_tests results_tests reliability_tests replay_seeds \
-              replay_library replay_pcx replay_config replay_roster replay_end_marker \
-              replay_script replay_picture replay_results replay_journal
+              library_tests picture_tests results_tests reliability_tests fuzz_replays
         build-sanitize/tests/platform/platform_tests --gtest_brief=1
         build-sanitize/tests/platform/window_tests --gtest_brief=1
         build-sanitize/tests/library/library_tests --gtest_brief=1
