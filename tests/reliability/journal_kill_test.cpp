@@ -102,7 +102,9 @@ TEST(JournalKills, NoKillTearsTheJournalOrLosesAnAnswer) {
         "it, %d found a journal\n",
         kills.partUs, kills.inside, kills.runs, killedWithJournal);
     EXPECT_EQ(kills.inside, wanted) << "the kills should fall inside the test";
-    EXPECT_GE(killedWithJournal, wanted / 2) << "the kills should often find a test in progress";
+    // The part runs on past the test to the program's exit: the farewell, and under the
+    // sanitizers their leak check at exit, which takes half the part there.
+    EXPECT_GE(killedWithJournal, wanted / 4) << "the kills should often find a test in progress";
 }
 
 }  // namespace
