@@ -158,20 +158,42 @@ int waitProgram(pid_t pid, int timeoutSeconds) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+namespace {
+
+// "X Y WIDTH HEIGHT" as xdotool reads them now, or "" when it cannot.
+std::string geometryOf(const std::string& window) {
+    // Lines WINDOW=, X=, Y=, WIDTH=, HEIGHT=, SCREEN=.
+    std::string shell = runOn("xdotool getwindowgeometry --shell " + window);
+    int x = -1, y = -1, width = -1, height = -1;
+    size_t at = shell.find("\nX=");
+    if (at == std::string::npos ||
+        std::sscanf(shell.c_str() + at, "\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &width,
+                    &height) != 4)
+        return "";
+    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+           std::to_string(height);
+}
+
+}  // namespace
+
 std::string geometryBecomes(const std::string& window, const std::string& expected) {
     std::string shown;
     auto start = std::chrono::steady_clock::now();
     while (!elapsed(start, 5)) {
-        // Lines WINDOW=, X=, Y=, WIDTH=, HEIGHT=, SCREEN=.
-        std::string shell = runOn("xdotool getwindowgeometry --shell " + window);
-        int x = -1, y = -1, width = -1, height = -1;
-        size_t at = shell.find("\nX=");
-        if (at != std::string::npos &&
-            std::sscanf(shell.c_str() + at, "\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &width,
-                        &height) == 4)
-            shown = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
-                    " " + std::to_string(height);
+        if (const std::string now = geometryOf(window); !now.empty()) shown = now;
         if (shown == expected) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return shown;
+}
+
+std::string sizeBecomes(const std::string& window, int width, int height) {
+    const std::string size = " " + std::to_string(width) + " " + std::to_string(height);
+    std::string shown;
+    auto start = std::chrono::steady_clock::now();
+    while (!elapsed(start, 5)) {
+        if (const std::string now = geometryOf(window); !now.empty()) shown = now;
+        if (shown.ends_with(size)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return shown;

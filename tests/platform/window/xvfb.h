@@ -38,5 +38,7 @@ std::string findWindow(const std::string& name, int timeoutSeconds = 10);
 // "X Y WIDTH HEIGHT" of the window once it reads as expected, or as it last read after
 // a few seconds.
 std::string geometryBecomes(const std::string& window, const std::string& expected);
+// The same once its size reads WIDTH HEIGHT, wherever it stands.
+std::string sizeBecomes(const std::string& window, int width, int height);
 
 }  // namespace tests_platform_window

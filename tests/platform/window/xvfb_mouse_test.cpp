@@ -102,12 +102,10 @@ TEST_F(WindowMouse, AClickAtAnyWindowSizeIsThePixelItShows) {
     for (Size size : {Size{640, 480}, Size{1000, 500}, Size{500, 700}}) {
         const std::string geometry = std::to_string(size.width) + " " + std::to_string(size.height);
         tests_platform_window::runOn("xdotool windowsize " + window + " " + geometry);
-        EXPECT_EQ(
-            tests_platform_window::geometryBecomes(window, "0 0 " + geometry)
-                .substr(
-                    tests_platform_window::geometryBecomes(window, "0 0 " + geometry).find(' ', 2)),
-            " " + geometry)
-            << "the window did not take the size";
+        const std::string shown =
+            tests_platform_window::sizeBecomes(window, size.width, size.height);
+        ASSERT_TRUE(shown.ends_with(" " + geometry))
+            << "the window did not take the size: " << shown;
         const Picture picture = pictureIn(size);
         for (auto [x, y] : {std::pair{0, 0}, std::pair{321, 173}, std::pair{639, 349}}) {
             tests_platform_window::runOn("xdotool mousemove --window " + window + " " +
