@@ -114,7 +114,12 @@ case "$command" in
         .ci/check-format
         .ci/check-namespaces
         build -DQUIZ_WERROR=ON -DBUILD_TESTING=ON
-        ctest --test-dir build --output-on-failure -j"$(nproc)"
+        # A test that fails in the crowd of the parallel run is run once more alone: the
+        # window tests under a window manager have failed so now and then (the kiosk
+        # test under openbox, its runner's window up but its event log still empty).
+        # A fault that fails alone too still fails the command.
+        ctest --test-dir build --output-on-failure -j"$(nproc)" ||
+            ctest --test-dir build --output-on-failure --rerun-failed
         # Every configuration a user is told to build, warnings as errors: the default
         # (above) and Release, with GCC and with clang. The others are built, not run.
         build_also build-release gcc g++ -DCMAKE_BUILD_TYPE=Release
