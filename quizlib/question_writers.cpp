@@ -1,7 +1,7 @@
 #include "quizlib/question_writers.h"
 
 #include "library/base64.h"
-#include "quizlib/markup_text.h"
+#include "library/markup_text.h"
 
 namespace quizlib {
 
@@ -16,7 +16,7 @@ std::string htmlOf(const std::string& text) {
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        html += "<p>" + escapedXml(text.substr(start, end - start)) + "</p>";
+        html += "<p>" + library::escapedMarkup(text.substr(start, end - start)) + "</p>";
         start = end + 1;
     }
     return html;
@@ -53,13 +53,14 @@ std::string moodleXmlOf(const std::vector<ExportedQuestion>& questions) {
         const Question& q = e.question;
         std::string text = htmlOf(q.text);
         if (!e.png.empty())
-            text +=
-                "<p><img src=\"@@PLUGINFILE@@/" + escapedXml(e.pictureName) + "\" alt=\"\"></p>";
+            text += "<p><img src=\"@@PLUGINFILE@@/" + library::escapedMarkup(e.pictureName) +
+                    "\" alt=\"\"></p>";
         xml += "  <question type=\"multichoice\">\n";
-        xml += "    <name><text>" + escapedXml(nameOf(q)) + "</text></name>\n";
-        xml += "    <questiontext format=\"html\">\n      <text>" + escapedXml(text) + "</text>\n";
+        xml += "    <name><text>" + library::escapedMarkup(nameOf(q)) + "</text></name>\n";
+        xml += "    <questiontext format=\"html\">\n      <text>" + library::escapedMarkup(text) +
+               "</text>\n";
         if (!e.png.empty())
-            xml += "      <file name=\"" + escapedXml(e.pictureName) +
+            xml += "      <file name=\"" + library::escapedMarkup(e.pictureName) +
                    "\" path=\"/\" encoding=\"base64\">" + library::encodeBase64(e.png) +
                    "</file>\n";
         xml += "    </questiontext>\n";
@@ -70,7 +71,7 @@ std::string moodleXmlOf(const std::vector<ExportedQuestion>& questions) {
         xml += "    <answernumbering>none</answernumbering>\n";
         for (size_t i = 0; i < q.answers.size(); ++i)
             xml += std::string("    <answer fraction=\"") + (int(i) == q.correct ? "100" : "0") +
-                   "\" format=\"html\"><text>" + escapedXml(htmlOf(q.answers[i])) +
+                   "\" format=\"html\"><text>" + library::escapedMarkup(htmlOf(q.answers[i])) +
                    "</text></answer>\n";
         xml += "  </question>\n";
     }

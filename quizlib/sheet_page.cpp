@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "library/base64.h"
-#include "quizlib/markup_text.h"
+#include "library/markup_text.h"
 
 namespace quizlib {
 
@@ -44,9 +44,10 @@ std::string sheetPage(const std::string& libraryName, const std::vector<SheetTas
     for (const SheetTask& task : tasks) withProblems += task.findings.empty() ? 0 : 1;
     std::string page = std::string("<!DOCTYPE html>\n<html lang=\"") +
                        (language == Language::RUSSIAN ? "ru" : "en") +
-                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escapedXml(title) +
-                       "</title>\n<style>" + STYLE + "</style>\n</head>\n<body>\n<h1>" +
-                       escapedXml(title) + "</h1>\n<p class=\"summary\">" +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                       library::escapedMarkup(title) + "</title>\n<style>" + STYLE +
+                       "</style>\n</head>\n<body>\n<h1>" + library::escapedMarkup(title) +
+                       "</h1>\n<p class=\"summary\">" +
                        summary(int(tasks.size()), withProblems, language) + "</p>\n";
     for (const SheetTask& task : tasks) {
         page += "<section class=\"task\">";
@@ -63,7 +64,7 @@ std::string sheetPage(const std::string& libraryName, const std::vector<SheetTas
         } else {
             page += "<ul class=\"problem\">";
             for (const std::string& finding : task.findings)
-                page += "<li>" + escapedXml(finding) + "</li>";
+                page += "<li>" + library::escapedMarkup(finding) + "</li>";
             page += "</ul>";
         }
         page += "</div></section>\n";

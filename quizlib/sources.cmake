@@ -11,7 +11,6 @@ set(QUIZLIB_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/library_check.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_image.cpp
     ${CMAKE_CURRENT_LIST_DIR}/look_commands.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/markup_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/moodle_xml_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question_writers.cpp

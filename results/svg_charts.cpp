@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "library/markup_text.h"
+
 namespace results {
 
 namespace {
@@ -81,30 +83,8 @@ std::string countText(int x, int y, int room, int count) {
 
 }  // namespace
 
-std::string escaped(const std::string& in) {
-    std::string out;
-    for (char c : in) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+std::string escaped(const std::string& text) {
+    return library::escapedMarkup(text);
 }
 
 std::string columnChart(const std::string& title, const std::vector<Bar>& bars) {

@@ -1,8 +1,8 @@
-#include "quizlib/markup_text.h"
+#include "library/markup_text.h"
 
-namespace quizlib {
+namespace library {
 
-std::string escapedXml(const std::string& text) {
+std::string escapedMarkup(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -18,6 +18,9 @@ std::string escapedXml(const std::string& text) {
             case '"':
                 out += "&quot;";
                 break;
+            case '\'':
+                out += "&#39;";
+                break;
             default:
                 out += c;
         }
@@ -25,4 +28,4 @@ std::string escapedXml(const std::string& text) {
     return out;
 }
 
-}  // namespace quizlib
+}  // namespace library
